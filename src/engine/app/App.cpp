@@ -1,0 +1,160 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <chrono>
+#include <thread>
+
+#include "engine/app/Log.h"
+#include "engine/app/Random.h"
+#include "engine/app/Screen.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerDispatcher.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+App* gApp = nullptr;
+
+std::filesystem::path DefaultDataDir() {
+  char* path = SDL_GetPrefPath("Octile", "Octile");
+  if (!path) return std::filesystem::current_path();
+  std::filesystem::path result(path);
+  SDL_free(path);
+  return result;
+}
+}  // namespace
+
+App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
+  gApp = this;
+  Time::Reset();
+  Input::Reset();
+  Screen::Set(config_.width, config_.height);
+  Random::Seed(config_.seed ? *config_.seed
+                            : static_cast<std::uint64_t>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+  if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
+  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  pointer_ = std::make_unique<PointerDispatcher>();
+  if (config_.video == VideoMode::None) return;
+
+  Platform::Config pc;
+  pc.headless = config_.video == VideoMode::Headless;
+  pc.width = config_.width;
+  pc.height = config_.height;
+  pc.fullscreen = config_.fullscreen;
+  platform_ = Platform::Create(pc, startError_);
+  if (!platform_) return;
+  Screen::Set(platform_->width(), platform_->height());
+  graphics_ = std::make_unique<Graphics>(platform_->renderer(), config_.assetDir);
+  renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
+  audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
+}
+
+App::~App() {
+  scenes_.DestroyAll();  // components go while every subsystem they use still exists
+  if (gApp == this) gApp = previous_;
+}
+
+App& App::Current() {
+  assert(gApp && "no App alive");
+  return *gApp;
+}
+
+bool App::Exists() { return gApp != nullptr; }
+
+void App::SendPause(bool paused) {
+  for (Scene* s : scenes_.running()) s->SendApplicationPause(paused);
+}
+
+void App::Step(float dt) {
+  // 1. events
+  Input::BeginFrame();
+  if (platform_) {
+    PlatformEvents ev;
+    platform_->PollEvents(ev);
+    for (int i = 0; i < ev.pauseChanges; ++i) SendPause(ev.paused[i]);
+    if (ev.quit) {
+      SendPause(true);  // a phone always pauses an app before ending it
+      Quit(0);
+    }
+    Screen::Set(platform_->width(), platform_->height());
+  }
+  if (frameStartHook_) frameStartHook_();
+  // 2. time
+  Time::BeginFrame(dt, dt);
+  // 3. input dispatch, Start and Update
+  const std::vector<Scene*> running = scenes_.running();
+  pointer_->Dispatch(running);
+  for (Scene* s : running) s->StartAndUpdate();
+  // 4. routines
+  scheduler_.Step(Time::frameCount());
+  // 5. destruction and scene changes
+  for (Scene* s : scenes_.running()) s->FlushDestroyed();
+  scenes_.AdvanceLoads();
+  // 6. render
+  Render();
+}
+
+void App::Render() {
+  if (!platform_) return;
+  renderSystem_->RenderFrame(scenes_.running());
+  if (!screenshotPath_.empty()) {
+    if (!platform_->SaveScreenshot(screenshotPath_)) Log::Line("Screenshot not saved: " + screenshotPath_);
+    screenshotPath_.clear();
+  }
+  platform_->Present();
+}
+
+int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  std::uint64_t frames = 0;
+  while (!quit_ && (maxFrames == 0 || frames < maxFrames)) {
+    const auto frameStart = Clock::now();
+    const float realDt = std::chrono::duration<float>(frameStart - last).count();
+    last = frameStart;
+    if (!finalScreenshot.empty() && maxFrames > 0 && frames + 1 == maxFrames) RequestScreenshot(finalScreenshot);
+    Step(config_.fixedDt ? *config_.fixedDt : realDt);
+    ++frames;
+    // 7. sleep to the target frame rate; headless runs with a fixed step go as fast as they can
+    if (config_.fixedDt && config_.video != VideoMode::Window) continue;
+    const int fps = Time::targetFrameRate();
+    if (fps > 0) {
+      const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      if (next > Clock::now()) std::this_thread::sleep_until(next);
+    }
+  }
+  if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames)) SaveScreenshot(finalScreenshot);
+  return exitCode_;
+}
+
+void App::Quit(int exitCode) {
+  if (!quit_) exitCode_ = exitCode;
+  quit_ = true;
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+  if (!platform_) return false;
+  return platform_->SaveScreenshot(path);
+}
+
+nlohmann::json App::StateSnapshot() const {
+  nlohmann::json j;
+  j["frame"] = Time::frameCount();
+  j["time"] = Time::time();
+  Scene* active = const_cast<SceneManager&>(scenes_).active();
+  j["scene"] = active ? active->name() : "";
+  j["screen"] = {{"width", Screen::width()}, {"height", Screen::height()}};
+  if (stateProvider_) stateProvider_(j);
+  return j;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The application: owns the platform, the subsystems and the scenes, and runs frames.
+//
+// One frame (Step):
+//   1. platform events and the script's input for this frame reach Input; pause notices
+//   2. Time advances (real delta clamped, times the time scale)
+//   3. UI taps and collider presses are dispatched; Start, then Update of every component
+//   4. every routine whose wait is over advances one step
+//   5. what was destroyed this frame goes; a scene whose activation is allowed replaces the
+//      active one
+//   6. render and present
+// Run() adds 7: sleep to the target frame rate (never a busy wait).
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/SceneManager.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace engine {
+
+class Platform;
+class Graphics;
+class RenderSystem;
+class AudioDevice;
+class PointerDispatcher;
+class PreferenceStore;
+
+enum class VideoMode { None, Headless, Window };
+
+struct AppConfig {
+  VideoMode video = VideoMode::None;  // None: no SDL at all (logic tests)
+  int width = 540;
+  int height = 960;
+  bool fullscreen = false;
+  std::optional<float> fixedDt;       // reproducible runs
+  std::optional<std::uint64_t> seed;  // else the clock
+  std::filesystem::path dataDir;      // empty: SDL's per-user pref path
+  std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
+  bool audio = true;
+  std::string packageId = "com.octile.game";
+};
+
+class App {
+ public:
+  explicit App(AppConfig config);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App& Current();
+  static bool Exists();
+
+  // The platform could not start (no display, no renderer): the reason, for the user.
+  const std::string& startError() const { return startError_; }
+  bool ok() const { return startError_.empty(); }
+
+  // One frame whose real duration was `dt` seconds.
+  void Step(float dt);
+  // Frames until Quit or until `maxFrames` (0: no limit). Returns the exit code.
+  // `finalScreenshot`, when set, is the last frame drawn.
+  int Run(std::uint64_t maxFrames = 0, const std::string& finalScreenshot = "");
+  void Quit(int exitCode = 0);
+  bool quitRequested() const { return quit_; }
+  int exitCode() const { return exitCode_; }
+
+  // The app goes to the background (true) or comes back (false), as the phone would say.
+  void SendPause(bool paused);
+  // Called at the start of each frame, before Time advances (the script runner).
+  void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
+
+  // Saved as PNG while the next frame is drawn, before it is presented.
+  void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+  // The frame last drawn, now.
+  bool SaveScreenshot(const std::string& path);
+  // Engine fields of the state snapshot, merged with the game's own.
+  nlohmann::json StateSnapshot() const;
+  void SetStateProvider(std::function<void(nlohmann::json&)> provider) { stateProvider_ = std::move(provider); }
+
+  const AppConfig& config() const { return config_; }
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& scheduler() { return scheduler_; }
+  Graphics* graphics() { return graphics_.get(); }
+  AudioDevice* audio() { return audio_.get(); }
+  PreferenceStore& prefs() { return *prefs_; }
+  Platform* platform() { return platform_.get(); }
+
+ private:
+  void Render();
+
+  AppConfig config_;
+  std::string startError_;
+  RoutineScheduler scheduler_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Graphics> graphics_;
+  std::unique_ptr<RenderSystem> renderSystem_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<PointerDispatcher> pointer_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  SceneManager scenes_;
+  std::function<void()> frameStartHook_;
+  std::function<void(nlohmann::json&)> stateProvider_;
+  std::string screenshotPath_;
+  bool quit_ = false;
+  int exitCode_ = 0;
+  App* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+         w <= 8192 && h <= 8192;
+}
+}  // namespace
+
+std::string CommandLine::Usage() {
+  return "Usage: octile [options]\n"
+         "  --headless            run without a window (dummy video and audio, software renderer)\n"
+         "  --size WxH            window or frame size in pixels (default 540x960)\n"
+         "  --fullscreen          start in full screen (F11 toggles)\n"
+         "  --fixed-dt SECONDS    every frame lasts exactly this long (reproducible runs)\n"
+         "  --frames N            stop after N frames\n"
+         "  --screenshot PATH     save the last frame as PNG\n"
+         "  --script FILE         drive the run by script; - reads standard input as the run goes\n"
+         "  --seed N              seed of the random generator (default: the clock)\n"
+         "  --data-dir DIR        folder of the preference store (default: the per-user data folder)\n"
+         "  --assets DIR          folder of the game's assets\n"
+         "  --log                 echo the debug log to standard output\n"
+         "  --help                this text\n";
+}
+
+std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) -> bool {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+    } else if (a == "--headless") {
+      out.headless = true;
+    } else if (a == "--fullscreen") {
+      out.fullscreen = true;
+    } else if (a == "--log") {
+      out.log = true;
+    } else if (a == "--size") {
+      if (!value(v) || !ParseSize(v, out.width, out.height))
+        return "--size wants WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x960)";
+    } else if (a == "--fixed-dt") {
+      float dt = 0;
+      if (!value(v) || !ParseNumber(v, dt) || !std::isfinite(dt) || dt <= 0 || dt > 1)
+        return "--fixed-dt wants seconds above 0 and at most 1 (e.g. 0.0166667)";
+      out.fixedDt = dt;
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseNumber(v, out.frames) || out.frames == 0)
+        return "--frames wants a whole number of frames above 0";
+    } else if (a == "--screenshot") {
+      if (!value(v) || v.empty()) return "--screenshot wants a file path";
+      out.screenshot = v;
+    } else if (a == "--script") {
+      if (!value(v) || v.empty()) return "--script wants a file path, or - for standard input";
+      out.script = v;
+    } else if (a == "--seed") {
+      std::uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed)) return "--seed wants a whole number";
+      out.seed = seed;
+    } else if (a == "--data-dir") {
+      if (!value(v) || v.empty()) return "--data-dir wants a folder";
+      out.dataDir = v;
+    } else if (a == "--assets") {
+      if (!value(v) || v.empty()) return "--assets wants a folder";
+      out.assetDir = v;
+    } else {
+      return "unknown option '" + a + "' (see --help)";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

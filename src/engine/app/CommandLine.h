@@ -1,0 +1,31 @@
+// The executable's options, parsed without side effects so that every error is testable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLine {
+  bool help = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool log = false;
+  int width = 540;
+  int height = 960;
+  std::optional<float> fixedDt;
+  std::uint64_t frames = 0;  // 0: until quit
+  std::string screenshot;
+  std::string script;        // a file, or "-" for standard input
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::string assetDir;
+
+  // Fills `out`, or returns the message for the user (exit code 2).
+  static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+  static std::string Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#include "engine/app/SceneManager.h"
+
+#include <cassert>
+
+#include "engine/app/Log.h"
+
+namespace engine {
+
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  persistent_->Begin();
+}
+
+SceneManager::~SceneManager() { DestroyAll(); }
+
+void SceneManager::DestroyAll() {
+  loads_.clear();
+  active_.reset();
+  persistent_.reset();
+  running_.clear();
+}
+
+void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+
+Scene& SceneManager::Load(const std::string& name) {
+  auto it = builders_.find(name);
+  assert(it != builders_.end() && "no scene registered under this name");
+  auto scene = std::make_unique<Scene>(name);
+  it->second(*scene);
+  Activate(std::move(scene));
+  return *active_;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->name_ = name;
+  if (!Has(name)) {
+    Log::Line("Scene '" + name + "' couldn't be loaded: no scene of that name");
+    op->done_ = true;
+    return op;
+  }
+  loads_.push_back(op);
+  return op;
+}
+
+void SceneManager::AdvanceLoads() {
+  for (std::size_t i = 0; i < loads_.size(); ++i) {
+    AsyncOperation& op = *loads_[i];
+    if (!op.scene_) {
+      op.scene_ = std::make_unique<Scene>(op.name_);
+      builders_[op.name_](*op.scene_);
+      op.progress_ = 0.9f;
+    } else if (op.allowSceneActivation) {
+      std::shared_ptr<AsyncOperation> keep = loads_[i];
+      loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+      keep->progress_ = 1;
+      keep->done_ = true;
+      Activate(std::move(keep->scene_));
+      return;  // one activation a frame; the new scene's own loads wait for the next frame
+    }
+  }
+}
+
+void SceneManager::Activate(std::unique_ptr<Scene> scene) {
+  active_.reset();  // the old scene's objects get their disable and destroy hooks first
+  active_ = std::move(scene);
+  active_->Begin();
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* obj) {
+  while (obj->parent()) obj = obj->parent();
+  if (&obj->scene() == persistent_.get()) return;
+  obj->scene().MoveRootTo(obj, *persistent_);
+}
+
+const std::vector<Scene*>& SceneManager::running() {
+  running_.clear();
+  running_.push_back(persistent_.get());
+  if (active_) running_.push_back(active_.get());
+  return running_;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awake_ || !gameObject_->activeInHierarchy() || !gameObject_->hooksLive()) return;
+  if (enabled) GameObject::EnableHooks(*this);
+  else GameObject::DisableHooks(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return RoutineScheduler::Current().Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
+
+void Component::StopAllRoutines() { RoutineScheduler::Current().StopAll(this); }
+
+}  // namespace engine

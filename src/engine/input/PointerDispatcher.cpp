@@ -1,0 +1,7 @@
+#include "engine/input/PointerDispatcher.h"
+
+namespace engine {
+
+void PointerDispatcher::Dispatch(const std::vector<Scene*>&) {}
+
+}  // namespace engine

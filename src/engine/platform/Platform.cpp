@@ -1,0 +1,171 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/app/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/SdlHandles.h"
+
+namespace engine {
+
+struct Platform::Impl {
+  Config config;
+  SdlInitGuard sdl;
+  ImgInitGuard img;
+  TtfInitGuard ttf;
+  WindowPtr window;
+  SurfacePtr target;  // headless frame
+  RendererPtr renderer;
+  bool fullscreen = false;
+
+  explicit Impl(const Config& c) : config(c), sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) {}
+
+  int OutputWidth() const {
+    int w = config.width, h = config.height;
+    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    return w;
+  }
+  int OutputHeight() const {
+    int w = config.width, h = config.height;
+    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    return h;
+  }
+  // Window coordinates to renderer pixels (they differ on high-density displays).
+  Vector2 ToPixels(int x, int y) const {
+    if (!window) return {static_cast<float>(x), static_cast<float>(y)};
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    return {x * static_cast<float>(OutputWidth()) / static_cast<float>(ww),
+            y * static_cast<float>(OutputHeight()) / static_cast<float>(wh)};
+  }
+};
+
+Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Platform::~Platform() = default;
+
+std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& error) {
+  if (config.headless) {
+    // Set by the program itself so a headless run never needs the caller's environment.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger arrives as the mouse
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  auto impl = std::make_unique<Impl>(config);
+  if (!impl->sdl.ok()) {
+    error = std::string("SDL could not start: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (config.headless) {
+    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+  } else {
+    // With no display SDL quietly falls back to a driver that shows nothing.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev") {
+      error = "no display found; run with --headless to play without a window";
+      return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->fullscreen = config.fullscreen;
+    impl->window.reset(SDL_CreateWindow("Octile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                        config.height, flags));
+    if (!impl->window) {
+      error = std::string("no window could be opened (") + SDL_GetError() +
+              "); on a machine without a display run with --headless";
+      return nullptr;
+    }
+    impl->renderer.reset(
+        SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
+  }
+  if (!impl->renderer) {
+    error = std::string("no renderer could be created: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<Platform>(new Platform(std::move(impl)));
+}
+
+SDL_Renderer* Platform::renderer() const { return impl_->renderer.get(); }
+bool Platform::headless() const { return impl_->config.headless; }
+int Platform::width() const { return impl_->OutputWidth(); }
+int Platform::height() const { return impl_->OutputHeight(); }
+
+void Platform::PollEvents(PlatformEvents& out) {
+  out = PlatformEvents{};
+  auto notePause = [&out](bool paused) {
+    if (out.pauseChanges < 4) out.paused[out.pauseChanges++] = paused;
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        out.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        notePause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        notePause(false);
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
+        else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
+        break;
+      case SDL_MOUSEMOTION:
+        Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPress(impl_->ToPixels(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) Input::FeedRelease(impl_->ToPixels(e.button.x, e.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackDown();
+        if (e.key.keysym.sym == SDLK_F11 && impl_->window) {
+          impl_->fullscreen = !impl_->fullscreen;
+          SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackUp();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
+
+bool Platform::SaveScreenshot(const std::string& path) {
+  const int w = width(), h = height();
+  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!shot) return false;
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
+    return false;
+  }
+  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+    Log::Line("Screenshot could not be written to " + path + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+void Platform::OpenURL(const std::string& url) {
+  Log::Line("Open URL " + url);
+  if (!impl_->config.headless) SDL_OpenURL(url.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// The SDL side of the desktop and the phone: a window (or a headless surface), its renderer,
+// and the events of the OS turned into Input and lifecycle notices.
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct PlatformEvents {
+  bool quit = false;        // the window was closed: pause first, then quit
+  int pauseChanges = 0;     // how many notices follow in `paused`
+  bool paused[4] = {};      // in order received
+};
+
+class Platform {
+ public:
+  struct Config {
+    bool headless = false;
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+  };
+  // Null with `error` set when there is no display or no renderer.
+  static std::unique_ptr<Platform> Create(const Config& config, std::string& error);
+  ~Platform();
+
+  SDL_Renderer* renderer() const;
+  bool headless() const;
+  int width() const;
+  int height() const;
+
+  void PollEvents(PlatformEvents& out);
+  void Present();
+  bool SaveScreenshot(const std::string& path);
+  void OpenURL(const std::string& url);
+
+ private:
+  struct Impl;
+  explicit Platform(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// Timed routines as C++20 coroutines: the routine type, its promise and the awaiters.
+// Game code only writes `co_await` on these; the scheduler (RoutineScheduler.h) drives them.
+//
+//   Routine Blink(SpriteRenderer* r) {
+//     for (;;) { r->SetEnabled(!r->enabled()); co_await WaitSeconds(0.5f); }
+//   }
+//   component->StartRoutine(Blink(renderer));
+//
+// Rules: starting a routine runs its first step inside the start call, up to its first wait.
+// A wait begun in frame k never resumes in frame k. `co_await otherRoutine` runs the other
+// routine in place; the awaiting routine continues in the step in which the other ends.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+namespace engine {
+
+struct RoutineTask;
+
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_resume() const noexcept {}
+  };
+
+  struct promise_type {
+    RoutineTask* task = nullptr;            // the scheduled root this frame runs under
+    std::coroutine_handle<> continuation;   // the routine awaiting this one, if any
+    Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() noexcept {}
+    void unhandled_exception() noexcept { std::terminate(); }
+  };
+
+  Routine() = default;
+  explicit Routine(Handle h) : handle_(h) {}
+  Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+  Routine& operator=(Routine&& o) noexcept {
+    if (this != &o) {
+      Reset();
+      handle_ = std::exchange(o.handle_, {});
+    }
+    return *this;
+  }
+  Routine(const Routine&) = delete;
+  Routine& operator=(const Routine&) = delete;
+  ~Routine() { Reset(); }
+
+  bool valid() const { return static_cast<bool>(handle_); }
+  Handle Release() { return std::exchange(handle_, {}); }
+  Handle handle() const { return handle_; }
+
+  // Awaiting a routine runs it as a child of the awaiting one.
+  struct ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
+
+ private:
+  void Reset() {
+    if (handle_) handle_.destroy();
+    handle_ = {};
+  }
+  Handle handle_;
+};
+
+struct Routine::ChildAwaiter {
+  Routine child;
+  bool await_ready() const noexcept { return !child.valid(); }
+  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  void await_resume() const noexcept {}
+};
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+
+enum class WaitKind : std::uint8_t { None, NextFrame, Scaled, Unscaled, Real };
+
+// Resumes in the next frame.
+struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+// Resumes in the first later frame at which `seconds` of the given clock have passed.
+template <WaitKind Kind>
+struct WaitFor {
+  float seconds;
+  explicit WaitFor(float s) : seconds(s) {}
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
+using WaitSeconds = WaitFor<WaitKind::Scaled>;          // scaled game time (stops at time scale 0)
+using WaitUnscaledSeconds = WaitFor<WaitKind::Unscaled>;  // unscaled frame time
+using WaitRealSeconds = WaitFor<WaitKind::Real>;        // real time since start
+
+}  // namespace engine
