@@ -9,6 +9,7 @@
 #include "engine/app/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
+#include "game/app/StateSnapshot.h"
 
 namespace {
 // Assets next to the executable (an installed or packaged build) win over the source tree.
@@ -60,7 +61,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
-  octile::RegisterScenes(app.scenes());
+  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir)) {
+    std::fprintf(stderr, "octile: %s\n", error->c_str());
+    return 1;
+  }
+  app.SetStateProvider(octile::FillStateSnapshot);
   app.scenes().Load(octile::kFirstScene);
   return app.Run(cl.frames, cl.screenshot);
 }

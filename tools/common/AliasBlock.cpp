@@ -23,8 +23,8 @@ Rgba AliasBlockPixel(const Rgba& c, int tile, int preload) {
   if (tile == 1) return c;
   const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
   const float t = static_cast<float>(tile) / static_cast<float>(preload);
-  return {c.r + (luminance - c.r) * t, c.g + (luminance - c.g) * t,
-          c.b + (luminance - c.b) * t, c.a};
+  return {c.r + (luminance - c.r) * t, c.g + (luminance - c.g) * t, c.b + (luminance - c.b) * t,
+          c.a};
 }
 
 Image BuildAliasBlock(const Image& source, int preload, int width, int height) {
@@ -43,7 +43,8 @@ Image BuildAliasBlock(const Image& source, int preload, int width, int height) {
 
 std::string AliasBlockUsage() {
   return "usage: CreateAliasBlock --input FILE --preload N --width W --height H --data-dir DIR\n"
-         "  N: grey steps, 1.." + std::to_string(kAliasMaxPreload) +
+         "  N: grey steps, 1.." +
+         std::to_string(kAliasMaxPreload) +
          " (the sheet has N + 1 tiles of 116 px)\n"
          "  W, H: the part of the input copied into each tile (W is also the tile stride)\n"
          "  writes DIR/BlockAlias.png\n";

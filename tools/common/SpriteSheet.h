@@ -1,6 +1,7 @@
 // Writes a sprite sheet as NAME.png (sprites side by side, left to right) and NAME.json:
-// {"tile": T, "pixelsPerUnit": P, "sprites": [{"name", "x", "y", "w", "h"[, "border"]}...]}
-// with the rects in order; "border" is [left, top, right, bottom] in pixels for 9-slicing.
+// {"tile": T, "pixelsPerUnit": P, "sprites": [{"name", "x", "y", "w", "h"[, "border"][, "pivot"]}...]}
+// with the rects in order; "border" is [left, top, right, bottom] in pixels for 9-slicing,
+// "pivot" the anchor point as fractions of the rect ((0, 0) bottom-left, default centre).
 #pragma once
 
 #include <array>
@@ -15,12 +16,13 @@ namespace tools {
 struct SheetSprite {
   std::string name;
   Image image;
-  std::optional<std::array<int, 4>> border;
+  std::optional<std::array<int, 4>> border = std::nullopt;
+  std::optional<std::array<double, 2>> pivot = std::nullopt;
 };
 
 class SpriteSheet {
  public:
-  SpriteSheet(int tile, int pixelsPerUnit) : tile_(tile), pixelsPerUnit_(pixelsPerUnit) {}
+  SpriteSheet(int tile, double pixelsPerUnit) : tile_(tile), pixelsPerUnit_(pixelsPerUnit) {}
 
   void Add(SheetSprite sprite) { sprites_.push_back(std::move(sprite)); }
 
@@ -29,7 +31,7 @@ class SpriteSheet {
 
  private:
   int tile_;
-  int pixelsPerUnit_;
+  double pixelsPerUnit_;
   std::vector<SheetSprite> sprites_;
 };
 

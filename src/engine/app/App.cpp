@@ -153,6 +153,7 @@ nlohmann::json App::StateSnapshot() const {
   Scene* active = const_cast<SceneManager&>(scenes_).active();
   j["scene"] = active ? active->name() : "";
   j["screen"] = {{"width", Screen::width()}, {"height", Screen::height()}};
+  j["prefs"] = prefs_->ToJson();
   if (stateProvider_) stateProvider_(j);
   return j;
 }

@@ -1,18 +1,71 @@
-// The sound output (SDL_mixer). Without a device the game runs silently. (Being built.)
+// The sound output (SDL_mixer): opens the mixer, caches clips and plays them for audio sources.
+// Without a device (none found, or audio turned off) the game runs silently and says so once.
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
 
 namespace engine {
 
+class AudioSource;
+
 class AudioDevice {
  public:
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 32;  // sounds that can play at once, besides the music
+
   AudioDevice(std::filesystem::path assetDir, bool enabled);
   ~AudioDevice();
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  // The device made last and still alive, or null (logic tests run without one).
+  static AudioDevice* Current();
+
   bool available() const { return available_; }
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+
+  // See AudioClip::Load.
+  std::shared_ptr<const AudioClip> LoadClip(const std::string& relPath, AudioClip::Kind kind);
+
+  // Sounds and music playing now (a paused one counts).
+  int activeVoices() const;
+  // The volume (0..1) the mixer plays this source's voice at; 0 when it plays nothing.
+  float OutputVolume(const AudioSource& source) const;
 
  private:
+  friend class AudioSource;
+  struct Mixer;
+  struct Voice;
+
+  // Voice ids kept by a source: a mixer channel, or one of these.
+  static constexpr int kNoVoice = -1;
+  static constexpr int kMusicVoice = -2;
+
+  // Starts `clip` for `owner` `from` seconds in; reuses `voice` when it is still the owner's,
+  // else takes a free channel (or the oldest one). Returns the voice id, kNoVoice on failure.
+  int Play(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume);
+  bool Playing(const AudioSource& owner, int voice) const;
+  void Stop(const AudioSource& owner, int voice);
+  void SetVolume(const AudioSource& owner, int voice, float volume);
+  void SetPaused(const AudioSource& owner, int voice, bool paused);
+  float Position(const AudioSource& owner, int voice) const;
+  // The source is going away: stops whatever it plays.
+  void Release(const AudioSource& owner);
+
+  Voice* Owned(const AudioSource& owner, int voice) const;
+  int PlayChunk(int channel, const AudioClip& clip, float from, bool loop, float volume);
+  int FreeChannel() const;
+
+  std::filesystem::path assetDir_;
+  std::unique_ptr<Mixer> mixer_;  // null while unavailable
   bool available_ = false;
+  std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+  AudioDevice* previous_ = nullptr;
 };
 
 }  // namespace engine

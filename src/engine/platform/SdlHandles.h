@@ -25,6 +25,13 @@ using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter<TTF_Font, TTF_CloseFont>>;
 using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter<Mix_Chunk, Mix_FreeChunk>>;
 using MusicPtr = std::unique_ptr<Mix_Music, SdlDeleter<Mix_Music, Mix_FreeMusic>>;
 
+struct RWopsCloser {
+  void operator()(SDL_RWops* rw) const {
+    if (rw) SDL_RWclose(rw);
+  }
+};
+using RWopsPtr = std::unique_ptr<SDL_RWops, RWopsCloser>;
+
 // SDL_Init / SDL_QuitSubSystem for the given subsystems.
 class SdlInitGuard {
  public:
@@ -57,6 +64,22 @@ class TtfInitGuard {
   }
   TtfInitGuard(const TtfInitGuard&) = delete;
   TtfInitGuard& operator=(const TtfInitGuard&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+// Mix_OpenAudio / Mix_CloseAudio: the mixer's output device.
+class MixerAudioGuard {
+ public:
+  MixerAudioGuard(int frequency, int channels, int chunkSize)
+      : ok_(Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, channels, chunkSize) == 0) {}
+  ~MixerAudioGuard() {
+    if (ok_) Mix_CloseAudio();
+  }
+  MixerAudioGuard(const MixerAudioGuard&) = delete;
+  MixerAudioGuard& operator=(const MixerAudioGuard&) = delete;
   bool ok() const { return ok_; }
 
  private:

@@ -1,10 +1,14 @@
-// Draws one frame of the running scenes: world by sorting order, after-camera, overlays.
+// Draws one frame of the running scenes: clears with the main camera's background, then the
+// world pass by sorting order (ties in hierarchy order), the after-camera pass, the overlays
+// (by sorting order) and last the immediate-mode labels. Reuses its lists: no per-frame allocation.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
+class Drawable;
 class Graphics;
 class Scene;
 
@@ -14,7 +18,18 @@ class RenderSystem {
   void RenderFrame(const std::vector<Scene*>& scenes);
 
  private:
+  struct Entry {
+    int order;
+    std::uint32_t sequence;  // hierarchy order: the tie-break
+    Drawable* drawable;
+  };
+  void DrawSorted(std::vector<Entry>& pass);
+
   Graphics& graphics_;
+  std::vector<Drawable*> drawables_;
+  std::vector<Entry> world_;
+  std::vector<Entry> afterCamera_;
+  std::vector<Entry> overlay_;
 };
 
 }  // namespace engine

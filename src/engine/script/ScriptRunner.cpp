@@ -1,10 +1,214 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/app/App.h"
+#include "engine/app/Log.h"
+#include "engine/input/Input.h"
+
 namespace engine {
 
-std::unique_ptr<ScriptRunner> ScriptRunner::Open(const std::string&, std::string& error) {
-  error = "scripts are not supported yet";
-  return nullptr;
+namespace {
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
+}  // namespace
+
+std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std::optional<Command>& command) {
+  using Kind = Command::Kind;
+  struct Spec {
+    const char* name;
+    Kind kind;
+    std::size_t count;
+    const char* arguments;  // as named in messages
+  };
+  static constexpr Spec kSpecs[] = {
+      {"down", Kind::Down, 2, "X Y"},          {"move", Kind::Move, 2, "X Y"},
+      {"up", Kind::Up, 2, "X Y"},              {"back", Kind::Back, 0, ""},
+      {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
+      {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
+      {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
+  };
+  command.reset();
+  const std::vector<std::string> words = Words(line);
+  if (words.empty()) return std::nullopt;
+  const std::string& name = words[0];
+  const Spec* spec = nullptr;
+  for (const Spec& s : kSpecs)
+    if (name == s.name) spec = &s;
+  if (!spec) return "unknown command '" + name + "'";
+
+  const std::size_t given = words.size() - 1;
+  if (given != spec->count) {
+    if (spec->count == 0) return name + " takes no arguments, got " + std::to_string(given);
+    return name + " wants " + Arguments(spec->count) + " (" + spec->arguments + "), got " + std::to_string(given);
+  }
+
+  Command c{spec->kind, {}, 0, {}};
+  switch (c.kind) {
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+      for (std::size_t i = 0; i < 2; ++i) {
+        float v = 0;
+        if (!ParseNumber(words[i + 1], v) || !std::isfinite(v))
+          return name + ": '" + words[i + 1] + "' is not a number";
+        (i == 0 ? c.at.x : c.at.y) = v;
+      }
+      break;
+    case Kind::Wait:
+      if (!ParseNumber(words[1], c.frames)) return "wait: '" + words[1] + "' is not a whole number of frames";
+      if (c.frames < 0) return "wait wants 0 frames or more, got " + words[1];
+      break;
+    case Kind::Screenshot:
+    case Kind::State:
+      c.path = words[1];
+      break;
+    default:
+      break;
+  }
+  command = std::move(c);
+  return std::nullopt;
+}
+
+ScriptRunner::ScriptRunner(std::istream* stream, std::ostream& out, std::ostream& err)
+    : stream_(stream), out_(out), err_(err) {}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Open(const std::string& pathOrDash, std::string& error) {
+  if (pathOrDash == "-") return Stream(std::cin, std::cout, std::cerr);
+  std::ifstream in(pathOrDash);
+  if (!in) {
+    error = "cannot open the script " + pathOrDash;
+    return nullptr;
+  }
+  return Parse(in, error, std::cout);
+}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Parse(std::istream& in, std::string& error, std::ostream& out) {
+  std::unique_ptr<ScriptRunner> runner(new ScriptRunner(nullptr, out, std::cerr));
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    std::optional<Command> command;
+    if (auto problem = ParseLine(line, command)) {
+      error = "line " + std::to_string(number) + ": " + *problem;
+      return nullptr;
+    }
+    if (command) runner->commands_.push_back(std::move(*command));
+  }
+  return runner;
+}
+
+std::unique_ptr<ScriptRunner> ScriptRunner::Stream(std::istream& in, std::ostream& out, std::ostream& err) {
+  return std::unique_ptr<ScriptRunner>(new ScriptRunner(&in, out, err));
+}
+
+bool ScriptRunner::Next(App& app, Command& command) {
+  if (!stream_) {
+    if (next_ >= commands_.size()) return false;
+    command = commands_[next_++];
+    return true;
+  }
+  for (std::string line; std::getline(*stream_, line);) {
+    ++line_;
+    std::optional<Command> parsed;
+    if (auto problem = ParseLine(line, parsed)) {
+      err_ << "script line " << line_ << ": " << *problem << std::endl;
+      app.Quit(2);
+      return false;
+    }
+    if (parsed) {
+      command = std::move(*parsed);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScriptRunner::BeginFrame(App& app) {
+  if (backUpDue_) {
+    Input::FeedBackUp();
+    backUpDue_ = false;
+  }
+  if (waitFrames_ > 0 && --waitFrames_ > 0) return;
+  Command command;
+  while (!ended_) {
+    if (!Next(app, command)) {
+      ended_ = true;
+      return;
+    }
+    if (command.kind == Command::Kind::Wait) {
+      waitFrames_ = command.frames;
+      if (waitFrames_ > 0) return;
+    } else {
+      Apply(command, app);
+    }
+  }
+}
+
+void ScriptRunner::Apply(const Command& command, App& app) {
+  using Kind = Command::Kind;
+  switch (command.kind) {
+    case Kind::Down:
+      Input::FeedPress(command.at);
+      break;
+    case Kind::Move:
+      Input::FeedPointerMove(command.at);
+      break;
+    case Kind::Up:
+      Input::FeedRelease(command.at);
+      break;
+    case Kind::Back:
+      Input::FeedBackDown();
+      backUpDue_ = true;
+      break;
+    case Kind::Background:
+      app.SendPause(true);
+      break;
+    case Kind::Foreground:
+      app.SendPause(false);
+      break;
+    case Kind::Screenshot:
+      app.RequestScreenshot(command.path);
+      break;
+    case Kind::State:
+      WriteState(command.path, app);
+      break;
+    case Kind::Quit:
+      app.Quit(0);
+      ended_ = true;
+      break;
+    case Kind::Wait:
+      break;
+  }
+}
+
+void ScriptRunner::WriteState(const std::string& path, App& app) {
+  const auto state = app.StateSnapshot();
+  // Not UTF-8 (a stray byte in a stored string) is replaced: a snapshot never stops the run.
+  if (path == "-") {
+    out_ << state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+    return;
+  }
+  std::ofstream file(path);
+  file << state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!file.flush()) Log::Line("Script: state not written to " + path);
 }
 
 }  // namespace engine

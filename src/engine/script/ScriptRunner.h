@@ -1,8 +1,22 @@
-// Drives a run by script (see the scripting notes): input, waits, screenshots, state dumps.
+// Drives a run by script: pointer and back-key input, background and foreground, waits,
+// screenshots, state snapshots and quit, one command a line (`#` starts a comment).
+//
+// Frame placement. BeginFrame runs at the start of every frame, before Time advances, and
+// applies commands in order until a `wait N` with N > 0; the commands after that wait apply N
+// frames later. So the commands before the first wait apply in the first frame (Update sees
+// Time::frameCount() == 1), and after waits adding up to k they apply in frame k + 1, once k
+// frames have passed (a `state` there reports "frame": k). `wait 0` lets no frame pass: the
+// commands around it share a frame. `back` goes down in its frame and up in the next one.
+// `screenshot` saves the frame it is in, as drawn. `quit` ends the run and the script.
 #pragma once
 
+#include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -10,11 +24,44 @@ class App;
 
 class ScriptRunner {
  public:
-  // Null with `error` set when the script can't be opened or a line is bad.
+  // A file is read and checked whole: null with `error` = "line N: <what is wrong>" for the first
+  // bad line. "-" reads standard input a line at a time as the run needs it; a bad line there
+  // prints "script line N: ..." on standard error and quits the run with exit code 2.
   static std::unique_ptr<ScriptRunner> Open(const std::string& pathOrDash, std::string& error);
-  virtual ~ScriptRunner() = default;
-  // At the start of every frame: applies this frame's commands.
-  virtual void BeginFrame(App& app) = 0;
+  // The same from any stream; `out` receives `state -`, `err` the errors of a streamed script.
+  static std::unique_ptr<ScriptRunner> Parse(std::istream& in, std::string& error, std::ostream& out);
+  static std::unique_ptr<ScriptRunner> Stream(std::istream& in, std::ostream& out, std::ostream& err);
+
+  // Applies this frame's commands (see above).
+  void BeginFrame(App& app);
+  // No command is left (end of file, quit or a bad streamed line).
+  bool ended() const { return ended_; }
+
+ private:
+  struct Command {
+    enum class Kind { Down, Move, Up, Back, Background, Foreground, Wait, Screenshot, State, Quit };
+    Kind kind = Kind::Wait;
+    Vector2 at;
+    int frames = 0;
+    std::string path;
+  };
+  // What is wrong with the line, if anything; `command` stays empty for a blank or comment line.
+  static std::optional<std::string> ParseLine(const std::string& line, std::optional<Command>& command);
+
+  ScriptRunner(std::istream* stream, std::ostream& out, std::ostream& err);
+  bool Next(App& app, Command& command);
+  void Apply(const Command& command, App& app);
+  void WriteState(const std::string& path, App& app);
+
+  std::istream* stream_;  // null: `commands_` holds the whole script
+  std::ostream& out_;
+  std::ostream& err_;
+  std::vector<Command> commands_;
+  std::size_t next_ = 0;
+  int line_ = 0;  // lines read from `stream_`
+  int waitFrames_ = 0;
+  bool backUpDue_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,235 @@
+// A 1080 x 1920 software-rendered frame of 300 block sprites (116 px tiles drawn at about
+// 124 px, every fifth one translucent) and 20 texts, through RenderSystem and through a bare
+// SDL_Renderer loop drawing the same textures; prints the time ratio and the heap
+// allocations per frame once warm.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/app/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/SdlHandles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TextTexture.h"
+#include "engine/render/Texture.h"
+
+// Every C++ heap allocation of the process is counted.
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}  // namespace
+
+// Out of line, so that the compiler never pairs an inlined malloc with a free it cannot see.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using engine::Color;
+
+constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kSprites = 300, kTexts = 20, kTile = 116;
+constexpr int kWarmFrames = 10;
+constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+
+// Seven 116 px block tiles with soft, translucent rims.
+engine::Image BlockSheet() {
+  engine::Image img(7 * kTile, kTile);
+  for (int x = 0; x < 7 * kTile; ++x) {
+    for (int y = 0; y < kTile; ++y) {
+      const int tile = x / kTile, lx = x % kTile;
+      const int edge = std::min(std::min(lx, kTile - 1 - lx), std::min(y, kTile - 1 - y));
+      const float a = edge < 6 ? static_cast<float>(edge + 1) / 7 : 1;
+      img.SetPixel(x, y, Color(0.2f + 0.1f * tile, 0.9f - 0.1f * tile, 0.3f + (y % 16) / 40.0f, a));
+    }
+  }
+  return img;
+}
+
+struct SpriteSpec {
+  engine::Vector3 position;
+  int tile;
+  int order;
+  float alpha;
+};
+
+std::vector<SpriteSpec> Layout() {
+  std::vector<SpriteSpec> out;
+  for (int i = 0; i < kSprites; ++i)
+    out.push_back({{-0.5f + (i % 12) * 0.8f, -5 + (i / 12) * 0.6f, 0}, i % 7, i % 3, i % 5 == 0 ? 0.6f : 1.0f});
+  return out;
+}
+
+std::string TextOf(int i) { return "Score " + std::to_string(1000 + 37 * i); }
+
+// Ten labels through the immediate-mode text API, drawn with the overlays.
+class LabelBoard : public engine::ComponentT<LabelBoard>, public engine::Drawable {
+ public:
+  explicit LabelBoard(std::vector<std::string> texts) : texts_(std::move(texts)) {}
+  engine::DrawPass drawPass() const override { return engine::DrawPass::Overlay; }
+  void Draw(engine::Graphics& g) override {
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+      g.Label({20, 20 + 60.0f * i, 500, 50}, texts_[i], 40, Color::White());
+  }
+  Drawable* AsDrawable() override { return this; }
+
+ private:
+  std::vector<std::string> texts_;
+};
+
+// A software renderer on a 1080 x 1920 surface with the scene built on it.
+struct Rig {
+  engine::SdlInitGuard sdl{SDL_INIT_VIDEO};
+  engine::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  engine::RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
+  engine::Graphics graphics{renderer.get(), OCTILE_ASSET_DIR};
+  engine::RenderSystem system{graphics};
+  engine::Scene scene{"Bench"};
+  std::vector<engine::Scene*> scenes{&scene};
+  engine::Camera* camera = nullptr;
+  std::vector<engine::Sprite> tiles;
+  std::vector<SpriteSpec> layout = Layout();
+  std::vector<std::unique_ptr<engine::TextTexture>> bareTexts;  // the same strings, for the bare loop
+
+  Rig() {
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    engine::Screen::Set(kWidth, kHeight);
+    const engine::Texture& sheet = graphics.CreateTexture(BlockSheet(), "blocks");
+    for (int i = 0; i < 7; ++i) tiles.push_back(graphics.CreateSprite(sheet, {i * kTile, 0, kTile, kTile}, {0.5f, 0.5f}, kTile));
+    engine::GameObject* cam = scene.CreateObject("Main Camera");
+    cam->transform().SetLocalPosition({3.5f, 2.2f, -20});
+    camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(7.76f);  // 123.7 px a unit
+    for (const SpriteSpec& s : layout) {
+      engine::GameObject* o = scene.CreateObject("cell");
+      o->transform().SetLocalPosition(s.position);
+      auto* r = o->AddComponent<engine::SpriteRenderer>(&tiles[s.tile]);
+      r->SetColor(Color(1, 1, 1, s.alpha));
+      r->SetSortingOrder(s.order);
+    }
+    std::vector<std::string> labels;
+    for (int i = 0; i < kTexts; ++i) {
+      if (i < kTexts / 2) {
+        auto* t = scene.CreateObject("text")->AddComponent<engine::TextMesh>();
+        t->SetText(TextOf(i));
+        t->SetFontSize(0.4f);
+        t->SetSortingOrder(5);
+        t->transform().SetLocalPosition({0.5f + (i % 2) * 5, 8 - i * 0.5f, 0});
+      } else {
+        labels.push_back(TextOf(i));
+      }
+      auto& bare = bareTexts.emplace_back(std::make_unique<engine::TextTexture>());
+      bare->Update(graphics, kFont, i < kTexts / 2 ? static_cast<int>(std::lround(0.4f * camera->pixelsPerUnit())) : 40,
+                   TextOf(i));
+    }
+    scene.CreateObject("labels")->AddComponent<LabelBoard>(labels);
+    scene.Begin();
+  }
+
+  void OurFrame() {
+    system.RenderFrame(scenes);
+    SDL_RenderPresent(renderer.get());
+  }
+
+  // What a hand-written loop would do with the same textures: sort once, then copy each
+  // sprite to its rectangle, modulating alpha where it is below 1.
+  void BareFrame() {
+    static const std::vector<const SpriteSpec*> sorted = [this] {
+      std::vector<const SpriteSpec*> v;
+      for (int order = 0; order < 3; ++order)
+        for (const SpriteSpec& s : layout)
+          if (s.order == order) v.push_back(&s);
+      return v;
+    }();
+    SDL_Renderer* r = renderer.get();
+    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
+    SDL_RenderClear(r);
+    SDL_Texture* sheet = tiles[0].texture()->Handle();
+    const float size = camera->pixelsPerUnit();
+    for (const SpriteSpec* s : sorted) {
+      const engine::Vector3 c = camera->WorldToScreenPoint(s->position);
+      const SDL_Rect src{s->tile * kTile, 0, kTile, kTile};
+      const SDL_FRect dst{c.x - size / 2, c.y - size / 2, size, size};
+      SDL_SetTextureAlphaMod(sheet, static_cast<Uint8>(s->alpha * 255));
+      SDL_RenderCopyF(r, sheet, &src, &dst);
+    }
+    for (int i = 0; i < kTexts; ++i) {
+      const engine::TextTexture& t = *bareTexts[i];
+      const engine::Vector3 at = i < kTexts / 2 ? camera->WorldToScreenPoint({0.5f + (i % 2) * 5, 8 - i * 0.5f, 0})
+                                                : engine::Vector3{20, 20 + 60.0f * (i - kTexts / 2), 0};
+      const SDL_Rect dst{static_cast<int>(at.x), static_cast<int>(at.y), t.width(), t.height()};
+      SDL_RenderCopy(r, t.texture()->Handle(), nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+  }
+};
+
+Rig& TheRig() {
+  static Rig rig;
+  return rig;
+}
+
+template <void (Rig::*Frame)()>
+void RunFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  for (int i = 0; i < kWarmFrames; ++i) (rig.*Frame)();
+  const std::uint64_t before = gAllocations.load();
+  std::uint64_t frames = 0;
+  for (auto _ : state) {
+    (rig.*Frame)();
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(std::max<std::uint64_t>(1, frames));
+}
+
+void BM_RenderSystemFrame(benchmark::State& state) { RunFrames<&Rig::OurFrame>(state); }
+void BM_BareSdlFrame(benchmark::State& state) { RunFrames<&Rig::BareFrame>(state); }
+BENCHMARK(BM_RenderSystemFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each run's time per frame to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) times[r.run_name.function_name] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ours = reporter.times.find("BM_RenderSystemFrame"), bare = reporter.times.find("BM_BareSdlFrame");
+  if (ours != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+    std::printf("RenderSystem / bare SDL frame time: %.2f (target <= 1.5)\n", ours->second / bare->second);
+  benchmark::Shutdown();
+  return 0;
+}

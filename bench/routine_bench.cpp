@@ -1,0 +1,100 @@
+// The routine scheduler under load: thousands of live routines stepped once a frame, with the
+// cost per routine and the heap allocations per frame once warm (counted by a global operator new).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <system_error>
+
+#include "engine/app/App.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
+
+namespace {
+std::uint64_t gAllocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr int kWarmUpFrames = 120;
+
+engine::Routine EveryFrame() {
+  for (;;) co_await engine::NextFrame();
+}
+
+// Waits of 0.5 s to 2 s: at 60 frames a second about one routine in 70 resumes in a frame.
+engine::Routine Waiting(float seconds) {
+  for (;;) co_await engine::WaitSeconds(seconds);
+}
+
+engine::Routine Make(bool waits, int i) { return waits ? Waiting(0.5f + 0.015f * static_cast<float>(i % 100)) : EveryFrame(); }
+
+void Report(benchmark::State& state, int routines, std::uint64_t allocationsBefore) {
+  state.counters["per_routine"] =
+      benchmark::Counter(routines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(gAllocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+}
+
+// The scheduler alone: Time advances and every routine whose wait is over steps.
+void BM_SchedulerStep(benchmark::State& state) {
+  const int routines = static_cast<int>(state.range(0));
+  const bool waits = state.range(1) != 0;
+  engine::Time::Reset();
+  engine::RoutineScheduler scheduler;
+  for (int i = 0; i < routines; ++i) scheduler.Start(nullptr, Make(waits, i));
+  const auto frame = [&] {
+    engine::Time::BeginFrame(kFrame, kFrame);
+    scheduler.Step(engine::Time::frameCount());
+  };
+  for (int i = 0; i < kWarmUpFrames; ++i) frame();
+  const std::uint64_t before = gAllocations;
+  for (auto _ : state) frame();
+  Report(state, routines, before);
+}
+BENCHMARK(BM_SchedulerStep)->ArgNames({"routines", "waits"})->Args({10000, 0})->Args({10000, 1})->Args({1000, 0});
+
+class Owner : public engine::ComponentT<Owner> {};
+
+// A whole App frame (no video) whose scene holds one object owning every routine.
+void BM_AppFrame(benchmark::State& state) {
+  const int routines = static_cast<int>(state.range(0));
+  const bool waits = state.range(1) != 0;
+  std::string folder = (std::filesystem::temp_directory_path() / "octile-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  engine::AppConfig config;
+  config.dataDir = folder;
+  engine::App app(config);
+  Owner* owner = nullptr;
+  app.scenes().Register("Bench", [&](engine::Scene& s) { owner = s.CreateObject("Owner")->AddComponent<Owner>(); });
+  app.scenes().Load("Bench");
+  for (int i = 0; i < routines; ++i) owner->StartRoutine(Make(waits, i));
+  for (int i = 0; i < kWarmUpFrames; ++i) app.Step(kFrame);
+  const std::uint64_t before = gAllocations;
+  for (auto _ : state) app.Step(kFrame);
+  Report(state, routines, before);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_AppFrame)->ArgNames({"routines", "waits"})->Args({10000, 0})->Args({10000, 1});
+
+}  // namespace
+
+BENCHMARK_MAIN();

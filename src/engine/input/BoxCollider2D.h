@@ -1,0 +1,34 @@
+// A box on its object's x-y plane that the pointer can press and hover: `size` and `offset` in
+// the object's local units, so it moves, scales and turns with the object's transform.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class BoxCollider2D : public ComponentT<BoxCollider2D> {
+ public:
+  BoxCollider2D();
+  BoxCollider2D(const BoxCollider2D& o);
+
+  Vector2 size() const { return size_; }
+  void SetSize(Vector2 s) { size_ = s; }
+  Vector2 offset() const { return offset_; }
+  void SetOffset(Vector2 o) { offset_ = o; }
+
+  // True when the world point (x, y; z ignored) lies in the box, edges included.
+  bool OverlapPoint(Vector2 world) const;
+
+  // Tells this collider from a later one at the same address.
+  std::uint64_t serial() const { return serial_; }
+
+ private:
+  Vector2 size_{1, 1};
+  Vector2 offset_{};
+  std::uint64_t serial_;
+};
+
+}  // namespace engine

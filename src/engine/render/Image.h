@@ -1,0 +1,38 @@
+// Pixels in memory (RGBA, 8 bits a channel, from the top-left): code-made textures and the
+// sheet authoring tool, which reads, writes and encodes them as PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Image {
+ public:
+  Image(int width, int height, Color fill = Color::Clear());
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  // Four bytes a pixel, R G B A, rows from the top.
+  const std::uint8_t* data() const { return pixels_.data(); }
+  std::uint8_t* data() { return pixels_.data(); }
+
+  // Nothing when the file is missing or not an image.
+  static std::optional<Image> LoadPNG(const std::filesystem::path& path);
+  bool SavePNG(const std::filesystem::path& path) const;
+
+ private:
+  std::size_t Offset(int x, int y) const;
+
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

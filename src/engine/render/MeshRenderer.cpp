@@ -1,0 +1,47 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(const MeshRenderer& o)
+    : ComponentT<MeshRenderer>(o), Drawable(o), material_(o.material_), sortingOrder_(o.sortingOrder_) {}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+  material_ = std::move(material);
+  ownsMaterial_ = false;
+}
+
+Material& MeshRenderer::material() {
+  if (!ownsMaterial_) {
+    material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+    ownsMaterial_ = true;
+  }
+  return *material_;
+}
+
+void MeshRenderer::Draw(Graphics& g) {
+  if (!filter_) filter_ = gameObject().GetComponent<MeshFilter>();
+  const Mesh* mesh = filter_ ? filter_->mesh().get() : nullptr;
+  if (!mesh || mesh->vertices().empty() || mesh->triangles().empty()) return;
+  const Color tint = material_ ? material_->Tint() : Color::White();
+  if (tint.a <= 0) return;
+  const Matrix4 m = transform().localToWorldMatrix();
+  const auto& vs = mesh->vertices();
+  const auto& colors = mesh->colors();
+  const auto& uvs = mesh->uvs();
+  const bool hasColors = colors.size() == vs.size(), hasUvs = uvs.size() == vs.size();
+  screen_.resize(vs.size());
+  for (std::size_t i = 0; i < vs.size(); ++i) {
+    const Vector2 p = g.WorldToScreen(m.MultiplyPoint(vs[i]));
+    const Color vc = hasColors ? colors[i] : Color::White();
+    const Color c = g.Grayed(MultiplyColors(vc, tint));
+    screen_[i] = Vertex2D::At(p, c, hasUvs ? uvs[i].x : 0, hasUvs ? uvs[i].y : 0);
+  }
+  g.DrawTriangles(material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
+}
+
+}  // namespace engine

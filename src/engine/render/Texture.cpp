@@ -1,0 +1,222 @@
+#include "engine/render/Texture.h"
+
+#include <cassert>
+#include <cstring>
+#include <vector>
+
+#include "engine/platform/SdlHandles.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+// A draw must be asked for on this many consecutive frames before it gets its own copy.
+constexpr int kHoldFrames = 3;
+constexpr std::size_t kMaxBakedCopies = 24;
+// Pixels all of one texture's copies may hold (16 MB): a few full-screen pictures.
+constexpr long kMaxBakedPixels = 4L * 1024 * 1024;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+struct BakedEntry {
+  IntRect src;
+  int w = 0, h = 0;
+  std::uint32_t tint = Texture::kNoTint;
+  int level = -1;  // grey level the copy was made from; -1: not made
+  std::uint64_t lastFrame = 0;
+  int streak = 0;
+  TexturePtr texture;
+};
+
+SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
+
+Uint8 Luminance(Uint32 p) {
+  const float r = static_cast<float>((p >> 16) & 0xff), g = static_cast<float>((p >> 8) & 0xff),
+              b = static_cast<float>(p & 0xff);
+  return static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
+}
+
+// dst = src moved towards its grey by level / kGrayLevels, alpha kept.
+void BlendTowardsGray(const SDL_Surface& src, SDL_Surface& dst, int level) {
+  for (int y = 0; y < src.h; ++y) {
+    const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + y * src.pitch);
+    auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + y * dst.pitch);
+    for (int x = 0; x < src.w; ++x) {
+      const Uint32 p = s[x];
+      const int l = Luminance(p);
+      auto mix = [&](int shift) {
+        const int c = static_cast<int>((p >> shift) & 0xff);
+        return static_cast<Uint32>(c + (l - c) * level / Texture::kGrayLevels) << shift;
+      };
+      d[x] = (p & 0xff000000u) | mix(16) | mix(8) | mix(0);
+    }
+  }
+}
+
+// Multiplies every pixel by the tint (R G B A bytes, R highest), as a modulated draw would.
+void ApplyTint(SDL_Surface& s, int w, int h, std::uint32_t tint) {
+  if (tint == Texture::kNoTint) return;
+  const Uint32 tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < w; ++x) {
+      const Uint32 p = row[x];
+      row[x] = ((p >> 24) * ta / 255) << 24 | (((p >> 16) & 0xff) * tr / 255) << 16 |
+               (((p >> 8) & 0xff) * tg / 255) << 8 | ((p & 0xff) * tb / 255);
+    }
+  }
+}
+}  // namespace
+
+struct Texture::Impl {
+  SDL_Renderer* renderer;
+  std::string name;
+  SurfacePtr pixels;
+  TexturePtr texture;
+  // Fully grey copy and one in-between copy (the level last asked for), made on demand.
+  SurfacePtr grayPixels;
+  TexturePtr grayTexture;
+  SurfacePtr blendPixels;
+  TexturePtr blendTexture;
+  int blendLevel = -1;
+  std::vector<BakedEntry> baked;
+  long bakedPixels = 0;
+  SurfacePtr scratch;
+
+  TexturePtr Upload(const SDL_Surface& s) const {
+    TexturePtr t(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
+    if (!t) return t;
+    SDL_UpdateTexture(t.get(), nullptr, s.pixels, s.pitch);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+  }
+
+  // The pixels of a grey level, made or refreshed when needed.
+  SDL_Surface* Pixels(int level) {
+    if (level <= 0) return pixels.get();
+    if (level >= kGrayLevels) {
+      if (!grayPixels) {
+        grayPixels = NewSurface(pixels->w, pixels->h);
+        BlendTowardsGray(*pixels, *grayPixels, kGrayLevels);
+      }
+      return grayPixels.get();
+    }
+    if (!blendPixels) blendPixels = NewSurface(pixels->w, pixels->h);
+    if (blendLevel != level) {
+      BlendTowardsGray(*pixels, *blendPixels, level);
+      blendLevel = level;
+      if (blendTexture) SDL_UpdateTexture(blendTexture.get(), nullptr, blendPixels->pixels, blendPixels->pitch);
+    }
+    return blendPixels.get();
+  }
+
+  SDL_Texture* Handle(int level) {
+    if (level <= 0) return texture.get();
+    SDL_Surface* src = Pixels(level);
+    TexturePtr& slot = level >= kGrayLevels ? grayTexture : blendTexture;
+    if (!slot) slot = Upload(*src);
+    return slot.get();
+  }
+
+  BakedEntry* FindOrClaim(IntRect src, int w, int h, std::uint32_t tint, std::uint64_t frame) {
+    BakedEntry* oldest = nullptr;
+    for (BakedEntry& e : baked) {
+      if (e.src == src && e.w == w && e.h == h && e.tint == tint) return &e;
+      if (!oldest || e.lastFrame < oldest->lastFrame) oldest = &e;
+    }
+    if (baked.size() < kMaxBakedCopies) {
+      if (baked.capacity() == 0) baked.reserve(kMaxBakedCopies);
+      oldest = &baked.emplace_back();
+    } else if (oldest->lastFrame == frame) {
+      return nullptr;  // every slot is in use this frame
+    }
+    if (oldest->texture && (oldest->w != w || oldest->h != h)) {
+      bakedPixels -= static_cast<long>(oldest->w) * oldest->h;
+      oldest->texture.reset();
+    }
+    oldest->src = src;
+    oldest->w = w;
+    oldest->h = h;
+    oldest->tint = tint;
+    oldest->level = -1;
+    oldest->streak = 0;
+    oldest->lastFrame = 0;
+    return oldest;
+  }
+
+  void Bake(BakedEntry& e, int level) {
+    if (!scratch || scratch->w < e.w || scratch->h < e.h)
+      scratch = NewSurface(std::max(e.w, scratch ? scratch->w : 0), std::max(e.h, scratch ? scratch->h : 0));
+    SDL_Rect s{e.src.x, e.src.y, e.src.w, e.src.h};
+    SDL_Rect d{0, 0, e.w, e.h};
+    SDL_Surface* from = Pixels(level);
+    if (e.w == e.src.w && e.h == e.src.h) {
+      for (int y = 0; y < e.h; ++y)
+        std::memcpy(static_cast<Uint8*>(scratch->pixels) + y * scratch->pitch,
+                    static_cast<const Uint8*>(from->pixels) + (e.src.y + y) * from->pitch + e.src.x * 4,
+                    static_cast<std::size_t>(e.w) * 4);
+    } else {
+      SDL_SoftStretchLinear(from, &s, scratch.get(), &d);
+    }
+    ApplyTint(*scratch, e.w, e.h, e.tint);
+    if (!e.texture) {
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, e.w, e.h));
+      if (!e.texture) return;
+      SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+      bakedPixels += static_cast<long>(e.w) * e.h;
+    }
+    SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
+    e.level = level;
+  }
+};
+
+Texture::Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name) : impl_(std::make_unique<Impl>()) {
+  impl_->renderer = renderer;
+  impl_->name = std::move(name);
+  impl_->pixels.reset(SDL_ConvertSurfaceFormat(&surface, kFormat, 0));
+  assert(impl_->pixels && "out of memory for a texture");
+  impl_->texture = impl_->Upload(*impl_->pixels);
+}
+
+Texture::Texture(SDL_Renderer* renderer, const Image& image, std::string name)
+    : Texture(renderer,
+              *SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.data()), image.width(),
+                                                             image.height(), 32, image.width() * 4,
+                                                             SDL_PIXELFORMAT_RGBA32)),
+              std::move(name)) {}
+
+Texture::~Texture() = default;
+
+int Texture::width() const { return impl_->pixels->w; }
+int Texture::height() const { return impl_->pixels->h; }
+const std::string& Texture::name() const { return impl_->name; }
+
+Image Texture::ToImage() const {
+  const SDL_Surface& s = *impl_->pixels;
+  Image img(s.w, s.h);
+  SDL_ConvertPixels(s.w, s.h, kFormat, s.pixels, s.pitch, SDL_PIXELFORMAT_RGBA32, img.data(), s.w * 4);
+  return img;
+}
+
+SDL_Texture* Texture::Handle(int grayLevel) const { return impl_->Handle(grayLevel); }
+
+SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel,
+                                std::uint64_t frame) const {
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint)) return nullptr;
+  BakedEntry* e = impl_->FindOrClaim(src, w, h, tint, frame);
+  if (!e) return nullptr;
+  if (e->lastFrame != frame) {
+    e->streak = e->lastFrame + 1 == frame ? e->streak + 1 : 1;
+    e->lastFrame = frame;
+  }
+  if (e->streak < kHoldFrames) return nullptr;
+  if (!e->texture && impl_->bakedPixels + static_cast<long>(w) * h > kMaxBakedPixels) return nullptr;
+  if (e->level != grayLevel || !e->texture) impl_->Bake(*e, grayLevel);
+  return e->texture.get();
+}
+
+int Texture::GrayLevel(float amount) {
+  return static_cast<int>(std::lround(Mathf::Clamp01(amount) * kGrayLevels));
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// A texture on the renderer (RAII) with its pixels kept in memory, from which the grey copy
+// and the baked copies (scaled and tinted as drawn) are made on demand. Owned by Graphics;
+// game code only holds pointers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderTypes.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Image;
+
+class Texture {
+ public:
+  // Grey amounts are drawn in this many steps (0 = the texture itself, all of them = its grey).
+  static constexpr int kGrayLevels = 32;
+
+  Texture(SDL_Renderer* renderer, const Image& image, std::string name);
+  // Engine side: from pixels in any format.
+  Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name);
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int width() const;
+  int height() const;
+  const std::string& name() const;
+  // The pixels as loaded (the authoring tool and tests read them back).
+  Image ToImage() const;
+
+  // Engine side: the handle to draw for a grey level (0..kGrayLevels), made lazily and kept.
+  SDL_Texture* Handle(int grayLevel = 0) const;
+  // A copy of `src` stretched to w x h with the tint (RGBA bytes) multiplied in, once the same
+  // draw has been asked for on a few consecutive frames; null until then (draw the source
+  // scaled and modulated meanwhile). Null too when there is nothing to bake.
+  SDL_Texture* BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel, std::uint64_t frame) const;
+  static constexpr std::uint32_t kNoTint = 0xffffffffu;
+  static int GrayLevel(float amount);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

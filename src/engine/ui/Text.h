@@ -1,0 +1,43 @@
+// A UI text label: a string in a TrueType font, sized in canvas units, tinted, placed in the
+// element's rectangle by its alignment. Rendered again only when the string, font or pixel size
+// changes (the pixel size follows the canvas scale); colour, alpha, scale and turns are free.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/TextTexture.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+class Text : public ComponentT<Text, Graphic> {
+ public:
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  const std::string& font() const { return font_; }
+  void SetFont(std::string relativePath) { font_ = std::move(relativePath); }
+  // The em height in canvas units.
+  float fontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size; }
+  // Which point of the rectangle the text sits at; also aligns the lines of a multi-line text.
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor a) { alignment_ = a; }
+
+  // The font's pixel size on a canvas of this scale.
+  int PixelSize(float canvasScale) const;
+  // Renders made so far by this label.
+  std::uint64_t renderCount() const { return texture_.renderCount(); }
+  void DrawUI(Graphics& g, const UiDrawArgs& args) override;
+
+ private:
+  std::string text_;
+  std::string font_{Graphics::kDefaultFont};
+  float fontSize_ = 40;
+  TextAnchor alignment_ = TextAnchor::UpperLeft;
+  TextTexture texture_;  // a copied label renders its own on first draw
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,28 @@
+// The screen registry, and the start-up sequence that turns a loaded game scene into a game.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace octile {
+
+class MainCanvas : public engine::ComponentT<MainCanvas> {
+ public:
+  static MainCanvas* Main() { return mainCanvas; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Starts a game: true after a finished or abandoned one, false for the scene's first game.
+  void Reset(bool isIngame);
+
+ private:
+  void Preload();
+  void CheckPreloadTutorial();
+  void EffectGrid();
+  engine::Routine loadPattemDelay();
+
+  static inline MainCanvas* mainCanvas = nullptr;
+};
+
+}  // namespace octile

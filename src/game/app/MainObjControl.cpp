@@ -1,0 +1,24 @@
+#include "game/app/MainObjControl.h"
+
+#include "engine/core/Time.h"
+#include "game/board/Grid.h"
+#include "game/board/ScreenCtr.h"
+
+namespace octile {
+
+void MainObjControl::Awake() {
+  engine::Time::SetTargetFrameRate(60);
+  engine::Time::SetTimeScale(1);
+  screenCtr->Fix(grid->numberRow, grid->numberCol);
+  main = this;
+}
+
+void MainObjControl::OnDestroy() {
+  if (main == this) main = nullptr;
+}
+
+void MainObjControl::Preload() {
+  grid->Preload();
+}
+
+}  // namespace octile

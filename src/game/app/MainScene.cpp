@@ -1,0 +1,132 @@
+#include "game/app/MainScene.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/app/MainCanvas.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/SceneKit.h"
+#include "game/board/ColorControl.h"
+#include "game/board/CubeUnit.h"
+#include "game/board/Grid.h"
+#include "game/board/GroundView.h"
+#include "game/board/ScreenCtr.h"
+#include "game/board/ShowHelpCtr.h"
+#include "game/pieces/PattemCreater.h"
+
+namespace octile {
+
+namespace {
+
+// Sorting orders of what is not a block cell (cells use 0, 3, 4 and 5).
+constexpr int kBackgroundOrder = -100;
+constexpr int kFrameOrder = -20;
+constexpr int kTileOrder = -10;
+
+struct Built {
+  MainObjControl* registry = nullptr;
+  engine::Camera* camera = nullptr;
+};
+
+engine::GameObject* BuildBlockTemplate(engine::Scene& scene, const nlohmann::json& d) {
+  engine::GameObject* tmpl = scene.CreateTemplate("Block");
+  auto* cube = tmpl->AddComponent<CubeUnit>();
+  cube->render = kit::AddSprite(*tmpl, "sprites/BlockAlias", 0);
+  cube->durationDrop = d.at("durationDrop");
+  cube->speed0Min = d.at("speed0Min");
+  cube->speed0Max = d.at("speed0Max");
+  cube->speedXMin = d.at("speedXMin");
+  cube->speedXMax = d.at("speedXMax");
+  cube->durationMin = d.at("durationMin");
+  cube->durationMax = d.at("durationMax");
+  cube->G = d.at("G");
+  cube->acScale = d.at("acScale").get<engine::AnimationCurve>();
+  cube->minScale = d.at("minScale");
+  cube->speedRotate = d.at("speedRotate");
+  return tmpl;
+}
+
+engine::GameObject* BuildMarkerTemplate(engine::Scene& scene, const std::string& name, const std::string& sprite,
+                                        const nlohmann::json& look) {
+  engine::GameObject* tmpl = scene.CreateTemplate(name);
+  kit::AddSprite(*tmpl, sprite, look.at("sortingOrder"), engine::Color(1, 1, 1, look.at("alpha")));
+  const float scale = look.value("scale", 1.0f);
+  tmpl->transform().SetLocalScale({scale, scale, 1});
+  return tmpl;
+}
+
+void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, Grid& grid) {
+  const nlohmann::json& layout = data.Document("scene");
+  const nlohmann::json& board = data.Document("board");
+  grid.numberRow = board.at("numberRow");
+  grid.numberCol = board.at("numberCol");
+  const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
+
+  engine::GameObject* frame = scene.CreateObject("Frame");
+  frame->transform().SetPosition({midX, midY, 0});
+  auto* frameRender = kit::AddSprite(*frame, layout.at("frame").at("sprite"), kFrameOrder);
+  const float margin = layout.at("frame").at("margin");
+  frameRender->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  frameRender->SetSize({grid.numberCol + 2 * margin, grid.numberRow + 2 * margin});
+
+  const nlohmann::json& tiles = layout.at("tiles");
+  engine::GameObject* tile = scene.CreateTemplate("BgUnit");
+  kit::AddSprite(*tile, tiles.at("sprite"), kTileOrder);
+  tile->transform().SetLocalScale({0.63f, 0.63f, 0.63f});
+  screen.BgUnit = tile;
+  screen.parentCell = &scene.CreateObject("Cells")->transform();
+  screen.waitStep = tiles.at("waitStep");
+  screen.durationScaleUp = tiles.at("durationScaleUp");
+  screen.acScale = tiles.at("acScale").get<engine::AnimationCurve>();
+  screen.CreateBG(grid.numberRow, grid.numberCol);
+}
+
+}  // namespace
+
+void BuildMainScene(engine::Scene& scene, const SceneData& data) {
+  const nlohmann::json& layout = data.Document("scene");
+  const nlohmann::json& cam = layout.at("camera");
+  engine::GameObject* camera =
+      kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
+
+  engine::GameObject* bg = scene.CreateObject("BG", camera);
+  bg->transform().SetLocalPosition({0, 0, 20});
+  kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+
+  auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
+  auto* screen = scene.CreateObject("ScreenCtr")->AddComponent<ScreenCtr>();
+  screen->cam = camera->GetComponent<engine::Camera>();
+  screen->BG = bg;
+  const nlohmann::json& fit = layout.at("screen");
+  screen->orthographicSizeMin = fit.at("orthographicSizeMin");
+  screen->distanceEdge = fit.at("distanceEdge");
+  engine::GameObject* bottom = scene.CreateObject("Bottom");
+  bottom->transform().SetPosition({fit.at("bottom").at("x"), fit.at("bottom").at("y"), 0});
+  screen->bottomTrans = &bottom->transform();
+
+  auto* grid = scene.CreateObject("Grid")->AddComponent<Grid>();
+  BuildBoard(scene, data, *screen, *grid);
+
+  auto* creater = scene.CreateObject("PattemCreater")->AddComponent<PattemCreater>();
+  creater->colorCtr = colorControl;
+  creater->cubeTemplate = BuildBlockTemplate(scene, data.Document("block"));
+  creater->pattemDataSave = data.Document("pieces").get<PattemTableObj>();
+
+  const nlohmann::json& board = data.Document("board");
+  auto* ghost = scene.CreateObject("GroundView")->AddComponent<GroundView>();
+  ghost->colorCtr = colorControl;
+  ghost->groundTemplate = BuildMarkerTemplate(scene, "Ghost", "sprites/BlockAlias", board.at("ghost"));
+  auto* help = scene.CreateObject("ShowHelpCtr")->AddComponent<ShowHelpCtr>();
+  help->groundTemplate = BuildMarkerTemplate(scene, "Hint", board.at("hint").at("sprite"), board.at("hint"));
+
+  auto* registry = scene.CreateObject("MainObjControl")->AddComponent<MainObjControl>();
+  registry->colorControl = colorControl;
+  registry->pattemCreater = creater;
+  registry->grid = grid;
+  registry->groundView = ghost;
+  registry->helpCtr = help;
+  registry->screenCtr = screen;
+
+  scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
+}
+
+}  // namespace octile

@@ -1,0 +1,62 @@
+// The piece factory: turns a kind into block cells, owns the pool of spare cells, and draws
+// each new kind by the current score's weights.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/board/Vec2.h"
+#include "game/pieces/PattemTableObj.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace octile {
+
+class ColorControl;
+class CubeUnit;
+
+class PattemCreater : public engine::ComponentT<PattemCreater> {
+ public:
+  // Scene data.
+  ColorControl* colorCtr = nullptr;
+  const engine::GameObject* cubeTemplate = nullptr;  // a template carrying a CubeUnit
+  // Spare cells; the last one returned is the first one reused.
+  std::vector<CubeUnit*> listCube;
+  PattemTableObj pattemDataSave;
+
+  // Builds the shape map from pattemDataSave.
+  void Awake() override;
+
+  std::vector<CubeUnit*> CreatePattem(Types type, engine::Vector2 pos, float scale);
+  // One cell per offset of the kind, one colour for all, the frame origin at pos.
+  std::vector<CubeUnit*> Create(Types thisType, engine::Vector2 pos, float scale);
+  // One cell at pos, its colour as it was.
+  CubeUnit* CreateABlock(engine::Vector2 pos, float scale);
+  CubeUnit* CreateABlockNew(engine::Vector2 pos, float scale, int cubeColor);
+  // Back to the pool, parked out of view at (0, -100, 0).
+  void SetCube(CubeUnit* cube);
+  // The kind named `text` in the table, else O0.
+  Types GetTypeFromString(const std::string& text) const;
+
+  // One kind drawn with the weights of the band serving `score` (game score / 5).
+  Types GetFixedRandomType(int score) const;
+  // The first band whose Score is above `score`; the first band when none is.
+  const LevelData& GetLevelData(int score) const;
+  // The index a draw of r picks: the first whose running total reaches r; 0 for an empty list.
+  static int RandomWeight(const std::vector<int>& list, int r);
+
+ private:
+  CubeUnit* GetCube();
+  // r drawn in [0, sum of the weights).
+  static int RandomWeight(const std::vector<int>& list);
+
+  std::vector<PattemInfor> listPattemsInfor;
+  std::map<Types, std::vector<Vec2>> dataInfor;
+};
+
+}  // namespace octile

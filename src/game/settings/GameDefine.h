@@ -1,0 +1,19 @@
+// Constants of play shared by the board, the rack and the drag, and the line bonus.
+#pragma once
+
+namespace octile {
+
+class GameDefine {
+ public:
+  GameDefine() = delete;
+
+  static constexpr int selectingLayer = 5;  // sorting order of a held piece
+  static constexpr int freeLayer = 0;       // sorting order once let go
+  static constexpr float pattemDarkAlpha = 0.38f;  // rack piece that fits nowhere
+  static constexpr float pattemLightAlpha = 1.0f;  // rack piece that fits; fresh pool cells
+
+  // Bonus for clearing `lines` rows and columns at once.
+  static int GetScore(int lines);
+};
+
+}  // namespace octile

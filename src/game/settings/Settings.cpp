@@ -1,0 +1,54 @@
+#include "game/settings/Settings.h"
+
+#include "engine/app/App.h"
+#include "engine/prefs/PreferenceStore.h"
+
+namespace octile {
+
+namespace {
+
+engine::PreferenceStore& Store() { return engine::App::Current().prefs(); }
+
+// Reads that first store their default, so the key exists from then on.
+int ReadOrCreate(const std::string& key, int defaultValue) {
+  if (!Store().HasKey(key)) Store().SetInt(key, defaultValue);
+  return Store().GetInt(key, 0);
+}
+
+std::string StarKey(int index) { return "star" + std::to_string(index); }
+
+}  // namespace
+
+int Settings::GetBest() { return ReadOrCreate("best", 0); }
+void Settings::SetBest(int value) { Store().SetInt("best", value); }
+int Settings::GetLevel() { return ReadOrCreate("level", 1); }
+void Settings::SetLevel(int value) { Store().SetInt("level", value); }
+int Settings::GetMaxLevel() { return ReadOrCreate("maxlevel", 1); }
+void Settings::SetMaxLevel(int value) { Store().SetInt("maxlevel", value); }
+int Settings::GetTypeMove() { return Store().GetInt("typemove", 0); }
+void Settings::SetTypeMove(int value) { Store().SetInt("typemove", value); }
+int Settings::GetSound() { return ReadOrCreate("sound", 1); }
+void Settings::SetSound(int value) { Store().SetInt("sound", value); }
+int Settings::GetBGSound() { return ReadOrCreate("soundbg", 1); }
+void Settings::SetBGSound(int value) { Store().SetInt("soundbg", value); }
+int Settings::GetMusic() { return ReadOrCreate("music", 1); }
+void Settings::SetMusic(int value) { Store().SetInt("music", value); }
+int Settings::GetTime() { return Store().GetInt("time", 0); }
+void Settings::SetTime(int value) { Store().SetInt("time", value); }
+int Settings::GetTimePlay() { return ReadOrCreate("timeplay", 0); }
+void Settings::SetTimePlay(int value) { Store().SetInt("timeplay", value); }
+int Settings::GetContinue() { return ReadOrCreate("continue", 0); }
+void Settings::SetContinue(int value) { Store().SetInt("continue", value); }
+
+std::string Settings::GetContinueData() {
+  if (!Store().HasKey("continuedata")) SetContinueData("");
+  return Store().GetString("continuedata", "");
+}
+void Settings::SetContinueData(const std::string& value) { Store().SetString("continuedata", value); }
+
+int Settings::GetStar(int index) { return ReadOrCreate(StarKey(index), 1); }
+void Settings::SetStar(int value, int index) { Store().SetInt(StarKey(index), value); }
+
+bool Settings::HasKey(const std::string& key) { return Store().HasKey(key); }
+
+}  // namespace octile

@@ -1,0 +1,41 @@
+// The one door to the preference store for game code: every key, its type and its default.
+#pragma once
+
+#include <string>
+
+namespace octile {
+
+class Settings {
+ public:
+  Settings() = delete;
+
+  static int GetBest();
+  static void SetBest(int value);
+  static int GetLevel();
+  static void SetLevel(int value);
+  static int GetMaxLevel();
+  static void SetMaxLevel(int value);
+  static int GetTypeMove();
+  static void SetTypeMove(int value);
+  static int GetSound();
+  static void SetSound(int value);
+  static int GetBGSound();
+  static void SetBGSound(int value);
+  static int GetMusic();
+  static void SetMusic(int value);
+  static int GetTime();
+  static void SetTime(int value);
+  static int GetTimePlay();
+  static void SetTimePlay(int value);
+  static int GetContinue();
+  static void SetContinue(int value);
+  static std::string GetContinueData();
+  static void SetContinueData(const std::string& value);
+  // Stars of level `index`, under "star<index>".
+  static int GetStar(int index);
+  static void SetStar(int value, int index);
+
+  static bool HasKey(const std::string& key);
+};
+
+}  // namespace octile

@@ -1,0 +1,124 @@
+// Command line: every option, every error message, and the built executable's exit codes.
+#include "engine/app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/TempFolder.h"
+#include "engine/script/RunOctile.h"
+
+namespace {
+
+using engine::CommandLine;
+
+TEST(CommandLine, NoOptionsGiveTheDefaults) {
+  CommandLine cl;
+  EXPECT_EQ(CommandLine::Parse({}, cl), std::nullopt);
+  EXPECT_FALSE(cl.help || cl.headless || cl.fullscreen || cl.log);
+  EXPECT_EQ(cl.width, 540);
+  EXPECT_EQ(cl.height, 960);
+  EXPECT_FALSE(cl.fixedDt.has_value());
+  EXPECT_EQ(cl.frames, 0u);
+  EXPECT_FALSE(cl.seed.has_value());
+  EXPECT_TRUE(cl.screenshot.empty() && cl.script.empty() && cl.dataDir.empty() && cl.assetDir.empty());
+}
+
+TEST(CommandLine, EveryOptionIsParsed) {
+  CommandLine cl;
+  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--size", "720x1280", "--fixed-dt", "0.02",
+                                "--frames", "30", "--screenshot", "shot.png", "--script", "-", "--seed",
+                                "18446744073709551615", "--data-dir", "data", "--assets", "assets", "--help"},
+                               cl),
+            std::nullopt);
+  EXPECT_TRUE(cl.headless);
+  EXPECT_TRUE(cl.fullscreen);
+  EXPECT_TRUE(cl.log);
+  EXPECT_TRUE(cl.help);
+  EXPECT_EQ(cl.width, 720);
+  EXPECT_EQ(cl.height, 1280);
+  ASSERT_TRUE(cl.fixedDt.has_value());
+  EXPECT_FLOAT_EQ(*cl.fixedDt, 0.02f);
+  EXPECT_EQ(cl.frames, 30u);
+  EXPECT_EQ(cl.screenshot, "shot.png");
+  EXPECT_EQ(cl.script, "-");
+  EXPECT_EQ(cl.seed, std::optional<std::uint64_t>(18446744073709551615ull));
+  EXPECT_EQ(cl.dataDir, "data");
+  EXPECT_EQ(cl.assetDir, "assets");
+
+  CommandLine shortHelp;
+  EXPECT_EQ(CommandLine::Parse({"-h"}, shortHelp), std::nullopt);
+  EXPECT_TRUE(shortHelp.help);
+}
+
+TEST(CommandLine, BadOptionsGiveAMessage) {
+  const std::string size = "--size wants WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x960)";
+  const std::string dt = "--fixed-dt wants seconds above 0 and at most 1 (e.g. 0.0166667)";
+  const std::string frames = "--frames wants a whole number of frames above 0";
+  const std::string seed = "--seed wants a whole number";
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"headless"}, "unknown option 'headless' (see --help)"},
+      {{"--headless", "--frames", "5", "extra"}, "unknown option 'extra' (see --help)"},
+      {{"--size"}, size},
+      {{"--size", "540"}, size},
+      {{"--size", "540x"}, size},
+      {{"--size", "63x960"}, size},
+      {{"--size", "540x8193"}, size},
+      {{"--size", "540x960x2"}, size},
+      {{"--size", "wide"}, size},
+      {{"--fixed-dt"}, dt},
+      {{"--fixed-dt", "0"}, dt},
+      {{"--fixed-dt", "-0.01"}, dt},
+      {{"--fixed-dt", "1.5"}, dt},
+      {{"--fixed-dt", "nan"}, dt},
+      {{"--fixed-dt", "fast"}, dt},
+      {{"--frames"}, frames},
+      {{"--frames", "0"}, frames},
+      {{"--frames", "-5"}, frames},
+      {{"--frames", "10x"}, frames},
+      {{"--seed"}, seed},
+      {{"--seed", "-1"}, seed},
+      {{"--seed", "0x10"}, seed},
+      {{"--seed", "18446744073709551616"}, seed},
+      {{"--screenshot"}, "--screenshot wants a file path"},
+      {{"--screenshot", ""}, "--screenshot wants a file path"},
+      {{"--script"}, "--script wants a file path, or - for standard input"},
+      {{"--data-dir"}, "--data-dir wants a folder"},
+      {{"--assets"}, "--assets wants a folder"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    CommandLine cl;
+    EXPECT_EQ(CommandLine::Parse(c.args, cl), c.message);
+  }
+}
+
+TEST(CommandLineBinary, AnUnknownOptionExitsWithCodeTwo) {
+  const auto run = test::RunOctile({"--bogus"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("unknown option '--bogus'"), std::string::npos) << run.err;
+}
+
+TEST(CommandLineBinary, HelpListsEveryOption) {
+  const auto run = test::RunOctile({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* option : {"--headless", "--size", "--fullscreen", "--fixed-dt", "--frames", "--screenshot",
+                             "--script", "--seed", "--data-dir", "--assets", "--log", "--help"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineBinary, ABadScriptLineExitsWithCodeTwoNamingTheLine) {
+  test::TempFolder tmp;
+  tmp.Write("script.txt", "# a tap\nwait 1\ndown 10\nquit\n");
+  const auto run =
+      test::RunOctile({"--headless", "--frames", "5", "--data-dir", tmp.path().string(), "--script",
+                       (tmp / "script.txt").string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("line 3: down wants 2 arguments (X Y), got 1"), std::string::npos) << run.err;
+}
+
+}  // namespace

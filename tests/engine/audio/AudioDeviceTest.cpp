@@ -1,0 +1,120 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <gtest/gtest.h>
+
+#include "AudioTest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+
+namespace {
+
+using engine::AudioClip;
+using Kind = engine::AudioClip::Kind;
+using test::kMusicSeconds;
+using test::kToneSeconds;
+
+class AudioDeviceTest : public test::AudioTest {};
+
+TEST_F(AudioDeviceTest, OpensOnTheDummyDriver) {
+  EXPECT_TRUE(OpenDevice().available());
+  EXPECT_EQ(engine::AudioDevice::Current(), device_.get());
+  EXPECT_EQ(LogCount("Audio unavailable"), 0);
+}
+
+TEST_F(AudioDeviceTest, TurnedOffRunsSilentlyAndSaysSoOnce) {
+  EXPECT_FALSE(OpenDevice(false).available());
+  engine::Scene scene("S");
+  scene.Begin();
+  auto* source = scene.CreateObject("sound")->AddComponent<engine::AudioSource>();
+  source->SetClip(AudioClip::Load("sounds/tone.wav"));
+  for (int i = 0; i < 3; ++i) source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(source->playCount(), 3u);
+  EXPECT_EQ(device_->activeVoices(), 0);
+  EXPECT_EQ(LogCount("Audio unavailable (turned off): running silently"), 1);
+  EXPECT_EQ(LogCount("Audio unavailable"), 1);
+}
+
+TEST_F(AudioDeviceTest, NoUsableDriverRunsSilentlyWithTheReason) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  EXPECT_FALSE(OpenDevice().available());
+  ASSERT_EQ(LogCount("Audio unavailable ("), 1);
+  EXPECT_EQ(LogCount("Audio unavailable ()"), 0);  // says why
+}
+
+TEST_F(AudioDeviceTest, ClipsAreCachedPerPathAndKind) {
+  OpenDevice();
+  auto sound = AudioClip::Load("sounds/tone.wav");
+  EXPECT_EQ(AudioClip::Load("sounds/tone.wav"), sound);
+  auto stream = AudioClip::Load("sounds/tone.wav", Kind::Stream);
+  EXPECT_NE(stream, sound);
+  EXPECT_TRUE(stream->streamed());
+  EXPECT_FALSE(sound->streamed());
+}
+
+struct LengthCase {
+  const char* path;
+  Kind kind;
+  float seconds;
+};
+
+class ClipLengthTest : public test::AudioTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(ClipLengthTest, LengthInSeconds) {
+  OpenDevice();
+  auto clip = AudioClip::Load(GetParam().path, GetParam().kind);
+  EXPECT_TRUE(clip->loaded());
+  EXPECT_NEAR(clip->length(), GetParam().seconds, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ClipLengthTest,
+                         ::testing::Values(LengthCase{"sounds/tone.wav", Kind::Sound, kToneSeconds},
+                                           LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds}));
+
+// With the device on and off, a missing file gives a silent clip, logged once, that plays nothing.
+class MissingClipTest : public test::AudioTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MissingClipTest, IsSilentAndLoggedOnce) {
+  OpenDevice(GetParam());
+  auto clip = AudioClip::Load("sounds/none.ogg", Kind::Stream);
+  EXPECT_EQ(AudioClip::Load("sounds/none.ogg", Kind::Stream), clip);
+  EXPECT_FALSE(clip->loaded());
+  EXPECT_EQ(clip->length(), 0);
+  EXPECT_EQ(LogCount("Missing audio clip: sounds/none.ogg"), 1);
+
+  engine::Scene scene("S");
+  scene.Begin();
+  auto* source = scene.CreateObject("sound")->AddComponent<engine::AudioSource>();
+  source->SetClip(clip);
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(source->playCount(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceOnAndOff, MissingClipTest, ::testing::Bool());
+
+TEST_F(AudioDeviceTest, UnreadableFileIsSilentAndLogged) {
+  assets_.Write("sounds/bad.wav", "not a sound");
+  OpenDevice();
+  EXPECT_FALSE(AudioClip::Load("sounds/bad.wav")->loaded());
+  EXPECT_FALSE(AudioClip::Load("sounds/bad.wav", Kind::Stream)->loaded());
+  EXPECT_EQ(LogCount("Audio clip not readable: sounds/bad.wav"), 2);
+}
+
+TEST_F(AudioDeviceTest, WithoutADeviceClipsAreSilent) {
+  auto clip = AudioClip::Load("sounds/tone.wav");
+  EXPECT_FALSE(clip->loaded());
+  EXPECT_EQ(clip->path(), "sounds/tone.wav");
+}
+
+TEST_F(AudioDeviceTest, ClipsHeldPastTheDeviceTurnSilent) {
+  OpenDevice();
+  auto clip = AudioClip::Load("sounds/tone.wav");
+  ASSERT_TRUE(clip->loaded());
+  device_.reset();
+  EXPECT_EQ(engine::AudioDevice::Current(), nullptr);
+  EXPECT_FALSE(clip->loaded());
+}
+
+}  // namespace

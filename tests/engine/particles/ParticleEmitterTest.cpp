@@ -1,0 +1,294 @@
+#include "engine/particles/ParticleEmitter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ManualApp.h"
+#include "engine/core/Math.h"
+#include "engine/core/VectorNear.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTestApp.h"
+
+namespace {
+
+using engine::Color;
+using engine::ParticleEmitter;
+
+constexpr float kDt = 1.0f / 60;
+
+ParticleEmitter::Settings Still(float lifetime) {
+  ParticleEmitter::Settings s;
+  s.lifetimeMin = s.lifetimeMax = lifetime;
+  s.speedMin = s.speedMax = 0;
+  return s;
+}
+
+class ParticleEmitterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    t.Load("P", [&](engine::Scene& s) { emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(); });
+  }
+  test::ManualApp t;
+  ParticleEmitter* emitter = nullptr;
+};
+
+struct LifetimeCase {
+  float min, max;
+};
+
+class ParticleLifetimeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<LifetimeCase> {};
+
+TEST_P(ParticleLifetimeTest, ABurstLivesUntilItsLongestLifetime) {
+  emitter->settings().burstCount = 24;
+  emitter->settings().lifetimeMin = GetParam().min;
+  emitter->settings().lifetimeMax = GetParam().max;
+  emitter->Play();
+  ASSERT_EQ(emitter->particleCount(), 24);
+  EXPECT_TRUE(emitter->isPlaying());
+  for (const auto& p : emitter->particles()) {
+    EXPECT_GE(p.lifetime, GetParam().min);
+    EXPECT_LE(p.lifetime, GetParam().max);
+  }
+  const int frames = static_cast<int>(std::lround(GetParam().max / kDt));
+  t.Step(static_cast<int>(std::lround(GetParam().min / kDt)) - 1);
+  EXPECT_EQ(emitter->particleCount(), 24);  // none has reached the shortest lifetime yet
+  t.Step(frames - static_cast<int>(std::lround(GetParam().min / kDt)) + 1);
+  EXPECT_EQ(emitter->particleCount(), 0);
+  EXPECT_FALSE(emitter->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifetimes, ParticleLifetimeTest,
+                         ::testing::Values(LifetimeCase{0.5f, 0.5f}, LifetimeCase{0.5f, 1.0f}, LifetimeCase{0.1f, 2.0f}));
+
+TEST_F(ParticleEmitterTest, AFixedLifetimeEndsOnItsFrame) {
+  emitter->settings() = Still(0.5f);  // 30 frames
+  emitter->Play();
+  t.Step(29);
+  EXPECT_EQ(emitter->particleCount(), 10);
+  t.Step();
+  EXPECT_EQ(emitter->particleCount(), 0);
+}
+
+TEST_F(ParticleEmitterTest, GravityPullsDown) {
+  emitter->settings() = Still(5);
+  emitter->settings().burstCount = 3;
+  emitter->settings().gravity = 10;
+  emitter->transform().SetPosition({1, 2, 0});
+  emitter->Play();
+  t.Step(30);
+  for (const auto& p : emitter->particles()) {
+    EXPECT_NEAR(p.velocity.y, -5.0f, 1e-4f);
+    EXPECT_NEAR(p.velocity.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(p.position.x, 1.0f, 1e-6f);
+    EXPECT_NEAR(p.position.y, 2.0f - 0.5f * 10 * 0.25f, 0.05f);  // h = g t^2 / 2, stepped
+  }
+}
+
+TEST_F(ParticleEmitterTest, StopClearsEveryParticle) {
+  emitter->Play();
+  emitter->Play();
+  emitter->Stop();
+  EXPECT_FALSE(emitter->isPlaying());
+  EXPECT_TRUE(emitter->particles().empty());
+  t.Step();
+  EXPECT_EQ(emitter->particleCount(), 0);
+}
+
+TEST_F(ParticleEmitterTest, ColourAndSizeAtHalfLife) {
+  auto& s = emitter->settings();
+  s = Still(1);
+  s.sizeMin = s.sizeMax = 0.4f;
+  s.sizeStart = 1;
+  s.sizeEnd = 0;
+  s.colorStart = Color(1, 1, 1, 1);
+  s.colorEnd = Color(0, 0, 1, 0);
+  emitter->SetStartColor(Color(1, 0.5f, 1, 1));
+  emitter->Play();
+  t.Step(30);
+  ASSERT_TRUE(emitter->isPlaying());
+  const auto& p = emitter->particles()[0];
+  const Color c = emitter->ColorOf(p);
+  EXPECT_NEAR(c.r, 0.5f, 1e-4f);
+  EXPECT_NEAR(c.g, 0.25f, 1e-4f);
+  EXPECT_NEAR(c.b, 1.0f, 1e-4f);
+  EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(emitter->SizeOf(p), 0.2f, 1e-4f);
+}
+
+TEST_F(ParticleEmitterTest, TheStartColourBelongsToEachBurst) {
+  emitter->settings().burstCount = 2;
+  emitter->settings().capacity = 4;
+  emitter->SetStartColor(Color(1, 0, 0));
+  emitter->Play();
+  emitter->SetStartColor(Color(0, 0, 1));
+  emitter->Play();
+  int red = 0, blue = 0;
+  for (const auto& p : emitter->particles()) {
+    red += p.tint == Color(1, 0, 0) ? 1 : 0;
+    blue += p.tint == Color(0, 0, 1) ? 1 : 0;
+  }
+  EXPECT_EQ(red, 2);
+  EXPECT_EQ(blue, 2);
+}
+
+struct ConeCase {
+  float direction, angle;
+};
+
+class ParticleConeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<ConeCase> {};
+
+TEST_P(ParticleConeTest, DirectionsStayInTheCone) {
+  auto& s = emitter->settings();
+  s.burstCount = 50;
+  s.speedMin = 2;
+  s.speedMax = 3;
+  s.coneDirection = GetParam().direction;
+  s.coneAngle = GetParam().angle;
+  emitter->Play();
+  for (const auto& p : emitter->particles()) {
+    const float speed = p.velocity.Length();
+    EXPECT_GE(speed, 2 - 1e-4f);
+    EXPECT_LE(speed, 3 + 1e-4f);
+    const float heading = std::atan2(p.velocity.y, p.velocity.x) * engine::Mathf::Rad2Deg;
+    const float off = std::remainder(heading - GetParam().direction, 360.0f);
+    EXPECT_LE(std::fabs(off), GetParam().angle / 2 + 1e-3f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cones, ParticleConeTest,
+                         ::testing::Values(ConeCase{90, 0}, ConeCase{0, 90}, ConeCase{-135, 30}, ConeCase{45, 360}));
+
+TEST_F(ParticleEmitterTest, ADiscSpreadsTheBirthplaces) {
+  emitter->settings().radius = 0.5f;
+  emitter->settings().burstCount = 40;
+  emitter->transform().SetPosition({3, 0, 0});
+  emitter->Play();
+  float farthest = 0;
+  for (const auto& p : emitter->particles()) {
+    const float d = engine::Vector3::Distance(p.position, {3, 0, 0});
+    EXPECT_LE(d, 0.5f + 1e-5f);
+    farthest = std::max(farthest, d);
+  }
+  EXPECT_GT(farthest, 0.1f);
+}
+
+class ParticleSpaceTest : public ParticleEmitterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ParticleSpaceTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
+  emitter->settings() = Still(5);
+  emitter->settings().worldSpace = GetParam();
+  emitter->transform().SetPosition({1, 1, 0});
+  emitter->Play();
+  emitter->transform().SetPosition({4, 1, 0});
+  const engine::Vector3 expected = GetParam() ? engine::Vector3{1, 1, 0} : engine::Vector3{4, 1, 0};
+  EXPECT_TRUE(test::VectorNear(emitter->WorldPositionOf(emitter->particles()[0]), expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldAndLocal, ParticleSpaceTest, ::testing::Bool());
+
+TEST_F(ParticleEmitterTest, WhenFullTheOldestParticlesMakeRoom) {
+  emitter->settings() = Still(5);
+  emitter->settings().burstCount = 3;
+  emitter->settings().capacity = 4;
+  emitter->Play();
+  t.Step(10);
+  emitter->Play();
+  ASSERT_EQ(emitter->particleCount(), 4);
+  int newborn = 0;
+  for (const auto& p : emitter->particles()) newborn += p.age == 0 ? 1 : 0;
+  EXPECT_EQ(newborn, 3);
+}
+
+// Plays its emitter in its Update, before or after the emitter's own Update in the frame.
+class BurstOnUpdate : public engine::ComponentT<BurstOnUpdate> {
+ public:
+  ParticleEmitter* emitter = nullptr;
+  void Update() override { emitter->Play(); }
+};
+
+class ParticleFrameOrderTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ParticleFrameOrderTest, ABurstStartsMovingInTheNextFrame) {
+  test::ManualApp t;
+  ParticleEmitter* emitter = nullptr;
+  BurstOnUpdate* trigger = nullptr;
+  t.Load("P", [&](engine::Scene& s) {
+    engine::GameObject* first = s.CreateObject("first");
+    engine::GameObject* second = s.CreateObject("second");
+    emitter = (GetParam() ? first : second)->AddComponent<ParticleEmitter>(Still(1));
+    trigger = (GetParam() ? second : first)->AddComponent<BurstOnUpdate>();
+    trigger->emitter = emitter;
+  });
+  t.Step();
+  trigger->SetEnabled(false);
+  for (const auto& p : emitter->particles()) EXPECT_EQ(p.age, 0);
+  t.Step();
+  for (const auto& p : emitter->particles()) EXPECT_NEAR(p.age, kDt, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmitterFirstAndLast, ParticleFrameOrderTest, ::testing::Bool());
+
+TEST_F(ParticleEmitterTest, ACloneCopiesTheSettingsNotTheParticles) {
+  emitter->settings().burstCount = 7;
+  emitter->settings().sortingOrder = 12;
+  emitter->SetStartColor(Color(0, 1, 0));
+  emitter->Play();
+  engine::GameObject* copy = emitter->gameObject().scene().Instantiate(emitter->gameObject());
+  auto* clone = copy->GetComponent<ParticleEmitter>();
+  EXPECT_FALSE(clone->isPlaying());
+  EXPECT_EQ(clone->settings().burstCount, 7);
+  EXPECT_EQ(clone->sortingOrder(), 12);
+  EXPECT_EQ(clone->startColor(), Color(0, 1, 0));
+  clone->Play();
+  EXPECT_EQ(clone->particleCount(), 7);
+  EXPECT_EQ(emitter->particleCount(), 7);
+}
+
+TEST_F(ParticleEmitterTest, DeactivatingClearsAndPlayOnAwakeBurstsOnReturn) {
+  emitter->Play();
+  emitter->gameObject().SetActive(false);
+  EXPECT_FALSE(emitter->isPlaying());
+  emitter->gameObject().SetActive(true);
+  EXPECT_FALSE(emitter->isPlaying());
+  emitter->gameObject().SetActive(false);
+  emitter->settings().playOnAwake = true;
+  emitter->gameObject().SetActive(true);
+  EXPECT_EQ(emitter->particleCount(), 10);
+}
+
+// Drawn through the camera as sprites of the particle's size and colour.
+TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
+  test::RenderTestApp t;
+  t.WriteSheet("dot", engine::Image(8, 8, Color::White()), R"({"pixelsPerUnit": 8})");
+  ParticleEmitter* emitter = nullptr;
+  t.Load([&](engine::Scene& s) {
+    auto* cam = s.CreateObject("cam")->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(4);  // 8 px a unit on 64 px
+    cam->SetBackgroundColor(Color::Black());
+    auto s2 = Still(5);
+    s2.burstCount = 1;
+    s2.sizeMin = s2.sizeMax = 2;  // 16 px across
+    s2.sizeEnd = 1;
+    s2.colorEnd = s2.colorStart;
+    emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(s2);
+    emitter->SetSprite(&t.graphics().LoadSprite("sprites/dot"));
+    emitter->transform().SetPosition({-2, 0, 0});  // 16 px left of the centre
+  });
+  emitter->SetStartColor(Color(1, 0, 0));
+  emitter->Play();
+  t.app->Step(kDt);
+  engine::Image frame = t.graphics().Capture();
+  const Color inside = frame.GetPixel(16, 32), outside = frame.GetPixel(40, 32);
+  EXPECT_NEAR(inside.r, 1, 0.02f);
+  EXPECT_NEAR(inside.g, 0, 0.02f);
+  EXPECT_NEAR(outside.r, 0, 0.02f);
+  emitter->Stop();
+  t.app->Step(kDt);
+  EXPECT_NEAR(t.graphics().Capture().GetPixel(16, 32).r, 0, 0.02f);
+}
+
+}  // namespace

@@ -1,0 +1,283 @@
+// Sprite sheets and the drawing primitives: sheet order and caching, the missing-file
+// fallback, code-made textures, fills, scaled copies and the grey-scale blend.
+#include "engine/render/Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RenderTestApp.h"
+#include "engine/app/Log.h"
+#include "engine/render/LineBatch.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/TextTexture.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::IntRect;
+using engine::Rect;
+
+// A strip of `n` tiles of `tile` px, tile i filled with grey level 10 * (i + 1).
+Image Strip(int n, int tile) {
+  Image img(n * tile, tile);
+  for (int x = 0; x < n * tile; ++x)
+    for (int y = 0; y < tile; ++y) img.SetPixel(x, y, Color::FromBytes(10 * (x / tile + 1), 0, 0));
+  return img;
+}
+
+void ExpectPixel(const Image& img, int x, int y, int r, int g, int b, int tolerance = 2) {
+  const Color c = img.GetPixel(x, y);
+  EXPECT_NEAR(c.r * 255, r, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(c.g * 255, g, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(c.b * 255, b, tolerance) << "at " << x << "," << y;
+}
+
+class GraphicsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::Log::SetListener({}); }
+  test::RenderTestApp t;
+};
+
+TEST_F(GraphicsTest, SheetSpritesComeInListedOrderAndAreCached) {
+  t.WriteSheet("Blocks", Strip(3, 4),
+               R"({"tile": 4, "pixelsPerUnit": 2, "border": [1, 1, 1, 1], "sprites": [
+                   {"name": "c", "x": 8, "y": 0, "w": 4, "h": 4},
+                   {"name": "a", "x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0, 1]},
+                   {"name": "b", "x": 4, "y": 0, "w": 4, "h": 4, "border": [0, 2, 0, 2]}]})");
+  engine::Graphics& g = t.graphics();
+  const auto& sprites = g.LoadSprites("sprites/Blocks");
+  ASSERT_EQ(sprites.size(), 3u);
+  EXPECT_EQ(sprites[0].name(), "c");
+  EXPECT_EQ(sprites[1].name(), "a");
+  EXPECT_EQ(sprites[2].name(), "b");
+  EXPECT_EQ(sprites[0].rect(), (IntRect{8, 0, 4, 4}));
+  EXPECT_EQ(sprites[1].pivot(), (engine::Vector2{0, 1}));
+  EXPECT_EQ(sprites[0].pivot(), (engine::Vector2{0.5f, 0.5f}));
+  EXPECT_EQ(sprites[0].size(), (engine::Vector2{2, 2}));
+  EXPECT_EQ(sprites[0].border().left, 1);
+  EXPECT_EQ(sprites[2].border().top, 2);
+  EXPECT_EQ(sprites[2].border().left, 0);
+  EXPECT_EQ(&g.LoadSprites("sprites/Blocks"), &sprites);
+  EXPECT_EQ(&g.LoadSprite("sprites/Blocks"), &sprites[0]);
+  // The pixels behind each sprite are the listed tile's.
+  const Image pixels = sprites[0].texture()->ToImage();
+  EXPECT_NEAR(pixels.GetPixel(sprites[0].rect().x, 0).r * 255, 30, 0.5);
+}
+
+TEST_F(GraphicsTest, SheetDefaultsAndGrids) {
+  t.WriteSheet("Grid", Strip(3, 4), R"({"tile": 4})");
+  t.WriteSheet("Whole", Strip(2, 5));
+  t.WriteSheet("NoPpu", Strip(2, 4), R"({"sprites": [{"name": "wide", "x": 0, "y": 0, "w": 8, "h": 4}]})");
+  engine::Graphics& g = t.graphics();
+  const auto& grid = g.LoadSprites("sprites/Grid");
+  ASSERT_EQ(grid.size(), 3u);
+  EXPECT_EQ(grid[2].name(), "Grid_2");
+  EXPECT_EQ(grid[2].rect(), (IntRect{8, 0, 4, 4}));
+  EXPECT_FLOAT_EQ(grid[0].pixelsPerUnit(), 4);
+  const auto& whole = g.LoadSprites("sprites/Whole");
+  ASSERT_EQ(whole.size(), 1u);
+  EXPECT_EQ(whole[0].rect(), (IntRect{0, 0, 10, 5}));
+  EXPECT_EQ(whole[0].size(), (engine::Vector2{1, 0.5f}));  // one world unit wide
+  EXPECT_FLOAT_EQ(g.LoadSprite("sprites/NoPpu").pixelsPerUnit(), 8);
+}
+
+TEST_F(GraphicsTest, MissingSheetIsLoggedOnceAndDrawnMagenta) {
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&](std::string_view l) { lines.emplace_back(l); });
+  engine::Graphics& g = t.graphics();
+  const auto& sprites = g.LoadSprites("sprites/Nowhere");
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(&g.LoadSprites("sprites/Nowhere"), &sprites);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("sprites/Nowhere.png"), std::string::npos) << lines[0];
+  EXPECT_FLOAT_EQ(sprites[0].size().x, 1);
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.DrawSprite(sprites[0], Rect{0, 0, 64, 64});
+  ExpectPixel(g.Capture(), 32, 32, 255, 0, 255);
+}
+
+TEST_F(GraphicsTest, BadSheetDataFallsBackToTheWholePicture) {
+  t.WriteSheet("Broken", Strip(2, 4), "{ not json");
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&](std::string_view l) { lines.emplace_back(l); });
+  const auto& sprites = t.graphics().LoadSprites("sprites/Broken");
+  ASSERT_EQ(sprites.size(), 1u);
+  EXPECT_EQ(sprites[0].rect(), (IntRect{0, 0, 8, 4}));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("Broken.json"), std::string::npos);
+}
+
+TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {
+  engine::Graphics& g = t.graphics();
+  Image img(2, 1);
+  img.SetPixel(0, 0, Color(1, 0, 0));
+  img.SetPixel(1, 0, Color(0, 0, 1));
+  const engine::Sprite& s = g.CreateSprite(g.CreateTexture(img, "two"), {0, 0, 2, 1});
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.FillRect({0, 0, 32, 64}, Color(0, 1, 0));
+  g.FillRect({32, 0, 32, 64}, Color(1, 1, 1, 0.5f));  // half white over black
+  g.DrawSprite(s, Rect{0, 40, 64, 20});
+  const Image shot = g.Capture();
+  ExpectPixel(shot, 10, 10, 0, 255, 0);
+  ExpectPixel(shot, 50, 10, 128, 128, 128);
+  ExpectPixel(shot, 5, 50, 255, 0, 0, 3);
+  ExpectPixel(shot, 60, 50, 0, 0, 255, 3);
+}
+
+TEST_F(GraphicsTest, ScaledCopyDrawsTheSameAsTheScaledSource) {
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& s = g.CreateSprite(g.CreateTexture(Strip(2, 8), "strip"), {0, 0, 16, 8});
+  std::vector<Image> frames;
+  for (int i = 0; i < 5; ++i) {  // a copy is made once the size has held for a few frames
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(s, Rect{8, 8, 48, 24}, Color(1, 1, 1, 0.5f));
+    frames.push_back(g.Capture());
+  }
+  for (const Image& f : {frames.front(), frames.back()}) {
+    ExpectPixel(f, 14, 20, 5, 0, 0);
+    ExpectPixel(f, 50, 20, 10, 0, 0);
+    ExpectPixel(f, 4, 20, 0, 0, 0);
+  }
+}
+
+TEST_F(GraphicsTest, GrayScaleBlendTurnsColoursGrey) {
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& red = g.CreateSprite(g.CreateTexture(Image(4, 4, Color(1, 0, 0)), "red"), {0, 0, 4, 4});
+  const struct {
+    bool keyword;
+    float factor;
+    int r, gb;
+  } cases[] = {
+      {false, 1, 255, 0},   // the factor alone does nothing
+      {true, 0, 255, 0},
+      {true, 1, 76, 76},    // the red's own grey
+      {true, 0.5f, 166, 38},
+      {true, 3, 76, 76},    // clamped
+  };
+  for (const auto& c : cases) {
+    engine::ShaderGlobals::Reset();
+    if (c.keyword) engine::ShaderGlobals::EnableKeyword(engine::ShaderGlobals::kGrayKeyword);
+    engine::ShaderGlobals::SetGlobalFloat(engine::ShaderGlobals::kGrayFactor, c.factor);
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(red, Rect{0, 0, 64, 64});
+    g.DrawSprite(red, Rect{0, 0, 4, 4}, Color::White(), {.followGray = false});
+    const Image shot = g.Capture();
+    SCOPED_TRACE(c.factor);
+    ExpectPixel(shot, 32, 32, c.r, c.gb, c.gb, 4);
+    ExpectPixel(shot, 1, 1, 255, 0, 0);
+  }
+}
+
+TEST_F(GraphicsTest, FillAmountsClipTheSprite) {
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& white = g.whiteSprite();
+  using engine::FillMethod;
+  // Which quarters of a 64 px square stay drawn: top-left, top-right, bottom-left, bottom-right.
+  const struct {
+    FillMethod method;
+    float amount;
+    int origin;
+    bool clockwise;
+    bool tl, tr, bl, br;
+  } cases[] = {
+      {FillMethod::Horizontal, 0.5f, 0, true, true, false, true, false},
+      {FillMethod::Horizontal, 0.5f, 1, true, false, true, false, true},
+      {FillMethod::Vertical, 0.5f, 0, true, false, false, true, true},
+      {FillMethod::Vertical, 0.5f, 1, true, true, true, false, false},
+      {FillMethod::Radial360, 0.25f, 0, true, false, false, true, false},   // from the bottom towards the left
+      {FillMethod::Radial360, 0.25f, 0, false, false, false, false, true},  // ... towards the right
+      {FillMethod::Radial360, 0.75f, 2, true, false, true, true, true},     // from the top round to the left
+      {FillMethod::Radial360, 0, 0, true, false, false, false, false},
+      {FillMethod::None, 0, 0, true, true, true, true, true},               // no fill: amount unused
+  };
+  for (const auto& c : cases) {
+    engine::SpriteDrawOptions o;
+    o.fill = c.method;
+    o.fillAmount = c.amount;
+    o.fillOrigin = c.origin;
+    o.fillClockwise = c.clockwise;
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(white, Rect{0, 0, 64, 64}, Color::White(), o);
+    const Image shot = g.Capture();
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.amount << " " << c.origin);
+    auto on = [&](int x, int y) { return shot.GetPixel(x, y).r > 0.5f; };
+    EXPECT_EQ(on(12, 20), c.tl);
+    EXPECT_EQ(on(52, 20), c.tr);
+    EXPECT_EQ(on(12, 44), c.bl);
+    EXPECT_EQ(on(52, 44), c.br);
+  }
+}
+
+TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
+  // 6 x 6 px: red corners, green edges, a blue centre, with 2 px borders.
+  Image img(6, 6);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const int edges = (x < 2 || x > 3) + (y < 2 || y > 3);
+      img.SetPixel(x, y, edges == 2 ? Color(1, 0, 0) : edges == 1 ? Color(0, 1, 0) : Color(0, 0, 1));
+    }
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& panel = g.CreateSprite(g.CreateTexture(img), {0, 0, 6, 6}, {0.5f, 0.5f}, 100, "panel", {2, 2, 2, 2});
+  engine::SpriteDrawOptions o;
+  o.sliced = true;
+  o.borderScale = 2;  // 4 px borders on screen
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.DrawSprite(panel, Rect{2, 10, 60, 40}, Color::White(), o);
+  const Image shot = g.Capture();
+  EXPECT_EQ(shot.GetPixel(3, 11), Color(1, 0, 0));    // corner
+  EXPECT_EQ(shot.GetPixel(60, 48), Color(1, 0, 0));   // opposite corner
+  EXPECT_EQ(shot.GetPixel(32, 11), Color(0, 1, 0));   // top edge, stretched along
+  EXPECT_EQ(shot.GetPixel(3, 30), Color(0, 1, 0));    // left edge
+  EXPECT_EQ(shot.GetPixel(32, 30), Color(0, 0, 1));   // centre
+  EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());    // outside
+}
+
+TEST_F(GraphicsTest, LabelsAreDrawnLastAndRenderedOnce) {
+  engine::Graphics& g = t.graphics();
+  std::uint64_t renders = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.Label({0, 0, 64, 32}, "8.3 ms", 20, Color(1, 1, 0));
+    g.Label({0, 32, 64, 32}, "120 fps", 20, Color(1, 1, 0), engine::TextAnchor::LowerRight);
+    g.FillRect({0, 0, 64, 64}, Color(0, 0, 1));  // queued labels go over this
+    const std::uint64_t before = engine::TextTexture::totalRenders();
+    g.FlushLabels();
+    renders += engine::TextTexture::totalRenders() - before;
+    const Image shot = g.Capture();
+    int yellow = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) yellow += shot.GetPixel(x, y).r > 0.5f;
+    EXPECT_GT(yellow, 20);
+  }
+  EXPECT_EQ(renders, 0u);  // rendered when queued on the first frame, never again
+}
+
+TEST_F(GraphicsTest, LineBatchDrawsSegmentPairsThroughTheView) {
+  engine::Graphics& g = t.graphics();
+  g.BeginFrame(nullptr);  // no camera: half-height 5, centred on the origin
+  g.Clear(Color::Black());
+  engine::LineBatch& lines = g.lines();
+  lines.Begin();
+  lines.SetColor(Color(0, 1, 0));
+  lines.Vertex({-5, 0, 3});
+  lines.Vertex({5, 0, 3});
+  lines.Vertex({0, -5, 0});  // a lone vertex draws nothing
+  lines.End();
+  EXPECT_EQ(lines.segmentCount(), 1);
+  const Image shot = g.Capture();
+  EXPECT_EQ(shot.GetPixel(10, 32), Color(0, 1, 0));
+  EXPECT_EQ(shot.GetPixel(32, 50), Color::Black());
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Text is rendered to a texture once and again only when its text, font or size changes;
+// world text drawn every frame with a changing colour and position renders once.
+#include "engine/render/TextTexture.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderTestApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+using engine::TextTexture;
+
+constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+
+TEST(TextTexture, RendersOnlyWhenTextFontOrSizeChange) {
+  test::RenderTestApp t;
+  engine::Graphics& g = t.graphics();
+  TextTexture text;
+  EXPECT_TRUE(text.Update(g, kFont, 20, "Score"));
+  ASSERT_NE(text.texture(), nullptr);
+  EXPECT_GT(text.width(), 20);
+  const struct {
+    const char* font;
+    int size;
+    const char* text;
+    bool renders;
+  } steps[] = {
+      {kFont, 20, "Score", false}, {kFont, 20, "Score", false}, {kFont, 20, "Best", true},
+      {kFont, 24, "Best", true},   {kFont, 24, "Best", false},  {"fonts/Missing.ttf", 24, "Best", true},
+      {kFont, 24, "Best", true},
+  };
+  std::uint64_t renders = 1;
+  for (const auto& s : steps) {
+    const bool missing = std::string(s.font) != kFont;
+    EXPECT_EQ(text.Update(g, s.font, s.size, s.text), s.renders) << s.text << " " << s.size;
+    if (s.renders && !missing) ++renders;
+    EXPECT_EQ(text.renderCount(), renders);
+    EXPECT_EQ(text.texture() == nullptr, missing);
+  }
+  EXPECT_TRUE(text.Update(g, kFont, 24, ""));
+  EXPECT_EQ(text.texture(), nullptr);
+  EXPECT_EQ(text.width(), 0);
+}
+
+TEST(TextTexture, WorldTextRendersOnceWhileOnlyItsLookChanges) {
+  test::RenderTestApp t;
+  engine::TextMesh* text = nullptr;
+  auto material = std::make_shared<engine::Material>();
+  t.Load([&](engine::Scene& s) {
+    engine::GameObject* cam = s.CreateObject("cam");
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+    text = s.CreateObject("score")->AddComponent<engine::TextMesh>();
+    text->SetText("+120");
+    text->SetFontSize(1);
+    text->SetSharedMaterial(material);
+  });
+  const std::uint64_t before = TextTexture::totalRenders();
+  for (int i = 0; i < 6; ++i) {
+    text->SetColor(engine::Color(1, 1, 1, 1 - i * 0.1f));
+    material->SetColor(engine::Color(1, 0.5f, 0, 1));
+    text->transform().SetLocalPosition({i * 0.1f, 0, 0});
+    text->transform().SetLocalScale({1 + i * 0.2f, 1 + i * 0.2f, 1});
+    t.app->Step(1.0f / 60);
+  }
+  EXPECT_EQ(text->renderCount(), 1u);
+  text->SetText("+240");
+  t.app->Step(1.0f / 60);
+  EXPECT_EQ(text->renderCount(), 2u);
+  EXPECT_EQ(TextTexture::totalRenders() - before, 2u);
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// Script runner: the parser's messages, the frame each command lands in (on the manual clock),
+// snapshots, quit, streamed scripts, and whole runs of the built game.
+#include "engine/script/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/app/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/prefs/TempFolder.h"
+#include "engine/script/RunOctile.h"
+
+namespace {
+
+using engine::App;
+using engine::Input;
+using engine::ScriptRunner;
+using engine::Vector2;
+using nlohmann::json;
+
+std::string ParseError(const std::string& script) {
+  std::istringstream in(script);
+  std::ostringstream out;
+  std::string error;
+  const auto runner = ScriptRunner::Parse(in, error, out);
+  return runner ? "(parsed)" : error;
+}
+
+TEST(ScriptRunnerParse, BadLinesNameTheirNumber) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"down 1 2\njump 3 4\n", "line 2: unknown command 'jump'"},
+      {"Down 1 2", "line 1: unknown command 'Down'"},
+      {"# aim\n\n  \ndown 1\n", "line 4: down wants 2 arguments (X Y), got 1"},
+      {"move 1 2 3", "line 1: move wants 2 arguments (X Y), got 3"},
+      {"up\n", "line 1: up wants 2 arguments (X Y), got 0"},
+      {"wait 1\nup a 2", "line 2: up: 'a' is not a number"},
+      {"down 1 2px", "line 1: down: '2px' is not a number"},
+      {"down inf 2", "line 1: down: 'inf' is not a number"},
+      {"wait -1", "line 1: wait wants 0 frames or more, got -1"},
+      {"wait 1.5", "line 1: wait: '1.5' is not a whole number of frames"},
+      {"wait many", "line 1: wait: 'many' is not a whole number of frames"},
+      {"wait", "line 1: wait wants 1 argument (N), got 0"},
+      {"wait 1 2", "line 1: wait wants 1 argument (N), got 2"},
+      {"back now", "line 1: back takes no arguments, got 1"},
+      {"background 1", "line 1: background takes no arguments, got 1"},
+      {"foreground x", "line 1: foreground takes no arguments, got 1"},
+      {"quit 0", "line 1: quit takes no arguments, got 1"},
+      {"screenshot", "line 1: screenshot wants 1 argument (PATH), got 0"},
+      {"state a b", "line 1: state wants 1 argument (PATH), got 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(ParseError(c.script), c.error);
+  }
+}
+
+TEST(ScriptRunnerParse, EveryCommandWithCommentsAndSpacing) {
+  EXPECT_EQ(ParseError("# a tap, then the rest\r\n"
+                       "down 10 20.5   # press\n"
+                       "\tmove -3 1e2\n"
+                       "up 10 20\r\n"
+                       "\n"
+                       "back\nbackground\nforeground\nwait 0\nwait 12\n"
+                       "screenshot shot.png\nstate -\nstate out.json\nquit\n"),
+            "(parsed)");
+}
+
+TEST(ScriptRunnerParse, AMissingFileIsAnError) {
+  std::string error;
+  EXPECT_EQ(ScriptRunner::Open("/nonexistent/script.txt", error), nullptr);
+  EXPECT_EQ(error, "cannot open the script /nonexistent/script.txt");
+}
+
+// What one frame's Update saw.
+struct FrameSeen {
+  std::uint64_t frame;
+  bool pressed, began, ended, backDown, backUp;
+  Vector2 pointer;
+};
+
+class Probe : public engine::ComponentT<Probe> {
+ public:
+  Probe(std::vector<FrameSeen>* frames, std::vector<std::string>* events) : frames_(frames), events_(events) {}
+  void Update() override {
+    frames_->push_back({engine::Time::frameCount(), Input::pressed(), Input::pressBegan(), Input::pressEnded(),
+                        Input::backDown(), Input::backUp(), Input::pointerPosition()});
+    events_->push_back("update " + std::to_string(engine::Time::frameCount()));
+  }
+  void OnApplicationPause(bool paused) override { events_->push_back(paused ? "pause" : "resume"); }
+
+ private:
+  std::vector<FrameSeen>* frames_;
+  std::vector<std::string>* events_;
+};
+
+engine::AppConfig LogicConfig(const std::filesystem::path& dataDir) {
+  engine::AppConfig c;
+  c.dataDir = dataDir;
+  c.seed = 1;
+  c.fixedDt = 1.0f / 60;  // Run goes frame after frame without sleeping
+  return c;
+}
+
+// An App without video, one probe object, and a script stepped one 1/60 s frame at a time.
+class ScriptRunnerFrames : public testing::Test {
+ protected:
+  ScriptRunnerFrames() : app_(LogicConfig(data_.path())) {
+    app_.scenes().Register("Probe", [this](engine::Scene& s) {
+      s.CreateObject("probe")->AddComponent<Probe>(&frames_, &events_);
+    });
+    app_.scenes().Load("Probe");
+  }
+
+  void Start(const std::string& script) {
+    std::istringstream in(script);
+    std::string error;
+    runner_ = ScriptRunner::Parse(in, error, out_);
+    ASSERT_NE(runner_, nullptr) << error;
+    app_.SetFrameStartHook([this] { runner_->BeginFrame(app_); });
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) app_.Step(1.0f / 60);
+  }
+  // Update of frame `n` (the first is 1).
+  const FrameSeen& Seen(std::uint64_t n) const { return frames_.at(n - 1); }
+
+  test::TempFolder data_;
+  App app_;
+  std::unique_ptr<ScriptRunner> runner_;
+  std::ostringstream out_;
+  std::vector<FrameSeen> frames_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(ScriptRunnerFrames, CommandsLandInTheFrameAfterTheirWaits) {
+  Start("wait 3\n"
+        "down 100 200\n"
+        "wait 1\n"
+        "move 110 210\n"
+        "wait 0\n"
+        "move 120 220\n"  // the same frame as the move before: the last one stands
+        "wait 2\n"
+        "up 130 230\n");
+  Frames(8);
+  ASSERT_EQ(frames_.size(), 8u);
+  for (std::uint64_t f = 1; f <= 3; ++f) EXPECT_FALSE(Seen(f).pressed) << f;
+  EXPECT_TRUE(Seen(4).began);
+  EXPECT_EQ(Seen(4).pointer, (Vector2{100, 200}));
+  EXPECT_FALSE(Seen(5).began);
+  EXPECT_TRUE(Seen(5).pressed);
+  EXPECT_EQ(Seen(5).pointer, (Vector2{120, 220}));
+  EXPECT_TRUE(Seen(6).pressed);
+  EXPECT_FALSE(Seen(6).ended);
+  EXPECT_TRUE(Seen(7).ended);
+  EXPECT_FALSE(Seen(7).pressed);
+  EXPECT_EQ(Seen(7).pointer, (Vector2{130, 230}));
+  EXPECT_TRUE(runner_->ended());
+  EXPECT_FALSE(app_.quitRequested());  // the run goes on after the script
+}
+
+TEST_F(ScriptRunnerFrames, CommandsOfOneFrameApplyInOrder) {
+  Start("down 5 6\nup 7 8\n");  // the other way round the release would find no press
+  Frames(2);
+  EXPECT_TRUE(Seen(1).began);
+  EXPECT_TRUE(Seen(1).ended);
+  EXPECT_FALSE(Seen(1).pressed);
+  EXPECT_EQ(Seen(1).pointer, (Vector2{7, 8}));
+}
+
+TEST_F(ScriptRunnerFrames, BackGoesDownThenUpTheNextFrame) {
+  Start("wait 1\nback\n");
+  Frames(4);
+  EXPECT_FALSE(Seen(1).backDown);
+  EXPECT_TRUE(Seen(2).backDown);
+  EXPECT_FALSE(Seen(2).backUp);
+  EXPECT_FALSE(Seen(3).backDown);
+  EXPECT_TRUE(Seen(3).backUp);
+  EXPECT_FALSE(Seen(4).backUp);
+}
+
+TEST_F(ScriptRunnerFrames, BackgroundAndForegroundReachComponentsBeforeUpdate) {
+  Start("wait 2\nbackground\nwait 1\nforeground\n");
+  Frames(4);
+  EXPECT_EQ(events_, (std::vector<std::string>{"update 1", "update 2", "pause", "update 3", "resume", "update 4"}));
+}
+
+TEST_F(ScriptRunnerFrames, StateShowsTheFramesPassedAndThePrefs) {
+  app_.prefs().SetInt("best", 120);
+  app_.prefs().SetString("continuedata", "1;57");
+  const auto file = data_ / "state.json";
+  Start("wait 2\nstate -\nstate " + file.string() + "\n");
+  Frames(3);
+  const std::string line = out_.str();
+  ASSERT_FALSE(line.empty());
+  EXPECT_EQ(line.find('\n'), line.size() - 1);  // one line
+  const json state = json::parse(line);
+  EXPECT_EQ(state["frame"], 2);
+  EXPECT_EQ(state["scene"], "Probe");
+  EXPECT_EQ(state["prefs"], (json{{"best", 120}, {"continuedata", "1;57"}}));
+  EXPECT_TRUE(state["screen"].contains("width"));
+  EXPECT_EQ(json::parse(data_.Read("state.json")), state);
+}
+
+TEST_F(ScriptRunnerFrames, QuitEndsTheRunWithoutAPauseNotice) {
+  Start("wait 1\nquit\ndown 1 1\n");
+  EXPECT_EQ(app_.Run(10), 0);
+  EXPECT_EQ(engine::Time::frameCount(), 2u);
+  EXPECT_FALSE(Seen(2).began);
+  EXPECT_EQ(events_, (std::vector<std::string>{"update 1", "update 2"}));
+}
+
+TEST_F(ScriptRunnerFrames, AStreamIsReadOnlyAsFarAsTheFrameNeeds) {
+  std::istringstream in("down 5 5\nwait 2\nup 5 5\n");
+  std::ostringstream err;
+  runner_ = ScriptRunner::Stream(in, out_, err);
+  app_.SetFrameStartHook([this] { runner_->BeginFrame(app_); });
+  Frames(1);
+  EXPECT_EQ(in.tellg(), std::streampos(16));  // "down 5 5\nwait 2\n", and no further
+  Frames(2);
+  EXPECT_TRUE(Seen(1).began);
+  EXPECT_TRUE(Seen(3).ended);
+  EXPECT_TRUE(runner_->ended());
+  EXPECT_FALSE(app_.quitRequested());
+}
+
+TEST_F(ScriptRunnerFrames, ABadStreamedLineQuitsWithCodeTwo) {
+  std::istringstream in("wait 1\n\ndown 5 5\nfly 1\ndown 6 6\n");
+  std::ostringstream err;
+  runner_ = ScriptRunner::Stream(in, out_, err);
+  app_.SetFrameStartHook([this] { runner_->BeginFrame(app_); });
+  Frames(1);
+  EXPECT_FALSE(app_.quitRequested());
+  Frames(1);
+  EXPECT_EQ(err.str(), "script line 4: unknown command 'fly'\n");
+  EXPECT_TRUE(app_.quitRequested());
+  EXPECT_EQ(app_.exitCode(), 2);
+  EXPECT_TRUE(Seen(2).began);  // what came before the bad line still applied
+  EXPECT_TRUE(runner_->ended());
+}
+
+TEST(ScriptRunnerScreenshot, IsSavedAsTheFrameIsDrawn) {
+  test::TempFolder tmp;
+  engine::AppConfig c = LogicConfig(tmp.path());
+  c.video = engine::VideoMode::Headless;
+  c.assetDir = OCTILE_ASSET_DIR;
+  c.audio = false;
+  App app(c);
+  ASSERT_TRUE(app.ok()) << app.startError();
+  std::istringstream in("wait 1\nscreenshot " + (tmp / "shot.png").string() + "\n");
+  std::ostringstream out;
+  std::string error;
+  auto runner = ScriptRunner::Parse(in, error, out);
+  ASSERT_NE(runner, nullptr) << error;
+  app.SetFrameStartHook([&] { runner->BeginFrame(app); });
+  app.Step(1.0f / 60);
+  EXPECT_FALSE(std::filesystem::exists(tmp / "shot.png"));
+  app.Step(1.0f / 60);
+  EXPECT_EQ(tmp.Read("shot.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// The built game, driven through standard input.
+TEST(ScriptRunnerGame, StreamedStateAndQuit) {
+  test::TempFolder data;
+  const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "100", "--data-dir",
+                                    data.path().string(), "--script", "-"},
+                                   "wait 3\nstate -\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto start = run.out.find("{\"");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  const json state = json::parse(run.out.substr(start, run.out.find('\n', start) - start));
+  EXPECT_EQ(state["frame"], 3);
+  EXPECT_TRUE(state["prefs"].is_object());
+}
+
+TEST(ScriptRunnerGame, ABadStreamedLineExitsWithCodeTwo) {
+  test::TempFolder data;
+  const auto run = test::RunOctile(
+      {"--headless", "--frames", "100", "--data-dir", data.path().string(), "--script", "-"}, "wait 1\nhop\n");
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("script line 2: unknown command 'hop'"), std::string::npos) << run.err;
+}
+
+}  // namespace
