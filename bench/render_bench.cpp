@@ -1,13 +1,14 @@
 // A 1080 x 1920 software-rendered frame of 300 block sprites (116 px tiles drawn at about
 // 124 px, every fifth one translucent) and 20 texts, through RenderSystem and through a bare
-// SDL_Renderer loop drawing the same textures; prints the time ratio and the heap
-// allocations per frame once warm.
+// SDL_Renderer loop drawing the same textures, and as a whole app frame; prints the time
+// ratio and the heap allocations per frame once warm.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <new>
@@ -18,7 +19,6 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/SdlHandles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -53,7 +53,7 @@ using engine::Color;
 constexpr int kWidth = 1080, kHeight = 1920;
 constexpr int kSprites = 300, kTexts = 20, kTile = 116;
 constexpr int kWarmFrames = 10;
-constexpr const char* kFont = "fonts/DejaVuSans.ttf";
+constexpr std::string_view kFont = engine::kDefaultFont;
 
 // Seven 116 px block tiles with soft, translucent rims.
 engine::Image BlockSheet() {
@@ -69,15 +69,15 @@ engine::Image BlockSheet() {
   return img;
 }
 
-struct SpriteSpec {
+struct SpritePlacement {
   engine::Vector3 position;
   int tile;
   int order;
   float alpha;
 };
 
-std::vector<SpriteSpec> Layout() {
-  std::vector<SpriteSpec> out;
+std::vector<SpritePlacement> Layout() {
+  std::vector<SpritePlacement> out;
   for (int i = 0; i < kSprites; ++i)
     out.push_back({{-0.5f + (i % 12) * 0.8f, -5 + (i / 12) * 0.6f, 0}, i % 7, i % 3, i % 5 == 0 ? 0.6f : 1.0f});
   return out;
@@ -100,30 +100,43 @@ class LabelBoard : public engine::ComponentT<LabelBoard>, public engine::Drawabl
   std::vector<std::string> texts_;
 };
 
-// A software renderer on a 1080 x 1920 surface with the scene built on it.
+engine::AppConfig HeadlessConfig() {
+  engine::AppConfig c;
+  c.video = engine::VideoMode::Headless;
+  c.width = kWidth;
+  c.height = kHeight;
+  c.audio = false;
+  c.assetDir = OCTILE_ASSET_DIR;
+  c.dataDir = std::filesystem::temp_directory_path() / "octile-render-bench";
+  std::filesystem::create_directories(c.dataDir);
+  return c;
+}
+
+// A headless app (software renderer on a 1080 x 1920 surface) running the bench scene.
 struct Rig {
-  engine::SdlInitGuard sdl{SDL_INIT_VIDEO};
-  engine::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
-  engine::RendererPtr renderer{SDL_CreateSoftwareRenderer(target.get())};
-  engine::Graphics graphics{renderer.get(), OCTILE_ASSET_DIR};
+  engine::App app{HeadlessConfig()};
+  engine::Graphics& graphics = *app.graphics();
   engine::RenderSystem system{graphics};
-  engine::Scene scene{"Bench"};
-  std::vector<engine::Scene*> scenes{&scene};
   engine::Camera* camera = nullptr;
   std::vector<engine::Sprite> tiles;
-  std::vector<SpriteSpec> layout = Layout();
+  std::vector<SpritePlacement> layout = Layout();
   std::vector<std::unique_ptr<engine::TextTexture>> bareTexts;  // the same strings, for the bare loop
 
   Rig() {
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
-    engine::Screen::Set(kWidth, kHeight);
     const engine::Texture& sheet = graphics.CreateTexture(BlockSheet(), "blocks");
-    for (int i = 0; i < 7; ++i) tiles.push_back(graphics.CreateSprite(sheet, {i * kTile, 0, kTile, kTile}, {0.5f, 0.5f}, kTile));
+    for (int i = 0; i < 7; ++i)
+      tiles.push_back(graphics.CreateSprite(sheet, {i * kTile, 0, kTile, kTile}, {0.5f, 0.5f}, kTile));
+    app.scenes().Register("Bench", [this](engine::Scene& s) { Build(s); });
+    app.scenes().Load("Bench");
+    app.Step(1.0f / 60);  // the loaded scene runs from the end of this frame on
+  }
+
+  void Build(engine::Scene& scene) {
     engine::GameObject* cam = scene.CreateObject("Main Camera");
     cam->transform().SetLocalPosition({3.5f, 2.2f, -20});
     camera = cam->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(7.76f);  // 123.7 px a unit
-    for (const SpriteSpec& s : layout) {
+    for (const SpritePlacement& s : layout) {
       engine::GameObject* o = scene.CreateObject("cell");
       o->transform().SetLocalPosition(s.position);
       auto* r = o->AddComponent<engine::SpriteRenderer>(&tiles[s.tile]);
@@ -146,30 +159,32 @@ struct Rig {
                    TextOf(i));
     }
     scene.CreateObject("labels")->AddComponent<LabelBoard>(labels);
-    scene.Begin();
   }
 
   void OurFrame() {
-    system.RenderFrame(scenes);
-    SDL_RenderPresent(renderer.get());
+    system.RenderFrame(app.scenes().running());
+    SDL_RenderPresent(graphics.renderer());
   }
+
+  // The whole frame of the app: events, updates, routines, this render and the present.
+  void AppFrame() { app.Step(1.0f / 60); }
 
   // What a hand-written loop would do with the same textures: sort once, then copy each
   // sprite to its rectangle, modulating alpha where it is below 1.
   void BareFrame() {
-    static const std::vector<const SpriteSpec*> sorted = [this] {
-      std::vector<const SpriteSpec*> v;
+    static const std::vector<const SpritePlacement*> sorted = [this] {
+      std::vector<const SpritePlacement*> v;
       for (int order = 0; order < 3; ++order)
-        for (const SpriteSpec& s : layout)
+        for (const SpritePlacement& s : layout)
           if (s.order == order) v.push_back(&s);
       return v;
     }();
-    SDL_Renderer* r = renderer.get();
+    SDL_Renderer* r = graphics.renderer();
     SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
     SDL_RenderClear(r);
     SDL_Texture* sheet = tiles[0].texture()->Handle();
     const float size = camera->pixelsPerUnit();
-    for (const SpriteSpec* s : sorted) {
+    for (const SpritePlacement* s : sorted) {
       const engine::Vector3 c = camera->WorldToScreenPoint(s->position);
       const SDL_Rect src{s->tile * kTile, 0, kTile, kTile};
       const SDL_FRect dst{c.x - size / 2, c.y - size / 2, size, size};
@@ -207,9 +222,18 @@ void RunFrames(benchmark::State& state) {
 }
 
 void BM_RenderSystemFrame(benchmark::State& state) { RunFrames<&Rig::OurFrame>(state); }
+// The same SDL work as the bare loop (no baked copies): what the engine's own path costs.
+void BM_RenderSystemFrameUnbaked(benchmark::State& state) {
+  TheRig().graphics.SetBakedCopies(false);
+  RunFrames<&Rig::OurFrame>(state);
+  TheRig().graphics.SetBakedCopies(true);
+}
 void BM_BareSdlFrame(benchmark::State& state) { RunFrames<&Rig::BareFrame>(state); }
+void BM_AppStep(benchmark::State& state) { RunFrames<&Rig::AppFrame>(state); }
 BENCHMARK(BM_RenderSystemFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RenderSystemFrameUnbaked)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_AppStep)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Keeps each run's time per frame to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -227,9 +251,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.times.find("BM_RenderSystemFrame"), bare = reporter.times.find("BM_BareSdlFrame");
-  if (ours != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-    std::printf("RenderSystem / bare SDL frame time: %.2f (target <= 1.5)\n", ours->second / bare->second);
+  const auto bare = reporter.times.find("BM_BareSdlFrame");
+  for (const char* ours : {"BM_RenderSystemFrame", "BM_RenderSystemFrameUnbaked"}) {
+    const auto it = reporter.times.find(ours);
+    if (it != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+      std::printf("%s / BM_BareSdlFrame: %.2f (target <= 1.5)\n", ours, it->second / bare->second);
+  }
   benchmark::Shutdown();
   return 0;
 }

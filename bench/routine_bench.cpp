@@ -19,13 +19,14 @@ namespace {
 std::uint64_t gAllocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line, as g++ takes the malloc / free inside for a new / delete mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -43,11 +44,12 @@ engine::Routine Waiting(float seconds) {
 
 engine::Routine Make(bool waits, int i) { return waits ? Waiting(0.5f + 0.015f * static_cast<float>(i % 100)) : EveryFrame(); }
 
-void Report(benchmark::State& state, int routines, std::uint64_t allocationsBefore) {
+// `allocations`: counted over the timed frames, before the counters themselves allocate.
+void Report(benchmark::State& state, int routines, std::uint64_t allocations) {
   state.counters["per_routine"] =
       benchmark::Counter(routines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 
 // The scheduler alone: Time advances and every routine whose wait is over steps.
@@ -64,7 +66,7 @@ void BM_SchedulerStep(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   const std::uint64_t before = gAllocations;
   for (auto _ : state) frame();
-  Report(state, routines, before);
+  Report(state, routines, gAllocations - before);
 }
 BENCHMARK(BM_SchedulerStep)->ArgNames({"routines", "waits"})->Args({10000, 0})->Args({10000, 1})->Args({1000, 0});
 
@@ -89,7 +91,7 @@ void BM_AppFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) app.Step(kFrame);
   const std::uint64_t before = gAllocations;
   for (auto _ : state) app.Step(kFrame);
-  Report(state, routines, before);
+  Report(state, routines, gAllocations - before);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }

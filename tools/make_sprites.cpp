@@ -1,15 +1,22 @@
 // Generates the game's sprites (board, HUD, game-over panel, loading screen, effects) into
 // assets/sprites/ as PNG + JSON sheets. Deterministic: pure geometry and the bundled fonts.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "art/BoardArt.h"
+#include "art/ButtonArt.h"
 #include "art/EffectArt.h"
+#include "art/HudArt.h"
+#include "art/LoadingArt.h"
+#include "art/PanelArt.h"
 #include "common/SpriteSheet.h"
 
 namespace {
@@ -18,13 +25,18 @@ using tools::Image;
 using tools::SheetSprite;
 using tools::SpriteSheet;
 
+// World-space art (board, praise, popups, particles, the tutorial's hand): a cell is one
+// world unit and 116 px.
 constexpr double kBoardPpu = tools::kTile;
 // The board's background tiles are drawn at a local scale of 0.63; at this density they
 // then cover 0.945 of a cell.
 constexpr double kSlotPpu = tools::kTile / 1.5;
 // Screen-space art is authored at its size on a 1080 x 1920 screen.
 constexpr double kUiPpu = 100;
+// The backdrop is one world unit wide, so a fit that scales by the view's size covers it.
+constexpr double kBackgroundPpu = tools::kBackgroundWidth;
 
+// Lettering always uses the source tree's fonts, whichever folder the sprites go to.
 const std::string kFontDir = OCTILE_ASSET_DIR "/fonts";
 
 struct SheetJob {
@@ -33,11 +45,14 @@ struct SheetJob {
   std::function<std::vector<SheetSprite>()> draw;
 };
 
-std::vector<SheetSprite> One(std::string name, Image image) {
+std::vector<SheetSprite> One(std::string name, Image image,
+                             std::optional<std::array<int, 4>> border = std::nullopt) {
   std::vector<SheetSprite> sprites;
-  sprites.push_back({std::move(name), std::move(image)});
+  sprites.push_back({std::move(name), std::move(image), border});
   return sprites;
 }
+
+std::array<int, 4> Even(int border) { return {border, border, border, border}; }
 
 std::vector<SheetJob> Sheets() {
   using namespace tools;
@@ -55,14 +70,42 @@ std::vector<SheetJob> Sheets() {
       {"tile", kSlotPpu, [] { return One("tile", DrawSlot()); }},
       {"ghost", kBoardPpu, [] { return One("ghost", DrawGhost()); }},
       {"hint", kBoardPpu, [] { return One("hint", DrawHint()); }},
-      {"board_frame", kBoardPpu,
-       [] {
-         std::vector<SheetSprite> frame;
-         frame.push_back({"board_frame", DrawBoardFrame(),
-                          std::array{kFrameBorder, kFrameBorder, kFrameBorder, kFrameBorder}});
-         return frame;
-       }},
+      {"board_frame", kBoardPpu, [] { return One("board_frame", DrawBoardFrame(), Even(kFrameBorder)); }},
       {"particle", kBoardPpu, [] { return One("particle", DrawParticle()); }},
+      {"bg", kBackgroundPpu, [] { return One("bg", DrawBackground()); }},
+      {"cover", kUiPpu, [] { return One("cover", DrawCover()); }},
+      {"bar_back", kUiPpu, [] { return One("bar_back", DrawBarBack(), Even(kBarBackBorder)); }},
+      {"bar_fill", kUiPpu, [] { return One("bar_fill", DrawBarFill(), Even(kBarFillBorder)); }},
+      {"logo", kUiPpu, [] { return One("logo", DrawLogo(kFontDir)); }},
+      {"top_bar", kUiPpu, [] { return One("top_bar", DrawTopBar(), kTopBarBorder); }},
+      {"icon_cup", kUiPpu, [] { return One("icon_cup", DrawCup()); }},
+      {"icon_crown", kUiPpu, [] { return One("icon_crown", DrawCrown()); }},
+      {"panel_center", kUiPpu, [] { return One("panel_center", DrawCentrePanel(), Even(kPanelBorder)); }},
+      {"box_score", kUiPpu, [] { return One("box_score", DrawScoreBox(), Even(kBoxBorder)); }},
+      {"box_best", kUiPpu, [] { return One("box_best", DrawBestBox(), Even(kBoxBorder)); }},
+      {"new_best", kUiPpu, [] { return One("new_best", DrawNewBest(kFontDir)); }},
+      {"title_game_over", kUiPpu, [] { return One("title_game_over", DrawGameOverTitle(kFontDir)); }},
+      {"btn_pause", kUiPpu, [] { return One("btn_pause", DrawPauseButton()); }},
+      {"btn_try_again", kUiPpu, [] { return One("btn_try_again", DrawTryAgainButton()); }},
+      {"btn_home", kUiPpu, [] { return One("btn_home", DrawHomeButton()); }},
+      {"btn_rate", kUiPpu, [] { return One("btn_rate", DrawRateButton()); }},
+      {"btn_leaderboard", kUiPpu, [] { return One("btn_leaderboard", DrawLeaderboardButton()); }},
+      {"shards", kBoardPpu,
+       [] {
+         std::vector<SheetSprite> shards;
+         for (int i = 0; i < kPieceColours; ++i) {
+           shards.push_back({"shard" + std::to_string(i), DrawShard(BlockColours()[i])});
+         }
+         return shards;
+       }},
+      {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},
+      {"finger", kBoardPpu,
+       [] {
+         const FingerTipPivot tip = FingerTip();
+         std::vector<SheetSprite> finger;
+         finger.push_back({"finger", DrawFinger(), std::nullopt, std::array{tip.x, tip.y}});
+         return finger;
+       }},
       {"praise_good", kBoardPpu, [] { return One("praise_good", DrawPraise(Praise::Good, kFontDir)); }},
       {"praise_excellent", kBoardPpu,
        [] { return One("praise_excellent", DrawPraise(Praise::Excellent, kFontDir)); }},
@@ -95,7 +138,7 @@ int main(int argc, char** argv) {
     }
     // A sheet's tile is the width of its first sprite.
     SpriteSheet sheet(sprites.front().image.Width(), job.pixelsPerUnit);
-    for (const SheetSprite& sprite : sprites) sheet.Add(sprite);
+    for (SheetSprite& sprite : sprites) sheet.Add(std::move(sprite));
     std::string error;
     if (!sheet.Write(dir, job.name, error)) {
       std::fprintf(stderr, "make_sprites: %s\n", error.c_str());

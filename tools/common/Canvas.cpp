@@ -1,12 +1,15 @@
 // Supersampled painting, Porter-Duff "over", separable Gaussian blur and colour bleeding.
+// Rows are shared out among threads; every pixel is computed alone, so the result does not
+// depend on how many there are.
 #include "common/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace tools {
 namespace {
 
-constexpr int kSamples = 4;
 constexpr int kBleedPasses = 8;
 
 Rgba Composite(const Rgba& under, const Rgba& top) {
@@ -27,18 +30,31 @@ std::vector<float> GaussianKernel(float sigma) {
   return kernel;
 }
 
+// Runs `row(y)` for every y in [0, height), the rows dealt out in turn among the threads
+// (neighbouring rows cost about the same, so the threads finish together).
+template <class Row>
+void ForEachRow(int height, const Row& row) {
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
+  std::vector<std::jthread> workers;
+  for (int first = 0; first < std::min(threads, height); ++first) {
+    workers.emplace_back([&row, first, threads, height] {
+      for (int y = first; y < height; y += threads) row(y);
+    });
+  }
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
-void Canvas::Paint(const Shader& shader) {
-  const float step = 1.0f / kSamples;
-  for (int y = 0; y < height_; ++y) {
+void Canvas::Paint(const Shader& shader, int samples) {
+  const float step = 1.0f / samples;
+  ForEachRow(height_, [&](int y) {
     for (int x = 0; x < width_; ++x) {
       Rgba sum;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
+      for (int sy = 0; sy < samples; ++sy) {
+        for (int sx = 0; sx < samples; ++sx) {
           const Rgba c = shader(x + (sx + 0.5f) * step, y + (sy + 0.5f) * step);
           sum.r += c.r * c.a;
           sum.g += c.g * c.a;
@@ -46,14 +62,26 @@ void Canvas::Paint(const Shader& shader) {
           sum.a += c.a;
         }
       }
-      const float n = 1.0f / (kSamples * kSamples);
+      const float n = 1.0f / static_cast<float>(samples * samples);
       At(x, y) = Composite(At(x, y), {sum.r * n, sum.g * n, sum.b * n, sum.a * n});
     }
-  }
+  });
 }
 
 void Canvas::Over(const Canvas& top) {
   for (size_t i = 0; i < pixels_.size(); ++i) pixels_[i] = Composite(pixels_[i], top.pixels_[i]);
+}
+
+void Canvas::Over(const Image& picture, int left, int top) {
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const int cx = left + x;
+      const int cy = top + y;
+      if (cx < 0 || cy < 0 || cx >= width_ || cy >= height_) continue;
+      const Rgba& p = picture.At(x, y);
+      At(cx, cy) = Composite(At(cx, cy), {p.r * p.a, p.g * p.a, p.b * p.a, p.a});
+    }
+  }
 }
 
 Canvas Canvas::Blurred(float sigma) const {
@@ -61,7 +89,7 @@ Canvas Canvas::Blurred(float sigma) const {
   const int radius = static_cast<int>(kernel.size() / 2);
   auto blurPass = [&](const Canvas& from, int dx, int dy) {
     Canvas to(width_, height_);
-    for (int y = 0; y < height_; ++y) {
+    ForEachRow(height_, [&](int y) {
       for (int x = 0; x < width_; ++x) {
         Rgba sum;
         for (int k = -radius; k <= radius; ++k) {
@@ -77,7 +105,7 @@ Canvas Canvas::Blurred(float sigma) const {
         }
         to.At(x, y) = sum;
       }
-    }
+    });
     return to;
   };
   return blurPass(blurPass(*this, 1, 0), 0, 1);

@@ -1,5 +1,5 @@
-// A premultiplied float RGBA drawing surface: shaders are sampled 4x4 per pixel for
-// anti-aliased edges, layers are blurred for soft shadows and glows, and the result becomes
+// A premultiplied float RGBA drawing surface: shaders are sampled 4x4 per pixel (by default)
+// for anti-aliased edges, layers are blurred for soft shadows and glows, and the result becomes
 // a straight-alpha Image.
 #pragma once
 
@@ -22,10 +22,14 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
 
-  // Averages 16 samples of `shader` per pixel and composites the result over the canvas.
-  void Paint(const Shader& shader);
+  // Averages samples x samples points of `shader` per pixel and composites the result over
+  // the canvas; layers that are blurred afterwards need fewer. The shader is called from
+  // several threads at once: it must only read shared state.
+  void Paint(const Shader& shader, int samples = 4);
   // Composites `top` (same size) over the canvas.
   void Over(const Canvas& top);
+  // Composites a straight-alpha picture with its top-left corner at (left, top).
+  void Over(const Image& picture, int left, int top);
   // A copy blurred with a Gaussian of standard deviation `sigma` pixels.
   Canvas Blurred(float sigma) const;
 

@@ -25,31 +25,6 @@ Uint8 ToByte(float value) {
 Image::Image(int width, int height, Rgba fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
 
-Rgba Image::Sample(float x, float y) const {
-  const float fx = x - 0.5f;
-  const float fy = y - 0.5f;
-  const int x0 = static_cast<int>(std::floor(fx));
-  const int y0 = static_cast<int>(std::floor(fy));
-  const float tx = fx - x0;
-  const float ty = fy - y0;
-  Rgba sum;
-  for (int j = 0; j < 2; ++j) {
-    for (int i = 0; i < 2; ++i) {
-      const int px = x0 + i;
-      const int py = y0 + j;
-      if (px < 0 || py < 0 || px >= width_ || py >= height_) continue;
-      const Rgba& c = At(px, py);
-      const float w = (i ? tx : 1.0f - tx) * (j ? ty : 1.0f - ty) * c.a;
-      sum.r += c.r * w;
-      sum.g += c.g * w;
-      sum.b += c.b * w;
-      sum.a += w;
-    }
-  }
-  if (sum.a <= 0.0f) return {};
-  return {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a};
-}
-
 void Image::Blit(const Image& source, int x, int y) {
   for (int sy = 0; sy < source.height_; ++sy) {
     for (int sx = 0; sx < source.width_; ++sx) {

@@ -18,10 +18,6 @@ class Image {
   Rgba& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
   const Rgba& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
 
-  // The bilinear blend of the four pixels around (x, y) (pixel centres at +0.5), weighted
-  // by alpha so that transparent pixels lend no colour; outside the picture is transparent.
-  Rgba Sample(float x, float y) const;
-
   // Copies `source` with its top-left corner at (x, y); pixels falling outside are dropped.
   void Blit(const Image& source, int x, int y);
 

@@ -75,6 +75,7 @@ void App::SendPause(bool paused) {
 }
 
 void App::Step(float dt) {
+  scenes_.BeginFrame();  // a scene loaded from here on replaces the active one in step 5
   // 1. events
   Input::BeginFrame();
   if (platform_) {
@@ -91,14 +92,14 @@ void App::Step(float dt) {
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update
-  const std::vector<Scene*> running = scenes_.running();
+  const std::vector<Scene*>& running = scenes_.running();
   pointer_->Dispatch(running);
   for (Scene* s : running) s->StartAndUpdate();
   // 4. routines
   scheduler_.Step(Time::frameCount());
   // 5. destruction and scene changes
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
-  scenes_.AdvanceLoads();
+  scenes_.EndFrame();
   // 6. render
   Render();
 }

@@ -5,8 +5,8 @@
 //   2. Time advances (real delta clamped, times the time scale)
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
-//   5. what was destroyed this frame goes; a scene whose activation is allowed replaces the
-//      active one
+//   5. what was destroyed this frame goes; a scene loaded during the frame, or else a
+//      background load whose activation is allowed, replaces the active one
 //   6. render and present
 // Run() adds 7: sleep to the target frame rate (never a busy wait).
 #pragma once

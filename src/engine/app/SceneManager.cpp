@@ -8,15 +8,29 @@ namespace engine {
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
   persistent_->Begin();
+  UpdateRunning();
 }
 
 SceneManager::~SceneManager() { DestroyAll(); }
 
 void SceneManager::DestroyAll() {
+  activating_ = true;  // a destroy hook that loads a scene only fills next_, dropped last
   loads_.clear();
-  active_.reset();
-  persistent_.reset();
+  Drop(active_);
+  Drop(persistent_);
+  next_.reset();
+}
+
+void SceneManager::Drop(std::unique_ptr<Scene>& slot) {
+  std::unique_ptr<Scene> gone = std::move(slot);
+  UpdateRunning();
+  gone.reset();
+}
+
+void SceneManager::UpdateRunning() {
   running_.clear();
+  if (persistent_) running_.push_back(persistent_.get());
+  if (active_) running_.push_back(active_.get());
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
@@ -27,7 +41,7 @@ Scene& SceneManager::Load(const std::string& name) {
   auto scene = std::make_unique<Scene>(name);
   it->second(*scene);
   Activate(std::move(scene));
-  return *active_;
+  return next_ ? *next_ : *active_;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const std::string& name) {
@@ -40,6 +54,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const std::string& name)
   }
   loads_.push_back(op);
   return op;
+}
+
+void SceneManager::EndFrame() {
+  inFrame_ = false;
+  if (next_) {
+    Activate(std::move(next_));  // one activation a frame: background loads go on next frame
+    return;
+  }
+  AdvanceLoads();
 }
 
 void SceneManager::AdvanceLoads() {
@@ -61,9 +84,17 @@ void SceneManager::AdvanceLoads() {
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
-  active_.reset();  // the old scene's objects get their disable and destroy hooks first
-  active_ = std::move(scene);
-  active_->Begin();
+  next_ = std::move(scene);
+  if (inFrame_ || activating_) return;
+  activating_ = true;
+  // A scene whose Awake loads another is replaced as soon as it has woken.
+  while (next_) {
+    Drop(active_);  // the old scene's objects get their disable and destroy hooks first
+    active_ = std::move(next_);
+    UpdateRunning();
+    active_->Begin();
+  }
+  activating_ = false;
 }
 
 void SceneManager::DontDestroyOnLoad(GameObject* obj) {
@@ -72,11 +103,5 @@ void SceneManager::DontDestroyOnLoad(GameObject* obj) {
   obj->scene().MoveRootTo(obj, *persistent_);
 }
 
-const std::vector<Scene*>& SceneManager::running() {
-  running_.clear();
-  running_.push_back(persistent_.get());
-  if (active_) running_.push_back(active_.get());
-  return running_;
-}
 
 }  // namespace engine

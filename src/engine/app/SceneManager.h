@@ -37,7 +37,9 @@ class SceneManager {
   void Register(const std::string& name, Builder builder);
   bool Has(const std::string& name) const { return builders_.count(name) > 0; }
 
-  // Builds and starts the scene now, replacing the active one.
+  // Builds the scene now. Outside a frame it replaces the active one at once; asked for during a
+  // frame (a hook, a tap, a routine) it does so at the end of that frame, so nothing running is
+  // freed under it. The reference is good until the next load.
   Scene& Load(const std::string& name);
   // Builds the scene over the next frame; it replaces the active one in the first frame end
   // at which `allowSceneActivation` is true.
@@ -47,21 +49,31 @@ class SceneManager {
   Scene& persistent() { return *persistent_; }
   // Keeps a root object alive across scene loads.
   void DontDestroyOnLoad(GameObject* obj);
-  // The scenes that run this frame, in update order.
-  const std::vector<Scene*>& running();
+  // The scenes that run, in update order: the kept objects', then the active one. Changes only
+  // outside frames.
+  const std::vector<Scene*>& running() const { return running_; }
 
-  // App, at the end of each frame: builds pending loads and activates allowed ones.
-  void AdvanceLoads();
+  // App, around each frame. EndFrame carries out a load asked for during the frame; failing that
+  // it builds pending background loads and activates an allowed one.
+  void BeginFrame() { inFrame_ = true; }
+  void EndFrame();
   void DestroyAll();
 
  private:
+  void AdvanceLoads();
   void Activate(std::unique_ptr<Scene> scene);
+  // Empties the slot, freeing its scene only once it is no longer among the running ones.
+  void Drop(std::unique_ptr<Scene>& slot);
+  void UpdateRunning();
 
   std::map<std::string, Builder> builders_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  std::unique_ptr<Scene> next_;  // built; replaces active_ when the frame or activation under way ends
   std::vector<std::shared_ptr<AsyncOperation>> loads_;
   std::vector<Scene*> running_;
+  bool inFrame_ = false;
+  bool activating_ = false;
 };
 
 }  // namespace engine

@@ -116,7 +116,15 @@ AudioDevice::Voice* AudioDevice::Owned(const AudioSource& owner, int voice) cons
 
 int AudioDevice::Play(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop,
                       float volume) {
-  if (!mixer_ || !clip.loaded()) return kNoVoice;
+  if (!mixer_) return kNoVoice;
+  const int started = clip.loaded() ? Start(owner, voice, clip, from, loop, volume) : kNoVoice;
+  // A restart that hears nothing still ends what the source played before.
+  if (started == kNoVoice) Stop(owner, voice);
+  return started;
+}
+
+int AudioDevice::Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop,
+                       float volume) {
   Voice* v = nullptr;
   if (clip.streamed()) {
     // One music at a time: whoever played it before loses it.

@@ -57,6 +57,7 @@ class AudioDevice {
   // The source is going away: stops whatever it plays.
   void Release(const AudioSource& owner);
 
+  int Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume);
   Voice* Owned(const AudioSource& owner, int voice) const;
   int PlayChunk(int channel, const AudioClip& clip, float from, bool loop, float volume);
   int FreeChannel() const;

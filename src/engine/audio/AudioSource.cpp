@@ -38,7 +38,6 @@ void AudioSource::SetTime(float seconds) {
 }
 
 void AudioSource::Play() {
-  if (!clip_) return;
   ++playCount_;
   lastPlayFrame_ = Time::frameCount();
   PlayFrom(startTime_);
@@ -63,7 +62,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::OnEnable() {
-  if (playOnAwake_) Play();
+  if (playOnAwake_ && clip_) Play();  // one made by code gets its clip after it woke
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -25,7 +25,7 @@ class AudioSource : public ComponentT<AudioSource> {
   bool loop() const { return loop_; }
   // Takes effect at the next Play.
   void SetLoop(bool loop) { loop_ = loop; }
-  // Plays each time the source becomes enabled and active (so also when it is created).
+  // Plays each time the source becomes enabled and active with a clip (so also when created).
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 

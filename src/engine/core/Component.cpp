@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// A routine never outlives its owner, even one started in a scene that was never begun.
+Component::~Component() { StopAllRoutines(); }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -17,11 +20,14 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+  if (gameObject_ && gameObject_->isDestroyed()) return {};
   return RoutineScheduler::Current().Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
 
-void Component::StopAllRoutines() { RoutineScheduler::Current().StopAll(this); }
+void Component::StopAllRoutines() {
+  if (routineCount_ > 0) RoutineScheduler::Current().StopAll(this);
+}
 
 }  // namespace engine

@@ -1,20 +1,26 @@
 // Base of every behaviour attached to a scene object.
 //
-// Hook order for one component (parent objects before their children, components in the
-// order they were added):
-//   Awake       once, when its object is first active in the hierarchy of a running scene
-//               (while a scene is being built, all Awakes run when the scene starts)
-//   OnEnable    each time it becomes enabled and active in the hierarchy (right after Awake)
-//   Start       once, at the start of the first frame in which it is enabled and active
+// Hook order. Objects go parent first, then their children depth first in the order they were
+// added; one object's components in the order they were added; the objects kept across loads
+// (DontDestroyOnLoad) before the active scene's.
+//   Awake       once, when its object is first active in the hierarchy of a running scene, even
+//               if the component is disabled; its OnEnable follows at once, before the next
+//               component's Awake. While a scene is being built no hook runs: Scene::Begin wakes it.
+//   OnEnable    each time it becomes enabled while its object is active in the hierarchy
+//   Start       once, in the first frame that begins after it woke and finds it enabled; a
+//               frame runs all its Starts before any Update (woken during a frame: starts next frame)
 //   Update      every frame while enabled and active
 //   OnApplicationPause(true/false)
-//               the app went to the background / came back (to every awake component whose
-//               object is active in the hierarchy)
-//   OnDisable   each time it stops being enabled and active (also before OnDestroy)
-//   OnDestroy   once, when its object is destroyed (at the end of the frame), if it woke
+//               the app went to the background / came back: every awake component whose object
+//               is active in the hierarchy, enabled or not
+//   OnDisable   each time it stops being enabled and active (parent first); also before OnDestroy
+//   OnDestroy   once, when its object is destroyed, if it woke
+// Scene::Destroy marks the object and its children at once: from then on they get no Start or
+// Update, their routines stop and no new one starts. At the end of the frame, after the
+// routines have stepped, the whole tree gets its OnDisables, then its OnDestroys.
 //
-// Routines it started stop for good when its object is deactivated or destroyed, never
-// when only the component is disabled.
+// Routines it started stop for good when its object is deactivated or destroyed (or the
+// component itself is freed), never when only the component is disabled.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +51,7 @@ class Drawable {
 class Component {
  public:
   Component() = default;
-  virtual ~Component() = default;
+  virtual ~Component();
   Component& operator=(const Component&) = delete;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -55,6 +61,7 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
+  // Refused (the routine never runs) once the object is destroyed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();

@@ -59,27 +59,23 @@ void GameObject::Wake() {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  RefreshActive(parent_ ? parent_->activeInHierarchy_ : !isTemplate_);
+  RefreshActive(parentIsActive());
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-  const bool now = activeSelf_ && parentActive;
+  const bool now = activeSelf_ && parentActive && !isTemplate_;  // a template never is, wherever it hangs
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (!hooksLive()) {
-    for (GameObject* ch : children_) ch->RefreshActive(now);
-    return;
+  const bool live = hooksLive();
+  // Index loops: a hook may add components or children, or flip this object again.
+  if (now && live) WakeComponents();
+  if (!now) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (live) DisableHooks(*components_[i]);
+      components_[i]->StopAllRoutines();
+    }
   }
-  if (now) {
-    WakeComponents();
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
-    return;
-  }
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    DisableHooks(*components_[i]);
-    RoutineScheduler::Current().StopAll(components_[i].get());
-  }
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(false);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -96,7 +92,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent_) parent_->children_.push_back(this);
   else scene_->roots_.push_back(this);
   if (worldPositionStays) transform_.SetPosition(world);
-  RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+  RefreshActive(parentIsActive());
 }
 
 GameObject* GameObject::FindChild(const std::string& name) const {

@@ -80,6 +80,7 @@ class GameObject {
   void RefreshActive(bool parentActive);
   void WakeComponents();  // Awake (once) + OnEnable for this object's components
   void Wake();            // the same for this object, then its active children
+  bool parentIsActive() const { return !parent_ || parent_->activeInHierarchy_; }
   static void EnableHooks(Component& c);
   static void DisableHooks(Component& c);
   bool hooksLive() const;

@@ -17,6 +17,9 @@ void WalkAll(GameObject* obj, const Fn& fn) {
   fn(*obj);
   for (GameObject* ch : obj->children()) WalkAll(ch, fn);
 }
+
+// A destroyed object is done with for the rest of its frame.
+bool Runs(const Component& c) { return c.isActiveAndEnabled() && !c.gameObject().isDestroyed(); }
 }  // namespace
 
 Scene::Scene(std::string name) : name_(std::move(name)) {}
@@ -28,7 +31,7 @@ Scene::~Scene() {
       WalkAll(roots_[i], [](GameObject& o) {
         for (const auto& c : o.components_) {
           GameObject::DisableHooks(*c);
-          RoutineScheduler::Current().StopAll(c.get());
+          c->StopAllRoutines();
         }
       });
     }
@@ -67,6 +70,8 @@ GameObject* Scene::CreateTemplate(std::string name) {
 
 GameObject* Scene::CloneTree(const GameObject& src, GameObject* parent, CloneMap& map,
                              std::vector<std::pair<const Component*, Component*>>& pairs) {
+  // Counted first: cloning an object under itself must not clone the clone.
+  const std::size_t childCount = src.children_.size();
   GameObject* obj = CreateObject(src.name_, parent);
   obj->isTemplate_ = parent ? parent->isTemplate_ : false;
   obj->activeSelf_ = src.activeSelf_;
@@ -81,7 +86,7 @@ GameObject* Scene::CloneTree(const GameObject& src, GameObject* parent, CloneMap
     pairs.emplace_back(c.get(), copy.get());
     obj->components_.push_back(std::move(copy));
   }
-  for (const GameObject* ch : src.children_) CloneTree(*ch, obj, map, pairs);
+  for (std::size_t i = 0; i < childCount; ++i) CloneTree(*src.children_[i], obj, map, pairs);
   return obj;
 }
 
@@ -96,7 +101,11 @@ GameObject* Scene::Instantiate(const GameObject& original, GameObject* parent) {
 
 void Scene::Destroy(GameObject* obj) {
   if (!obj || obj->destroyed_) return;
-  WalkAll(obj, [](GameObject& o) { o.destroyed_ = true; });
+  if (obj->scene_ != this) return obj->scene_->Destroy(obj);  // e.g. an object kept across loads
+  WalkAll(obj, [](GameObject& o) {
+    o.destroyed_ = true;
+    for (const auto& c : o.components_) c->StopAllRoutines();
+  });
   pendingDestroy_.push_back(obj);
 }
 
@@ -118,14 +127,14 @@ void Scene::StartAndUpdate() {
   // Every component that is new this frame starts before any component updates.
   for (std::size_t i = 0; i < updateList_.size(); ++i) {
     Component* c = updateList_[i];
-    if (!c->started_ && c->isActiveAndEnabled()) {
+    if (!c->started_ && Runs(*c)) {
       c->started_ = true;
       c->Start();
     }
   }
   for (std::size_t i = 0; i < updateList_.size(); ++i) {
     Component* c = updateList_[i];
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c->started_ && Runs(*c)) c->Update();
   }
 }
 
@@ -153,7 +162,7 @@ void Scene::DestroyNow(GameObject* obj) {
     for (GameObject* o : doomed) {
       for (const auto& c : o->components_) {
         GameObject::DisableHooks(*c);
-        RoutineScheduler::Current().StopAll(c.get());
+        c->StopAllRoutines();
       }
     }
     for (GameObject* o : doomed)
@@ -228,6 +237,8 @@ void Scene::MoveRootTo(GameObject* obj, Scene& other) {
     objects_.erase(it);
   }
   other.roots_.push_back(obj);
+  // Kept while its own scene is still being built: it wakes now, in the scene that runs.
+  if (other.running_ && !running_ && obj->activeInHierarchy_) obj->Wake();
 }
 
 }  // namespace engine

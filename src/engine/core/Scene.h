@@ -26,7 +26,8 @@ class Scene {
   GameObject* CreateTemplate(std::string name);
   // Clones an object or template with its children and components under `parent`.
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
-  // Queued: the object and its children go at the end of the frame.
+  // The object and its children stop at once (no Start, Update or routine step any more) and
+  // go at the end of the frame. An object of another scene is passed on to its own.
   void Destroy(GameObject* obj);
 
   // Wakes every active object: Awake and OnEnable in hierarchy order. Before this the scene
@@ -46,7 +47,8 @@ class Scene {
   const std::vector<GameObject*>& roots() const { return roots_; }
   GameObject* Find(const std::string& name) const;  // depth-first by name, active or not
 
-  // Moves a root object (with its children) into another scene, keeping its state.
+  // Moves a root object (with its children) into another scene, keeping its state; an object
+  // that never woke because this scene is still being built wakes if `other` runs.
   void MoveRootTo(GameObject* obj, Scene& other);
 
  private:

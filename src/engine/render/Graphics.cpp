@@ -43,8 +43,7 @@ constexpr std::size_t kLabelReserve = 64;
 struct Graphics::Impl {
   SDL_Renderer* renderer;
   std::filesystem::path assetDir;
-  ImgInitGuard img;
-  TtfInitGuard ttf;
+  TtfInitGuard ttf;  // fonts work without the platform too (tools)
   bool bakedCopies = false;
 
   std::vector<std::unique_ptr<Texture>> textures;

@@ -29,7 +29,7 @@ class Texture;
 
 class Graphics {
  public:
-  static constexpr std::string_view kDefaultFont = "fonts/DejaVuSans.ttf";
+  static constexpr std::string_view kDefaultFont = engine::kDefaultFont;
 
   Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir);
   ~Graphics();

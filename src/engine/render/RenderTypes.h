@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+
+// The font that text uses unless told otherwise, under the asset folder.
+inline constexpr std::string_view kDefaultFont = "fonts/DejaVuSans.ttf";
 
 // A rectangle of texture pixels, (x, y) the top-left corner.
 struct IntRect {

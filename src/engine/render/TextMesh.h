@@ -45,7 +45,7 @@ class TextMesh : public ComponentT<TextMesh>, public Drawable {
 
  private:
   std::string text_;
-  std::string font_{"fonts/DejaVuSans.ttf"};
+  std::string font_{kDefaultFont};
   float fontSize_ = 0.5f;
   TextAnchor anchor_ = TextAnchor::MiddleCenter;
   TextAlignment alignment_ = TextAlignment::Center;

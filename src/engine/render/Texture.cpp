@@ -13,17 +13,40 @@ namespace {
 // A draw must be asked for on this many consecutive frames before it gets its own copy.
 constexpr int kHoldFrames = 3;
 constexpr std::size_t kMaxBakedCopies = 24;
+// Draws waiting to hold, in a table indexed by their hash: draws that change every frame
+// (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
+constexpr std::size_t kCandidateSlots = 1024;
+// A copy unused for this many frames may be replaced.
+constexpr std::uint64_t kStaleFrames = 60;
 // Pixels all of one texture's copies may hold (16 MB): a few full-screen pictures.
 constexpr long kMaxBakedPixels = 4L * 1024 * 1024;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
-struct BakedEntry {
+// One draw of a texture: the source rect, the drawn size and the tint.
+struct DrawKey {
   IntRect src;
   int w = 0, h = 0;
-  std::uint32_t tint = Texture::kNoTint;
-  int level = -1;  // grey level the copy was made from; -1: not made
+  std::uint32_t tint = 0;
+  constexpr bool operator==(const DrawKey&) const = default;
+  std::size_t Slot() const {
+    std::uint64_t x = 0x9e3779b97f4a7c15ull;
+    for (std::uint64_t v : {std::uint64_t(src.x), std::uint64_t(src.y), std::uint64_t(src.w), std::uint64_t(src.h),
+                            std::uint64_t(w), std::uint64_t(h), std::uint64_t(tint)})
+      x = (x ^ v) * 0xbf58476d1ce4e5b9ull;
+    return static_cast<std::size_t>(x >> 40) % kCandidateSlots;
+  }
+};
+
+struct Candidate {
+  DrawKey key;
   std::uint64_t lastFrame = 0;
   int streak = 0;
+};
+
+struct BakedCopyEntry {
+  DrawKey key;
+  int level = -1;  // grey level the copy was made from
+  std::uint64_t lastFrame = 0;
   TexturePtr texture;
 };
 
@@ -78,7 +101,8 @@ struct Texture::Impl {
   SurfacePtr blendPixels;
   TexturePtr blendTexture;
   int blendLevel = -1;
-  std::vector<BakedEntry> baked;
+  std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
+  std::vector<BakedCopyEntry> copies;
   long bakedPixels = 0;
   SurfacePtr scratch;
 
@@ -118,52 +142,53 @@ struct Texture::Impl {
     return slot.get();
   }
 
-  BakedEntry* FindOrClaim(IntRect src, int w, int h, std::uint32_t tint, std::uint64_t frame) {
-    BakedEntry* oldest = nullptr;
-    for (BakedEntry& e : baked) {
-      if (e.src == src && e.w == w && e.h == h && e.tint == tint) return &e;
-      if (!oldest || e.lastFrame < oldest->lastFrame) oldest = &e;
+  // True once the draw has been asked for on kHoldFrames consecutive frames.
+  bool Holds(const DrawKey& key, std::uint64_t frame) {
+    if (candidates.empty()) candidates.resize(kCandidateSlots);
+    Candidate& c = candidates[key.Slot()];
+    if (!(c.key == key)) {
+      if (c.lastFrame == frame) return false;  // the slot is another draw's this frame
+      c = {key, frame, 1};
+    } else if (c.lastFrame != frame) {
+      c.streak = c.lastFrame + 1 == frame ? c.streak + 1 : 1;
+      c.lastFrame = frame;
     }
-    if (baked.size() < kMaxBakedCopies) {
-      if (baked.capacity() == 0) baked.reserve(kMaxBakedCopies);
-      oldest = &baked.emplace_back();
-    } else if (oldest->lastFrame == frame) {
-      return nullptr;  // every slot is in use this frame
-    }
-    if (oldest->texture && (oldest->w != w || oldest->h != h)) {
-      bakedPixels -= static_cast<long>(oldest->w) * oldest->h;
-      oldest->texture.reset();
-    }
-    oldest->src = src;
-    oldest->w = w;
-    oldest->h = h;
-    oldest->tint = tint;
-    oldest->level = -1;
-    oldest->streak = 0;
-    oldest->lastFrame = 0;
-    return oldest;
+    return c.streak >= kHoldFrames;
   }
 
-  void Bake(BakedEntry& e, int level) {
-    if (!scratch || scratch->w < e.w || scratch->h < e.h)
-      scratch = NewSurface(std::max(e.w, scratch ? scratch->w : 0), std::max(e.h, scratch ? scratch->h : 0));
-    SDL_Rect s{e.src.x, e.src.y, e.src.w, e.src.h};
-    SDL_Rect d{0, 0, e.w, e.h};
+  // A slot for a new copy: a free one, else the copy unused the longest if it is stale.
+  BakedCopyEntry* FreeCopy(std::uint64_t frame) {
+    if (copies.size() < kMaxBakedCopies) {
+      if (copies.capacity() == 0) copies.reserve(kMaxBakedCopies);
+      return &copies.emplace_back();
+    }
+    BakedCopyEntry* stale = nullptr;
+    for (BakedCopyEntry& e : copies)
+      if (e.lastFrame + kStaleFrames < frame && (!stale || e.lastFrame < stale->lastFrame)) stale = &e;
+    return stale;
+  }
+
+  void Bake(BakedCopyEntry& e, int level) {
+    const DrawKey& k = e.key;
+    if (!scratch || scratch->w < k.w || scratch->h < k.h)
+      scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
+    SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
+    SDL_Rect d{0, 0, k.w, k.h};
     SDL_Surface* from = Pixels(level);
-    if (e.w == e.src.w && e.h == e.src.h) {
-      for (int y = 0; y < e.h; ++y)
+    if (k.w == k.src.w && k.h == k.src.h) {
+      for (int y = 0; y < k.h; ++y)
         std::memcpy(static_cast<Uint8*>(scratch->pixels) + y * scratch->pitch,
-                    static_cast<const Uint8*>(from->pixels) + (e.src.y + y) * from->pitch + e.src.x * 4,
-                    static_cast<std::size_t>(e.w) * 4);
+                    static_cast<const Uint8*>(from->pixels) + (k.src.y + y) * from->pitch + k.src.x * 4,
+                    static_cast<std::size_t>(k.w) * 4);
     } else {
       SDL_SoftStretchLinear(from, &s, scratch.get(), &d);
     }
-    ApplyTint(*scratch, e.w, e.h, e.tint);
+    ApplyTint(*scratch, k.w, k.h, k.tint);
     if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, e.w, e.h));
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, k.w, k.h));
       if (!e.texture) return;
       SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-      bakedPixels += static_cast<long>(e.w) * e.h;
+      bakedPixels += static_cast<long>(k.w) * k.h;
     }
     SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
     e.level = level;
@@ -203,15 +228,25 @@ SDL_Texture* Texture::Handle(int grayLevel) const { return impl_->Handle(grayLev
 SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel,
                                 std::uint64_t frame) const {
   if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint)) return nullptr;
-  BakedEntry* e = impl_->FindOrClaim(src, w, h, tint, frame);
-  if (!e) return nullptr;
-  if (e->lastFrame != frame) {
-    e->streak = e->lastFrame + 1 == frame ? e->streak + 1 : 1;
-    e->lastFrame = frame;
+  Impl& m = *impl_;
+  const DrawKey key{src, w, h, tint};
+  for (BakedCopyEntry& e : m.copies) {
+    if (!(e.key == key) || !e.texture) continue;
+    e.lastFrame = frame;
+    if (e.level != grayLevel) m.Bake(e, grayLevel);
+    return e.texture.get();
   }
-  if (e->streak < kHoldFrames) return nullptr;
-  if (!e->texture && impl_->bakedPixels + static_cast<long>(w) * h > kMaxBakedPixels) return nullptr;
-  if (e->level != grayLevel || !e->texture) impl_->Bake(*e, grayLevel);
+  if (!m.Holds(key, frame)) return nullptr;
+  BakedCopyEntry* e = m.FreeCopy(frame);
+  if (!e) return nullptr;
+  if (e->texture && (e->key.w != w || e->key.h != h)) {
+    m.bakedPixels -= static_cast<long>(e->key.w) * e->key.h;
+    e->texture.reset();
+  }
+  if (!e->texture && m.bakedPixels + static_cast<long>(w) * h > kMaxBakedPixels) return nullptr;
+  e->key = key;
+  e->lastFrame = frame;
+  m.Bake(*e, grayLevel);
   return e->texture.get();
 }
 

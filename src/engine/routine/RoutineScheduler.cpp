@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
@@ -56,10 +57,8 @@ template struct WaitFor<WaitKind::Real>;
 RoutineScheduler::RoutineScheduler() : previous_(gCurrent) { gCurrent = this; }
 
 RoutineScheduler::~RoutineScheduler() {
-  for (RoutineTask* t : active_) {
-    if (t->root) t->root.destroy();
-    t->root = {};
-  }
+  // Owners still alive, as a component stops its own routines when freed.
+  for (std::size_t i = 0; i < active_.size(); ++i) Retire(active_[i]);
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -105,20 +104,27 @@ bool RoutineScheduler::IsRunning(RoutineHandle h) const {
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
-  if (!IsRunning(h)) return;
-  RoutineTask* t = h.task;
-  t->stopped = true;
-  if (!t->running) Retire(t);  // a routine stopping itself is retired when its step returns
+  if (IsRunning(h)) End(h.task);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  if (owner->routineCount_ == 0) return;
-  for (RoutineTask* t : active_) {
-    if (t->owner == owner && !t->finished && !t->stopped) {
-      t->stopped = true;
-      if (!t->running) Retire(t);
-    }
+  // Index loop: a frame's destructors may start routines.
+  for (std::size_t i = 0; i < active_.size() && owner->routineCount_ > 0; ++i) {
+    RoutineTask* t = active_[i];
+    if (t->owner == owner && !t->finished && !t->stopped) End(t);
   }
+}
+
+void RoutineScheduler::End(RoutineTask* t) {
+  t->stopped = true;
+  Detach(t);  // the owner may be on its way out while the routine still runs
+  if (!t->running) Retire(t);  // a routine stopping itself is retired when its step returns
+}
+
+void RoutineScheduler::Detach(RoutineTask* t) {
+  if (!t->owner) return;
+  t->owner->routineCount_--;
+  t->owner = nullptr;
 }
 
 bool RoutineScheduler::Ready(const RoutineTask& t, std::uint64_t frame) const {
@@ -140,14 +146,13 @@ void RoutineScheduler::Resume(RoutineTask* t) {
 
 void RoutineScheduler::Retire(RoutineTask* t) {
   if (!t->root) return;
-  t->root.destroy();  // destroys awaited children with it
-  t->root = {};
+  Detach(t);
+  const Routine::Handle root = std::exchange(t->root, {});
   t->current = {};
   t->finished = true;
-  if (t->owner) t->owner->routineCount_--;
-  t->owner = nullptr;
   --live_;
   needsCompact_ = true;
+  root.destroy();  // last, as the frame's destructors may call back; awaited children go with it
 }
 
 void RoutineScheduler::Step(std::uint64_t frame) {

@@ -59,6 +59,8 @@ class RoutineScheduler {
  private:
   bool Ready(const RoutineTask& t, std::uint64_t frame) const;
   void Resume(RoutineTask* t);
+  void End(RoutineTask* t);
+  void Detach(RoutineTask* t);
   void Retire(RoutineTask* t);
   void Compact();
 

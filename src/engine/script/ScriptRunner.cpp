@@ -32,13 +32,13 @@ std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " ar
 
 std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std::optional<Command>& command) {
   using Kind = Command::Kind;
-  struct Spec {
+  struct Syntax {
     const char* name;
     Kind kind;
     std::size_t count;
     const char* arguments;  // as named in messages
   };
-  static constexpr Spec kSpecs[] = {
+  static constexpr Syntax kCommands[] = {
       {"down", Kind::Down, 2, "X Y"},          {"move", Kind::Move, 2, "X Y"},
       {"up", Kind::Up, 2, "X Y"},              {"back", Kind::Back, 0, ""},
       {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
@@ -49,18 +49,18 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
   const std::vector<std::string> words = Words(line);
   if (words.empty()) return std::nullopt;
   const std::string& name = words[0];
-  const Spec* spec = nullptr;
-  for (const Spec& s : kSpecs)
-    if (name == s.name) spec = &s;
-  if (!spec) return "unknown command '" + name + "'";
+  const Syntax* syntax = nullptr;
+  for (const Syntax& s : kCommands)
+    if (name == s.name) syntax = &s;
+  if (!syntax) return "unknown command '" + name + "'";
 
   const std::size_t given = words.size() - 1;
-  if (given != spec->count) {
-    if (spec->count == 0) return name + " takes no arguments, got " + std::to_string(given);
-    return name + " wants " + Arguments(spec->count) + " (" + spec->arguments + "), got " + std::to_string(given);
+  if (given != syntax->count) {
+    if (syntax->count == 0) return name + " takes no arguments, got " + std::to_string(given);
+    return name + " wants " + Arguments(syntax->count) + " (" + syntax->arguments + "), got " + std::to_string(given);
   }
 
-  Command c{spec->kind, {}, 0, {}};
+  Command c{syntax->kind, {}, 0, {}};
   switch (c.kind) {
     case Kind::Down:
     case Kind::Move:

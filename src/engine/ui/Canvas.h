@@ -10,8 +10,6 @@
 
 namespace engine::ui {
 
-class Graphic;
-
 // One active object of a canvas's tree as the canvas walks it.
 struct UiNode {
   GameObject& object;

@@ -44,10 +44,9 @@ Canvas* RectTransform::CanvasOf(const GameObject& obj) {
   return nullptr;
 }
 
-RectSpace RectTransform::OnScreen() const {
-  const RectSpace space = SpaceOf(gameObject());
+Matrix4 RectTransform::ToScreen(const RectSpace& space) const {
   const Canvas* canvas = CanvasOf(gameObject());
-  return {(canvas ? canvas->canvasToScreenMatrix() : Canvas::ScreenMatrix(1)) * space.toCanvas, space.rect};
+  return (canvas ? canvas->canvasToScreenMatrix() : Canvas::ScreenMatrix(1)) * space.toCanvas;
 }
 
 namespace {
@@ -78,11 +77,11 @@ bool RectTransform::Holds(const Matrix4& m, const Rect& r, Vector2 screen) {
   return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
 }
 
-Matrix4 RectTransform::localToScreenMatrix() const { return OnScreen().toCanvas; }
+Matrix4 RectTransform::localToScreenMatrix() const { return ToScreen(SpaceOf(gameObject())); }
 
 Quad RectTransform::ScreenQuad() const {
-  const RectSpace s = OnScreen();
-  return ToScreenQuad(s.toCanvas, s.rect);
+  const RectSpace s = SpaceOf(gameObject());
+  return ToScreenQuad(ToScreen(s), s.rect);
 }
 
 Rect RectTransform::canvasRect() const {
@@ -94,13 +93,13 @@ Rect RectTransform::canvasRect() const {
 Rect RectTransform::screenRect() const { return BoundsOf(ScreenQuad()); }
 
 Vector2 RectTransform::ScreenCenter() const {
-  const RectSpace s = OnScreen();
-  return s.toCanvas.MultiplyPoint({s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2, 0}).xy();
+  const RectSpace s = SpaceOf(gameObject());
+  return ToScreen(s).MultiplyPoint({s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2, 0}).xy();
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
-  const RectSpace s = OnScreen();
-  return Holds(s.toCanvas, s.rect, screen);
+  const RectSpace s = SpaceOf(gameObject());
+  return Holds(ToScreen(s), s.rect, screen);
 }
 
 }  // namespace engine::ui

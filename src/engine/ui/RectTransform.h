@@ -81,8 +81,8 @@ class RectTransform : public ComponentT<RectTransform> {
   static bool Holds(const Matrix4& toScreen, const Rect& local, Vector2 screen);
 
  private:
-  // The element's space with `toCanvas` carried on to screen pixels.
-  RectSpace OnScreen() const;
+  // Local units to screen pixels, for this element in `space`.
+  Matrix4 ToScreen(const RectSpace& space) const;
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

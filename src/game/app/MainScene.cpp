@@ -1,10 +1,14 @@
 #include "game/app/MainScene.h"
 
+#include <cassert>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/SceneKit.h"
+#include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
@@ -80,6 +84,19 @@ void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, 
   screen.CreateBG(grid.numberRow, grid.numberCol);
 }
 
+void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
+  auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
+  for (const nlohmann::json& entry : table) {
+    const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
+    assert(type && "the sound table names an unknown sound kind");
+    const bool music = *type == TypeAudio::SoundBG;
+    audio->listInputAudio.push_back(
+        {*type,
+         engine::AudioClip::Load(entry.at("clip"), music ? engine::AudioClip::Kind::Stream : engine::AudioClip::Kind::Sound),
+         entry.at("vollume")});
+  }
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneData& data) {
@@ -92,6 +109,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   bg->transform().SetLocalPosition({0, 0, 20});
   kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
 
+  BuildAudio(scene, data.Document("sounds"));
   auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
   auto* screen = scene.CreateObject("ScreenCtr")->AddComponent<ScreenCtr>();
   screen->cam = camera->GetComponent<engine::Camera>();

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/audio/MainAudio.h"
 
 namespace octile {
 
@@ -70,6 +71,7 @@ void ScreenCtr::CreateBG(int row, int col) {
 void ScreenCtr::StartAnim() {
   for (engine::GameObject* tile : grid)
     if (tile) tile->transform().SetLocalScale({0, 0, 0});
+  MainAudio::Main()->PlaySound(TypeAudio::SounReady);
   StartRoutine(Step());
 }
 

@@ -9,12 +9,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualApp.h"
 #include "engine/core/Recorder.h"
+#include "engine/routine/FreedFlag.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
 namespace {
 
 using test::AddRecorded;
+using test::FreedFlag;
 using test::HookLog;
 using test::Recorder;
 
@@ -29,6 +31,7 @@ class SceneLoads : public ::testing::Test {
   HookLog Take() { return std::exchange(log, {}); }
 
   HookLog log;  // outlives the app, whose teardown still logs
+  bool busyFreed = false;
   test::ManualApp run;
   Recorder* a = nullptr;
   Recorder* b = nullptr;
@@ -135,6 +138,39 @@ TEST_F(SceneLoads, DestroyThroughAnotherSceneFreesTheObject) {
   run.Step();
   EXPECT_EQ(Take(), (HookLog{"B.Start", "B.Update", "A.OnDisable", "A.OnDestroy"}));
   EXPECT_EQ(scenes().persistent().Find("A"), nullptr);
+}
+
+Routine Forever(bool* freed) {
+  FreedFlag guard{freed};
+  for (;;) co_await NextFrame();
+}
+
+TEST_F(SceneLoads, LatestLoadOfAFrameWinsAndTheOtherIsFreedUnbegun) {
+  scenes().Register("Busy", [this](Scene& s) {
+    Recorder* busy = AddRecorded(s, log, "Busy");
+    busy->StartRoutine(Forever(&busyFreed));
+  });
+  scenes().Load("A");
+  a->onUpdate = [this](Recorder& self) {
+    self.onUpdate = {};
+    scenes().Load("Busy");
+    scenes().Load("B");
+  };
+  Take();
+  run.Step();
+  EXPECT_TRUE(busyFreed) << "a routine goes with its owner, begun or not";
+  EXPECT_EQ(Take(), (HookLog{"A.Start", "A.Update", "A.OnDisable", "A.OnDestroy", "B.Awake", "B.OnEnable"}));
+  EXPECT_EQ(scenes().active()->name(), "B");
+}
+
+TEST_F(SceneLoads, SceneWhoseAwakeLoadsAnotherIsReplacedOnceAwake) {
+  scenes().Register("Boot", [this](Scene& s) {
+    AddRecorded(s, log, "Boot")->onAwake = [this](Recorder&) { scenes().Load("B"); };
+  });
+  scenes().Load("Boot");
+  EXPECT_EQ(Take(), (HookLog{"Boot.Awake", "Boot.OnEnable", "Boot.OnDisable", "Boot.OnDestroy", "B.Awake",
+                             "B.OnEnable"}));
+  EXPECT_EQ(scenes().active()->name(), "B");
 }
 
 // One instance survives loads; a copy that finds one already there destroys itself.

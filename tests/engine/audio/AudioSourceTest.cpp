@@ -194,6 +194,14 @@ TEST_F(AudioSourceTest, PlaysOnAwakeAndEachTimeItIsEnabled) {
   EXPECT_EQ(music->playCount(), 2u);
 }
 
+TEST_F(AudioSourceTest, WithoutAClipNothingPlaysButPlaysAreCounted) {
+  auto* source = scene_->CreateObject("bare")->AddComponent<AudioSource>();  // awake at once
+  EXPECT_EQ(source->playCount(), 0u);  // nothing to play on awake
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(source->playCount(), 1u);
+}
+
 TEST_F(AudioSourceTest, ACloneCopiesTheSettingsNotThePlayback) {
   AudioSource* source = MakeSource(Kind::Sound);
   source->SetPlayOnAwake(false);
@@ -225,6 +233,10 @@ TEST_F(AudioSourceTest, StartingPastTheEndPlaysNothing) {
   source->Play();
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->playCount(), 1u);
+  source->Play();
+  source->SetTime(test::kToneSeconds + 1);  // jumping past the end ends the sound
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(device_->activeVoices(), 0);
 }
 
 TEST_F(AudioSourceTest, PlayRecordsTheFrame) {

@@ -42,36 +42,30 @@ struct LifetimeCase {
 
 class ParticleLifetimeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<LifetimeCase> {};
 
+// Lifetimes are whole numbers of frames: the last particle goes on the frame its lifetime ends.
 TEST_P(ParticleLifetimeTest, ABurstLivesUntilItsLongestLifetime) {
+  const auto [min, max] = GetParam();
   emitter->settings().burstCount = 24;
-  emitter->settings().lifetimeMin = GetParam().min;
-  emitter->settings().lifetimeMax = GetParam().max;
+  emitter->settings().lifetimeMin = min;
+  emitter->settings().lifetimeMax = max;
   emitter->Play();
   ASSERT_EQ(emitter->particleCount(), 24);
   EXPECT_TRUE(emitter->isPlaying());
   for (const auto& p : emitter->particles()) {
-    EXPECT_GE(p.lifetime, GetParam().min);
-    EXPECT_LE(p.lifetime, GetParam().max);
+    EXPECT_GE(p.lifetime, min);
+    EXPECT_LE(p.lifetime, max);
   }
-  const int frames = static_cast<int>(std::lround(GetParam().max / kDt));
-  t.Step(static_cast<int>(std::lround(GetParam().min / kDt)) - 1);
-  EXPECT_EQ(emitter->particleCount(), 24);  // none has reached the shortest lifetime yet
-  t.Step(frames - static_cast<int>(std::lround(GetParam().min / kDt)) + 1);
+  const int shortest = static_cast<int>(std::lround(min / kDt)), longest = static_cast<int>(std::lround(max / kDt));
+  t.Step(shortest - 1);
+  EXPECT_EQ(emitter->particleCount(), 24);
+  t.Step(longest - shortest + 1);
   EXPECT_EQ(emitter->particleCount(), 0);
   EXPECT_FALSE(emitter->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifetimes, ParticleLifetimeTest,
-                         ::testing::Values(LifetimeCase{0.5f, 0.5f}, LifetimeCase{0.5f, 1.0f}, LifetimeCase{0.1f, 2.0f}));
-
-TEST_F(ParticleEmitterTest, AFixedLifetimeEndsOnItsFrame) {
-  emitter->settings() = Still(0.5f);  // 30 frames
-  emitter->Play();
-  t.Step(29);
-  EXPECT_EQ(emitter->particleCount(), 10);
-  t.Step();
-  EXPECT_EQ(emitter->particleCount(), 0);
-}
+                         ::testing::Values(LifetimeCase{0.5f, 0.5f}, LifetimeCase{0.5f, 1.0f},
+                                           LifetimeCase{0.1f, 2.0f}));
 
 TEST_F(ParticleEmitterTest, GravityPullsDown) {
   emitter->settings() = Still(5);
@@ -269,12 +263,12 @@ TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
     auto* cam = s.CreateObject("cam")->AddComponent<engine::Camera>();
     cam->SetOrthographicSize(4);  // 8 px a unit on 64 px
     cam->SetBackgroundColor(Color::Black());
-    auto s2 = Still(5);
-    s2.burstCount = 1;
-    s2.sizeMin = s2.sizeMax = 2;  // 16 px across
-    s2.sizeEnd = 1;
-    s2.colorEnd = s2.colorStart;
-    emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(s2);
+    auto burst = Still(5);
+    burst.burstCount = 1;
+    burst.sizeMin = burst.sizeMax = 2;  // 16 px across
+    burst.sizeEnd = 1;
+    burst.colorEnd = burst.colorStart;
+    emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(burst);
     emitter->SetSprite(&t.graphics().LoadSprite("sprites/dot"));
     emitter->transform().SetPosition({-2, 0, 0});  // 16 px left of the centre
   });

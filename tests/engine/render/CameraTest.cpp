@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/App.h"
 #include "engine/app/Screen.h"
 #include "engine/core/Scene.h"
+#include "engine/prefs/TempFolder.h"
 
 namespace {
 
@@ -14,7 +16,12 @@ using engine::Vector3;
 
 class CameraTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Screen::Set(540, 960); }
+  void SetUp() override {
+    engine::AppConfig c;  // no video: the scene's hooks need an app, the camera no renderer
+    c.dataDir = data.path();
+    app = std::make_unique<engine::App>(c);
+    engine::Screen::Set(540, 960);
+  }
   void TearDown() override {
     engine::Screen::Set(540, 960);
     Camera::SetMain(nullptr);
@@ -31,6 +38,8 @@ class CameraTest : public ::testing::Test {
     EXPECT_NEAR(a.y, b.y, 1e-3f);
     EXPECT_NEAR(a.z, b.z, 1e-3f);
   }
+  test::TempFolder data;
+  std::unique_ptr<engine::App> app;
   engine::Scene scene{"Cameras"};
 };
 

@@ -1,5 +1,5 @@
 // Sprite sheets and the drawing primitives: sheet order and caching, the missing-file
-// fallback, code-made textures, fills, scaled copies and the grey-scale blend.
+// fallback, code-made textures, fills, baked copies, labels, lines and the grey-scale blend.
 #include "engine/render/Graphics.h"
 
 #include <gtest/gtest.h>
@@ -130,19 +130,22 @@ TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {
   ExpectPixel(shot, 60, 50, 0, 0, 255, 3);
 }
 
-TEST_F(GraphicsTest, ScaledCopyDrawsTheSameAsTheScaledSource) {
+TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   engine::Graphics& g = t.graphics();
-  const engine::Sprite& s = g.CreateSprite(g.CreateTexture(Strip(2, 8), "strip"), {0, 0, 16, 8});
+  Image img(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) img.SetPixel(x, y, x < 8 ? Color::FromBytes(200, 100, 40) : Color::FromBytes(40, 240, 120));
+  const engine::Sprite& s = g.CreateSprite(g.CreateTexture(img, "two"), {0, 0, 16, 8});
   std::vector<Image> frames;
-  for (int i = 0; i < 5; ++i) {  // a copy is made once the size has held for a few frames
+  for (int i = 0; i < 5; ++i) {  // drawn scaled and modulated until the draw has held for a few frames
     g.BeginFrame(nullptr);
     g.Clear(Color::Black());
-    g.DrawSprite(s, Rect{8, 8, 48, 24}, Color(1, 1, 1, 0.5f));
+    g.DrawSprite(s, Rect{8, 8, 48, 24}, Color(1, 0.5f, 1, 0.5f));
     frames.push_back(g.Capture());
   }
   for (const Image& f : {frames.front(), frames.back()}) {
-    ExpectPixel(f, 14, 20, 5, 0, 0);
-    ExpectPixel(f, 50, 20, 10, 0, 0);
+    ExpectPixel(f, 14, 20, 100, 25, 20);  // colour x tint x alpha over black
+    ExpectPixel(f, 50, 20, 20, 60, 60);
     ExpectPixel(f, 4, 20, 0, 0, 0);
   }
 }

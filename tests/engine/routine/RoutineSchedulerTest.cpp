@@ -10,6 +10,7 @@
 #include "engine/core/ManualApp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/routine/FreedFlag.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -17,14 +18,9 @@ namespace {
 
 using Frames = std::vector<std::uint64_t>;
 using Log = std::vector<std::string>;
+using test::FreedFlag;
 
 class Owner : public ComponentT<Owner> {};
-
-// Sets its flag when the coroutine frame holding it is freed.
-struct FreedFlag {
-  bool* freed;
-  ~FreedFlag() { *freed = true; }
-};
 
 std::string At(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
 
@@ -245,6 +241,14 @@ TEST_F(Routines, DestroyingTheObjectStopsThem) {
   run.Step(2);
   EXPECT_TRUE(probe.freed);
   EXPECT_EQ(probe.steps, 1);
+  EXPECT_EQ(scheduler().liveCount(), 0u);
+}
+
+TEST_F(Routines, RoutineOnADestroyedObjectNeverStarts) {
+  owner->gameObject().scene().Destroy(&owner->gameObject());
+  const RoutineHandle h = owner->StartRoutine(Guarded(&probe));
+  EXPECT_FALSE(scheduler().IsRunning(h));
+  EXPECT_EQ(probe.steps, 0);
   EXPECT_EQ(scheduler().liveCount(), 0u);
 }
 

@@ -321,19 +321,22 @@ TEST(EffectControl, ScaleInOutReachesEachTargetExactly) {
       s.StartAfterFrame(EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {1.3f, 1.3f, 1.3f}, 0.3f),
                         1.0f / 60);
   float peak = 0;
-  int peakFrame = -1, frame = 0;
+  int peakFrame = -1, frame = 0, lastBetween = -1;
   while (s.Running(h)) {
     const float x = s.target->transform().localScale().x;
     if (x > peak) {
       peak = x;
       peakFrame = frame;
     }
+    if (peakFrame >= 0 && x > 1 && x < peak) lastBetween = frame;
     s.app->Step(1.0f / 60);
     ++frame;
   }
   EXPECT_EQ(peak, 1.3f);
   EXPECT_LE(peakFrame, 10);  // within about 0.15 s
-  EXPECT_LE(frame, 21);
+  // The way back is a phase of its own, about 0.15 s long, that ends exactly on 1.
+  EXPECT_GE(lastBetween, peakFrame + 7);
+  EXPECT_LE(frame, peakFrame + 12);
   EXPECT_EQ(s.target->transform().localScale(), Vector3(1, 1, 1));
 }
 
@@ -360,7 +363,8 @@ TEST(EffectControl, SingleAxisMovesLeaveTheOtherCoordinatesToOthers) {
   t.SetLocalPosition({t.localPosition().x, 2, t.localPosition().z});
   for (int frame = 0; frame < 2; ++frame) s.app->Step(0.25f);
   EXPECT_EQ(t.localPosition(), Vector3(2, 2, 2));
-  for (int frame = 0; frame < 3; ++frame) s.app->Step(0.25f);
+  // The strict test: no pass at elapsed = duration, the end step comes a frame earlier.
+  for (int frame = 0; frame < 2; ++frame) s.app->Step(0.25f);
   EXPECT_FALSE(s.Running(waiter));
   EXPECT_EQ(t.localPosition(), Vector3(4, 2, 4));
 

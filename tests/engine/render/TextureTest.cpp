@@ -1,0 +1,38 @@
+// Baked copies: made once a draw holds for a few frames, baked with its tint, kept while in
+// use even when other draws of the texture change size every frame.
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderTestApp.h"
+
+namespace {
+
+using engine::Texture;
+
+TEST(Texture, BakedCopyComesWhenADrawHoldsAndStaysWhileUsed) {
+  test::RenderTestApp t;
+  const Texture& tex = t.graphics().CreateTexture(engine::Image(8, 8, engine::Color::White()), "cell");
+  const engine::IntRect all{0, 0, 8, 8};
+  EXPECT_EQ(tex.BakedCopy(all, 8, 8, Texture::kNoTint, 0, 1), nullptr);  // nothing to bake
+  const auto* held = tex.BakedCopy(all, 12, 12, 0xffffff80u, 0, 0);  // null: not held yet
+  for (std::uint64_t frame = 1; frame <= 40; ++frame) {
+    // A tween: a new size every frame, asked for before the steady draw.
+    for (int k = 0; k < 30; ++k)
+      EXPECT_EQ(tex.BakedCopy(all, 100 + 30 * static_cast<int>(frame) + k, 9, Texture::kNoTint, 0, frame), nullptr);
+    const auto* copy = tex.BakedCopy(all, 12, 12, 0xffffff80u, 0, frame);
+    if (frame < 3) {
+      EXPECT_EQ(copy, nullptr) << frame;
+    } else {
+      ASSERT_NE(copy, nullptr) << frame;
+      if (!held) held = copy;
+      EXPECT_EQ(copy, held) << frame;  // the same copy, never rebuilt
+    }
+  }
+  // A gap breaks the streak of a draw that never got its copy.
+  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 50), nullptr);
+  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 51), nullptr);
+  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 53), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// Round candy buttons with a white glyph: the HUD's pause button and the game-over
+// screen's try-again, home, rate and leaderboard buttons.
+#pragma once
+
+#include "common/Image.h"
+
+namespace tools {
+
+inline constexpr int kPauseButtonSize = 128;
+inline constexpr int kTryAgainButtonSize = 320;
+inline constexpr int kSmallButtonSize = 240;
+
+Image DrawPauseButton();
+Image DrawTryAgainButton();
+Image DrawHomeButton();
+Image DrawRateButton();
+Image DrawLeaderboardButton();
+
+}  // namespace tools
