@@ -1,0 +1,136 @@
+// The shipped scenes built from the real data: start-up, registries, the first game's
+// opening, and the loading scene's hand-over.
+#include <gtest/gtest.h>
+
+#include "engine/app/App.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/TestDataDir.h"
+#include "game/app/GameScenes.h"
+#include "game/app/Loading.h"
+#include "game/app/MainCanvas.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
+#include "game/app/StateSnapshot.h"
+#include "game/board/ScreenCtr.h"
+#include "game/settings/Settings.h"
+
+namespace octile {
+namespace {
+
+constexpr float kFrame = 0.05f;
+
+class MainSceneTest : public ::testing::Test {
+ protected:
+  void Open() {
+    engine::AppConfig config;
+    config.video = engine::VideoMode::Headless;
+    config.assetDir = OCTILE_ASSET_DIR;
+    config.dataDir = dataDir_.path();
+    config.seed = 11;
+    app_ = std::make_unique<engine::App>(config);
+    ASSERT_TRUE(app_->ok()) << app_->startError();
+    ASSERT_FALSE(RegisterScenes(app_->scenes(), config.assetDir).has_value());
+    app_->SetStateProvider(FillStateSnapshot);
+  }
+  void StartGame() {
+    Open();
+    app_->scenes().Load("MainScene");
+    app_->Step(kFrame);  // Start: preload and the first Reset
+  }
+  void Close() { app_.reset(); }
+
+  TestDataDir dataDir_;
+  std::unique_ptr<engine::App> app_;
+};
+
+TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {
+  Open();
+  engine::Time::SetTimeScale(0.3f);
+  engine::Time::SetTargetFrameRate(20);
+  app_->scenes().Load("MainScene");
+  EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+  ASSERT_NE(MainObjControl::Instant(), nullptr);
+  ASSERT_NE(MainCanvas::Main(), nullptr);
+  EXPECT_NE(MainObjControl::Instant()->grid, nullptr);
+  EXPECT_NE(MainObjControl::Instant()->pattemCreater, nullptr);
+}
+
+TEST_F(MainSceneTest, FirstStartEverIsTheTutorialAndTheSecondIsNormal) {
+  StartGame();
+  EXPECT_EQ(MainState::state, MainState::State::Ingame);
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
+  EXPECT_EQ(Settings::GetTimePlay(), 1);
+  EXPECT_FALSE(MainObjControl::Instant()->screenCtr->gridMoving) << "the tutorial board has no opening wave";
+  Close();
+
+  StartGame();
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+  EXPECT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving) << "a new game opens with the wave";
+}
+
+TEST_F(MainSceneTest, OpeningWaveGrowsTilesDiagonalByDiagonal) {
+  StartGame();
+  Close();
+  StartGame();
+  ScreenCtr& screen = *MainObjControl::Instant()->screenCtr;
+  // Frame 1 started diagonal 0 and the first tile grew one frame; the far corner is still 0.
+  EXPECT_GT(screen.grid[0]->transform().localScale().x, 0.0f);
+  EXPECT_EQ(screen.grid[63]->transform().localScale().x, 0.0f);
+  for (int i = 0; i < 60 && screen.gridMoving; ++i) app_->Step(kFrame);
+  EXPECT_FALSE(screen.gridMoving);
+  for (int i = 0; i < 10; ++i) app_->Step(kFrame);
+  for (engine::GameObject* tile : screen.grid) EXPECT_FLOAT_EQ(tile->transform().localScale().x, 0.63f);
+}
+
+TEST_F(MainSceneTest, SnapshotReportsStateBoardAndPrefs) {
+  StartGame();
+  const nlohmann::json j = app_->StateSnapshot();
+  EXPECT_EQ(j.at("scene"), "MainScene");
+  EXPECT_EQ(j.at("state"), "Ingame");
+  EXPECT_EQ(j.at("typePlay"), "Tutorial");
+  EXPECT_EQ(j.at("screen").at("width"), 540);
+  const auto& board = j.at("board");
+  EXPECT_EQ(board.at("rows"), 8);
+  ASSERT_EQ(board.at("cells").size(), 8u);
+  EXPECT_EQ(board.at("cells")[0][0], -1);
+  // Cell (0, 0) sits left of the middle and low on a 540 x 960 screen; rows go up the screen.
+  const auto& cc = board.at("cellCenter");
+  EXPECT_NEAR(cc.at("dx").get<float>(), 61.86f, 0.05f);
+  EXPECT_NEAR(cc.at("dy").get<float>(), -61.86f, 0.05f);
+  EXPECT_NEAR(cc.at("x0").get<float>(), 270 - 3.5f * 61.86f, 0.1f);
+  EXPECT_EQ(j.at("prefs").at("timeplay"), 1);
+}
+
+TEST_F(MainSceneTest, LoadingBarFillsThenTheGameSceneTakesOver) {
+  Open();
+  app_->scenes().Load("Loading");
+  engine::Scene& loadingScene = *app_->scenes().active();
+  engine::ui::Image* bar = nullptr;
+  for (engine::GameObject* root : loadingScene.roots())
+    if (auto* l = root->GetComponent<Loading>()) bar = l->image;
+  ASSERT_NE(bar, nullptr);
+  const Loading* loading = loadingScene.Find("Loading")->GetComponent<Loading>();
+  const float delayStart = loading->delayStart, duration = loading->duration, delay = loading->delay;
+
+  int framesToFull = 0;
+  while (bar->fillAmount() < 1) {
+    app_->Step(kFrame);
+    ++framesToFull;
+    ASSERT_EQ(app_->scenes().active()->name(), "Loading");
+    ASSERT_LT(framesToFull, 200);
+  }
+  // The bar starts after delayStart and fills over duration (both whole frames at 0.05 s).
+  EXPECT_NEAR(framesToFull * kFrame, delayStart + duration + kFrame, kFrame + 1e-4f);
+  int framesToSwitch = 0;
+  while (app_->scenes().active()->name() == "Loading") {
+    app_->Step(kFrame);
+    ++framesToSwitch;
+    ASSERT_LT(framesToSwitch, 200);
+  }
+  EXPECT_NEAR(framesToSwitch * kFrame, delay + kFrame, kFrame + 1e-4f);
+}
+
+}  // namespace
+}  // namespace octile
