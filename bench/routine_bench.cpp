@@ -42,7 +42,9 @@ engine::Routine Waiting(float seconds) {
   for (;;) co_await engine::WaitSeconds(seconds);
 }
 
-engine::Routine Make(bool waits, int i) { return waits ? Waiting(0.5f + 0.015f * static_cast<float>(i % 100)) : EveryFrame(); }
+engine::Routine Make(bool waits, int i) {
+  return waits ? Waiting(0.5f + 0.015f * static_cast<float>(i % 100)) : EveryFrame();
+}
 
 // `allocations`: counted over the timed frames, before the counters themselves allocate.
 void Report(benchmark::State& state, int routines, std::uint64_t allocations) {

@@ -2,9 +2,14 @@
 
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/presentation/FaderControl.h"
 #include "game/settings/Settings.h"
+#include "game/ui/InGameScript.h"
+#include "game/ui/LostScript.h"
 
 namespace octile {
 
@@ -27,6 +32,8 @@ void MainCanvas::Preload() {
   MainState::state = MainState::State::Ingame;
   CheckPreloadTutorial();
   MainObjControl::Instant()->Preload();
+  inGameScript->SetActive(false);
+  lostScript->Preload();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -39,7 +46,16 @@ void MainCanvas::CheckPreloadTutorial() {
 }
 
 void MainCanvas::Reset(bool isIngame) {
-  if (isIngame) MainState::state = MainState::State::Ingame;
+  if (isIngame) {
+    MainState::state = MainState::State::Ingame;
+    faderScript->FadeInPanel(inGameScript->group);
+  } else {
+    inGameScript->group->SetAlpha(1);
+    inGameScript->SetActive(true);
+  }
+  inGameScript->Reset();
+  lostScript->Reset();
+  faderScript->Reset();
   EffectGrid();
 }
 
@@ -49,13 +65,15 @@ void MainCanvas::EffectGrid() {
     reg.screenCtr->StartNoAnim();
     return;
   }
-  if (Settings::GetContinue() != 0) return;
+  // A saved game that can't be restored starts a new one instead.
+  if (Settings::GetContinue() != 0 && reg.grid->LoadDataSave()) return;
   reg.screenCtr->StartAnim();
   StartRoutine(loadPattemDelay());
 }
 
 engine::Routine MainCanvas::loadPattemDelay() {
   co_await engine::WaitSeconds(kFirstDealDelay);
+  MainObjControl::Instant()->nextViewerCtr->GetNewPattems();
 }
 
 }  // namespace octile

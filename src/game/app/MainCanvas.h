@@ -5,8 +5,17 @@
 
 namespace octile {
 
+class InGameScript;
+class LostScript;
+class FaderControl;
+
 class MainCanvas : public engine::ComponentT<MainCanvas> {
  public:
+  // Scene references.
+  InGameScript* inGameScript = nullptr;
+  LostScript* lostScript = nullptr;
+  FaderControl* faderScript = nullptr;
+
   static MainCanvas* Main() { return mainCanvas; }
 
   void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
+#include "game/pieces/NextViewerControl.h"
 
 namespace octile {
 
@@ -19,6 +20,7 @@ void MainObjControl::OnDestroy() {
 
 void MainObjControl::Preload() {
   grid->Preload();
+  nextViewerCtr->Preload();
 }
 
 }  // namespace octile

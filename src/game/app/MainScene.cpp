@@ -1,12 +1,15 @@
 #include "game/app/MainScene.h"
 
+#include <array>
 #include <cassert>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainSceneUi.h"
 #include "game/app/SceneKit.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
@@ -15,7 +18,13 @@
 #include "game/board/GroundView.h"
 #include "game/board/ScreenCtr.h"
 #include "game/board/ShowHelpCtr.h"
+#include "engine/input/BoxCollider2D.h"
+#include "game/effects/BurstTemplates.h"
+#include "game/effects/ParticleManager.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
+#include "game/pieces/PlaneView.h"
 
 namespace octile {
 
@@ -97,6 +106,46 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   }
 }
 
+NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engine::GameObject* bottom,
+                             const PattemCreater& creater) {
+  auto* rack = scene.CreateObject("Rack")->AddComponent<NextViewerControl>();
+  rack->pattemTableObj = &creater.pattemDataSave;
+  const nlohmann::json& look = d.at("slot");
+  const auto colliderSize = look.at("colliderSize").get<std::array<float, 2>>();
+  for (int k = 0; k < NextViewerControl::kSlots; ++k) {
+    const nlohmann::json& at = d.at("slots").at(static_cast<std::size_t>(k));
+    engine::GameObject* obj = scene.CreateObject("Slot" + std::to_string(k), bottom);
+    obj->transform().SetLocalPosition({at.at("x"), at.at("y"), 0});
+    obj->AddComponent<engine::BoxCollider2D>()->SetSize({colliderSize[0], colliderSize[1]});
+    auto* slot = obj->AddComponent<NextViewer>();
+    slot->index = k;
+    slot->scale = look.at("scale");
+    slot->duration = look.at("duration");
+    slot->ac = look.at("ac").get<engine::AnimationCurve>();
+    slot->durationLight = look.at("durationLight");
+    slot->speed = look.at("speed");
+    slot->goHomeAc = look.at("goHomeAc").get<engine::AnimationCurve>();
+    rack->listView[static_cast<std::size_t>(k)] = slot;
+  }
+  return rack;
+}
+
+PlaneView* BuildDrag(engine::Scene& scene, const nlohmann::json& d, engine::Camera* camera) {
+  auto* drag = scene.CreateObject("PlaneView")->AddComponent<PlaneView>();
+  drag->camera = camera;
+  drag->scale = d.at("scale");
+  drag->scaleSmall = d.at("scaleSmall");
+  drag->duration = d.at("duration");
+  drag->distanceTouch = d.at("distanceTouch");
+  drag->speedMoveDrop = d.at("speedMoveDrop");
+  return drag;
+}
+
+void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
+  std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(scene, d);
+  scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneData& data) {
@@ -136,7 +185,14 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   auto* help = scene.CreateObject("ShowHelpCtr")->AddComponent<ShowHelpCtr>();
   help->groundTemplate = BuildMarkerTemplate(scene, "Hint", board.at("hint").at("sprite"), board.at("hint"));
 
+  BuildParticles(scene, data.Document("particles"));
+  const nlohmann::json& rack = data.Document("rack");
+  NextViewerControl* rackCtr = BuildRack(scene, rack, bottom, *creater);
+  PlaneView* drag = BuildDrag(scene, rack.at("drag"), camera->GetComponent<engine::Camera>());
+
   auto* registry = scene.CreateObject("MainObjControl")->AddComponent<MainObjControl>();
+  registry->nextViewerCtr = rackCtr;
+  registry->planeViewCrt = drag;
   registry->colorControl = colorControl;
   registry->pattemCreater = creater;
   registry->grid = grid;
@@ -144,7 +200,11 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   registry->helpCtr = help;
   registry->screenCtr = screen;
 
-  scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
+  const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
+  canvas->inGameScript = ui.inGameScript;
+  canvas->lostScript = ui.lostScript;
+  canvas->faderScript = ui.faderScript;
 }
 
 }  // namespace octile

@@ -1,10 +1,21 @@
 #include "game/app/StateSnapshot.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/board/CubeUnit.h"
+#include "game/audio/MainAudio.h"
 #include "game/board/Grid.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/MainCanvas.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PlaneView.h"
+#include "game/ui/InGameScript.h"
+#include "game/ui/LostScript.h"
 
 namespace octile {
 
@@ -27,6 +38,63 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
   }
   j["board"] = std::move(board);
 }
+const char* SlotStateName(NextViewer::State s) {
+  switch (s) {
+    case NextViewer::State::Show: return "Show";
+    case NextViewer::State::Hide: return "Hide";
+    default: return "Null";
+  }
+}
+
+void FillRack(nlohmann::json& j, const NextViewerControl& rack, const engine::Camera* cam) {
+  nlohmann::json slots = nlohmann::json::array();
+  for (const NextViewer* slot : rack.listView) {
+    nlohmann::json offsets = nlohmann::json::array();
+    const bool empty = slot->state == NextViewer::State::Null;
+    if (!empty)
+      for (const CubeUnit* cell : slot->listBlock) offsets.push_back({cell->indexRow, cell->indexCol});
+    const engine::Vector3 centre = cam ? cam->WorldToScreenPoint(slot->transform().position()) : engine::Vector3{};
+    slots.push_back({{"index", slot->index},
+                     {"state", SlotStateName(slot->state)},
+                     {"kind", empty ? "" : TypeName(slot->myType)},
+                     {"rotateTime", slot->rotateTime},
+                     {"color", empty || slot->listBlock.empty() ? -1 : slot->listBlock.front()->cubeColor},
+                     {"center", {centre.x, centre.y}},
+                     {"offsets", std::move(offsets)}});
+  }
+  j["rack"] = std::move(slots);
+}
+
+void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObject* obj) {
+  if (!obj) return;
+  const auto* rect = obj->GetComponent<engine::ui::RectTransform>();
+  const engine::Vector2 c = rect ? rect->ScreenCenter() : engine::Vector2{};
+  buttons[name] = {{"center", {c.x, c.y}}, {"shown", engine::ui::CanvasGroup::IsShown(*obj)}};
+}
+
+void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
+  if (const InGameScript* hud = canvas.inGameScript) {
+    j["score"] = hud->scoreInt;
+    j["scoreLabel"] = hud->scoreTxt ? hud->scoreTxt->text() : "";
+    j["best"] = hud->bestInt;
+    j["isOverBest"] = hud->isOverBest;
+  }
+  nlohmann::json buttons = nlohmann::json::object();
+  if (const LostScript* lost = canvas.lostScript) {
+    FillButton(buttons, "playButton", lost->playButton);
+    FillButton(buttons, "moreButton", lost->moreButton);
+    FillButton(buttons, "rateButton", lost->rateButton);
+    FillButton(buttons, "soundButton", lost->soundButton);
+  }
+  j["buttons"] = std::move(buttons);
+}
+
+void FillSounds(nlohmann::json& j, const MainAudio& audio) {
+  nlohmann::json sounds = nlohmann::json::array();
+  for (const auto& [type, frame] : audio.RecentSounds()) sounds.push_back({TypeAudioName(type), frame});
+  j["recentSounds"] = std::move(sounds);
+}
+
 }  // namespace
 
 void FillStateSnapshot(nlohmann::json& j) {
@@ -35,6 +103,13 @@ void FillStateSnapshot(nlohmann::json& j) {
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
+  if (reg->nextViewerCtr) FillRack(j, *reg->nextViewerCtr, engine::Camera::main());
+  if (const PlaneView* drag = reg->planeViewCrt) {
+    j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
+    j["distanceTouch"] = drag->distanceTouch;
+  }
+  if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
+  if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
 }
 
 }  // namespace octile

@@ -1,10 +1,62 @@
 #include "game/board/Grid.h"
 
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+#include "engine/app/Log.h"
+#include "engine/app/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
+#include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
+#include "game/effects/ParticleManager.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
+#include "game/settings/GameDefine.h"
+#include "game/settings/PlayModeState.h"
+#include "game/settings/Settings.h"
+#include "game/ui/InGameScript.h"
+#include "game/ui/ScoreCtr.h"
 
 namespace octile {
+
+namespace {
+
+// Share of the blocks DeleteSomeBlock takes, in tenths, and the pause between two fly-offs.
+constexpr int kFlyOffTenths = 7;
+constexpr float kFlyOffStep = 0.03f;
+constexpr int kHighestColorToken = ColorControl::kGraySprite;  // colours 0..5 are stored as 1..6
+constexpr int kMaxRotateTime = 3;
+constexpr std::size_t kSlots = 3;
+constexpr char kFieldSeparator = '+';
+constexpr char kTokenEnd = '-';
+
+// A plain decimal of digits only, within int.
+std::optional<int> ParseDecimal(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    parts.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+}  // namespace
 
 void Grid::Preload() {
   grid.assign(numberRow, std::vector<CubeUnit*>(numberCol, nullptr));
@@ -78,6 +130,356 @@ int Grid::insideBorder(const CubeUnit& cubeUnit) const {
   if (cubeUnit.col >= numberCol) return 2;
   if (cubeUnit.row < 0) return 3;
   return 0;
+}
+
+// ---- Completion preview ----
+
+void Grid::CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) {
+  const CubeUnit& anchor = *listUnit.front();
+  for (int col = 0; col < numberCol; ++col) {
+    if (!isColFullTest(col, listUnit, mainRow, mainCol)) continue;
+    ChangeSpriteFillCol(col, anchor.cubeColor);
+    for (CubeUnit* u : listUnit)
+      if (mainCol + u->indexCol - anchor.indexCol == col) u->SetSprite(nullptr, CubeUnit::kPreview);
+  }
+  for (int row = 0; row < numberRow; ++row) {
+    if (!isRowFullTest(row, listUnit, mainRow, mainCol)) continue;
+    ChangeSpriteFillRow(row, anchor.cubeColor);
+    for (CubeUnit* u : listUnit)
+      if (mainRow + u->indexRow - anchor.indexRow == row) u->SetSprite(nullptr, CubeUnit::kPreview);
+  }
+}
+
+bool Grid::isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
+  for (int r = 0; r < numberRow; ++r)
+    if (!grid[r][col] && !IsInListTest(r, col, listUnit, mainRow, mainCol)) return false;
+  return true;
+}
+
+bool Grid::isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
+  for (int c = 0; c < numberCol; ++c)
+    if (!grid[row][c] && !IsInListTest(row, c, listUnit, mainRow, mainCol)) return false;
+  return true;
+}
+
+bool Grid::IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
+  const CubeUnit& anchor = *listUnit.front();
+  for (const CubeUnit* u : listUnit)
+    if (mainRow + u->indexRow - anchor.indexRow == r && mainCol + u->indexCol - anchor.indexCol == c) return true;
+  return false;
+}
+
+void Grid::ChangeSpriteFillCol(int col, int cubeColor) {
+  for (int i = 0; i < numberRow; ++i) {
+    CubeUnit* cell = grid[i][col];
+    if (!cell) continue;
+    listFill.push_back({cell->row, cell->col});
+    cell->SetSprite(colorCtr->GetSpriteData(cubeColor));
+  }
+}
+
+void Grid::ChangeSpriteFillRow(int row, int cubeColor) {
+  for (int i = 0; i < numberCol; ++i) {
+    CubeUnit* cell = grid[row][i];
+    if (!cell) continue;
+    listFill.push_back({cell->row, cell->col});
+    cell->SetSprite(colorCtr->GetSpriteData(cubeColor));
+  }
+}
+
+void Grid::TurnOffAllFillLine() {
+  for (const fillData& f : listFill) grid[f.cubeRow][f.cubeCol]->SetSprite(nullptr, CubeUnit::kOwnColor);
+  listFill.clear();
+}
+
+void Grid::ClearListFill() { listFill.clear(); }
+
+// ---- Clearing ----
+
+void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect) {
+  PlayModeState::CURRENT_CUBE_COLOR = newCubeUnit.front()->cubeColor;
+  std::vector<engine::Vector3> positions;
+  std::vector<engine::Vector2> centers;
+  std::vector<int> clearedCols;
+  int counter = 0;
+
+  // The new cells on a cleared line mark it: they give the popup's centre and stop being drawn
+  // as a preview of their own.
+  const auto markNewCells = [&](auto onLine) {
+    for (CubeUnit* u : newCubeUnit)
+      if (onLine(*u)) centers.emplace_back(static_cast<float>(u->col), static_cast<float>(u->row));
+    for (CubeUnit* u : newCubeUnit)
+      if (onLine(*u)) u->SetSprite(nullptr, CubeUnit::kPreview);
+  };
+  const auto append = [&](std::vector<engine::Vector3> removed) {
+    positions.insert(positions.end(), removed.begin(), removed.end());
+    ++counter;
+  };
+
+  for (int col = 0; col < numberCol; ++col) {
+    if (!isColFull(col, newCubeUnit)) continue;
+    markNewCells([col](const CubeUnit& u) { return u.col == col; });
+    append(deleteCol(col, timeWait));
+    clearedCols.push_back(col);
+  }
+  for (int row = 0; row < numberRow; ++row) {
+    if (!isRowFull(row, newCubeUnit, clearedCols)) continue;
+    markNewCells([row](const CubeUnit& u) { return u.row == row; });
+    append(deleteRow(row, timeWait));
+  }
+
+  ParticleManager::Instance()->DestroyPentominoParticle(positions, PlayModeState::CURRENT_CUBE_COLOR);
+
+  const int score = GameDefine::GetScore(counter);
+  if (score > 0) {
+    isCollect = true;
+    ClearListFill();
+    ScoreCtr* popups = MainObjControl::Instant()->scoreCtr;
+    popups->StartRoutine(popups->DelayShowScore(CenterOfList(centers), score, counter));
+  }
+  MainCanvas::Main()->inGameScript->UpScoreTxt(score + static_cast<int>(newCubeUnit.size()));
+}
+
+bool Grid::isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const {
+  for (int r = 0; r < numberRow; ++r)
+    if (!grid[r][col] && !IsInList(r, col, newCubeUnit)) return false;
+  return true;
+}
+
+bool Grid::isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const {
+  for (int c = 0; c < numberCol; ++c)
+    if (!grid[row][c] && !IsInList(row, c, newCubeUnit) && !IsInListInt(c, listColDeleted)) return false;
+  return true;
+}
+
+bool Grid::IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const {
+  for (const CubeUnit* u : newCubeUnit)
+    if (u->row == r && u->col == c) return true;
+  return false;
+}
+
+bool Grid::IsInListInt(int value, const std::vector<int>& listInt) {
+  for (int v : listInt)
+    if (v == value) return true;
+  return false;
+}
+
+void Grid::TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions) {
+  CubeUnit*& cell = grid[r][c];
+  if (!cell) return;
+  removed.push_back(cell);
+  positions.push_back(cell->transform().position());
+  cell = nullptr;
+}
+
+std::vector<engine::Vector3> Grid::deleteCol(int c, float timeWait) {
+  std::vector<CubeUnit*> removed;
+  std::vector<engine::Vector3> positions;
+  for (int i = 0; i < numberRow; ++i) TakeBlock(i, c, removed, positions);
+  StartRoutine(DeleteList(std::move(removed), timeWait));
+  return positions;
+}
+
+std::vector<engine::Vector3> Grid::deleteRow(int r, float timeWait) {
+  std::vector<CubeUnit*> removed;
+  std::vector<engine::Vector3> positions;
+  for (int i = 0; i < numberCol; ++i) TakeBlock(r, i, removed, positions);
+  StartRoutine(DeleteList(std::move(removed), timeWait));
+  return positions;
+}
+
+engine::Routine Grid::DeleteList(std::vector<CubeUnit*> list, float timeWait) {
+  // The board is already empty there; the blocks stay in sight until the placed ones have landed.
+  co_await engine::WaitSeconds(waitDelete + timeWait);
+  for (CubeUnit* cube : list) pattemCreater->SetCube(cube);
+}
+
+engine::Vector2 Grid::CenterOfList(const std::vector<engine::Vector2>& listFill) {
+  engine::Vector2 sum;
+  for (engine::Vector2 p : listFill) sum += p;
+  return sum / static_cast<float>(listFill.size());
+}
+
+void Grid::DeleteSomeBlock() {
+  std::vector<CubeUnit**> occupied;
+  for (auto& line : grid)
+    for (CubeUnit*& cell : line)
+      if (cell) occupied.push_back(&cell);
+  const int n = static_cast<int>(occupied.size()) * kFlyOffTenths / 10;
+  std::vector<CubeUnit*> removed;
+  for (int i = 0; i < n && !occupied.empty(); ++i) {
+    const int pick = engine::Random::Range(0, static_cast<int>(occupied.size()));
+    removed.push_back(*occupied[pick]);
+    *occupied[pick] = nullptr;
+    occupied.erase(occupied.begin() + pick);
+  }
+  StartRoutine(DeleteListEffect(std::move(removed)));
+}
+
+engine::Routine Grid::DeleteListEffect(std::vector<CubeUnit*> list) {
+  for (CubeUnit* cube : list) {
+    cube->Effect();
+    co_await engine::WaitSeconds(kFlyOffStep);
+  }
+}
+
+// ---- Grey-out ----
+
+void Grid::GrayScaleMap(bool isGrayIn) { StartRoutine(StartGrayScale(isGrayIn)); }
+
+engine::Routine Grid::StartGrayScale(bool isGrayIn) {
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r < numberRow; ++r)
+    for (int c = 0; c < numberCol; ++c) cells.emplace_back(r, c);
+  while (!cells.empty()) {
+    const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
+    const auto [r, c] = cells[pick];
+    cells.erase(cells.begin() + pick);
+    if (CubeUnit* cell = grid[r][c]) {
+      StartRoutine(GrayBlock(cell, isGrayIn));
+      co_await engine::WaitSeconds(waitUnit);
+    }
+  }
+}
+
+engine::Routine Grid::GrayBlock(CubeUnit* cell, bool isGrayIn) {
+  float t = 0;
+  while (t < durationGray) {
+    t += engine::Time::deltaTime();
+    cell->SetSprite(nullptr, CubeUnit::kGray);
+    co_await engine::NextFrame();
+  }
+  if (!isGrayIn) cell->SetSprite(nullptr, CubeUnit::kOwnColor);
+}
+
+// ---- Saved game ----
+
+void Grid::OnApplicationPause(bool paused) {
+  if (!paused) return;
+  if (MainState::state != MainState::State::Ingame && MainState::state != MainState::State::Pause) return;
+  bool rackEmpty = true;
+  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView)
+    if (slot->state != NextViewer::State::Null) rackEmpty = false;
+  if (rackEmpty) {
+    engine::Log::Line("dont save");
+    return;
+  }
+  Settings::SetContinueData(SaveString());
+  Settings::SetContinue(1);
+}
+
+std::string Grid::SaveString() const {
+  std::string text;
+  for (const auto& line : grid)
+    for (const CubeUnit* cell : line) {
+      text += std::to_string(cell ? cell->cubeColor + 1 : 0);
+      text += kTokenEnd;
+    }
+  text += kFieldSeparator;
+  text += std::to_string(MainCanvas::Main()->inGameScript->scoreInt);
+  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+    text += kFieldSeparator;
+    if (slot->state == NextViewer::State::Null) continue;
+    text += TypeName(slot->myType);
+    text += kTokenEnd;
+    text += std::to_string(slot->rotateTime);
+  }
+  return text;
+}
+
+std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::string& error) const {
+  const std::vector<std::string_view> fields = Split(text, kFieldSeparator);
+  if (fields.size() != 2 + kSlots) {
+    error = std::to_string(fields.size()) + " fields instead of " + std::to_string(2 + kSlots);
+    return std::nullopt;
+  }
+
+  SavedGame saved;
+  // Every cell token ends in "-", the last one too, so the split leaves one empty part behind.
+  const std::vector<std::string_view> tokens = Split(fields[0], kTokenEnd);
+  const std::size_t cellCount = static_cast<std::size_t>(numberRow) * numberCol;
+  if (tokens.size() != cellCount + 1 || !tokens.back().empty()) {
+    error = std::to_string(tokens.size() - 1) + " cell tokens instead of " + std::to_string(cellCount);
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < cellCount; ++i) {
+    const std::optional<int> v = ParseDecimal(tokens[i]);
+    if (!v || *v > kHighestColorToken) {
+      error = "cell token " + std::to_string(i) + " is \"" + std::string(tokens[i]) + "\"";
+      return std::nullopt;
+    }
+    saved.cells.push_back(*v);
+  }
+
+  const std::optional<int> score = ParseDecimal(fields[1]);
+  if (!score) {
+    error = "score \"" + std::string(fields[1]) + "\"";
+    return std::nullopt;
+  }
+  saved.score = *score;
+
+  bool anyPiece = false;
+  for (std::size_t k = 0; k < kSlots; ++k) {
+    const std::string_view field = fields[2 + k];
+    if (field.empty()) continue;
+    const std::vector<std::string_view> parts = Split(field, kTokenEnd);
+    const std::optional<int> turns = parts.size() == 2 ? ParseDecimal(parts[1]) : std::nullopt;
+    if (!turns || *turns > kMaxRotateTime) {
+      error = "rack slot " + std::to_string(k) + " is \"" + std::string(field) + "\"";
+      return std::nullopt;
+    }
+    saved.slots[k] = SavedSlot{pattemCreater->GetTypeFromString(std::string(parts[0])), *turns};
+    anyPiece = true;
+  }
+  // The saver never stores an empty rack; restoring one would end the game at once.
+  if (!anyPiece) {
+    error = "no piece in the rack";
+    return std::nullopt;
+  }
+  return saved;
+}
+
+bool Grid::LoadDataSave() {
+  const std::string text = Settings::GetContinueData();
+  Settings::SetContinue(0);
+  if (text.empty()) return false;
+  Settings::SetContinueData("");
+
+  std::string error;
+  const std::optional<SavedGame> saved = ParseSave(text, error);
+  if (!saved) {
+    engine::Log::Line("Continue data not restored: " + error);
+    return false;
+  }
+
+  for (int i = 0; i < numberRow; ++i)
+    for (int j = 0; j < numberCol; ++j) {
+      const int v = saved->cells[static_cast<std::size_t>(i) * numberCol + j];
+      if (v == 0) continue;
+      CubeUnit* cube =
+          pattemCreater->CreateABlockNew({static_cast<float>(j), static_cast<float>(i)}, 1, v - 1);
+      cube->cubeColor = v - 1;
+      cube->row = i;
+      cube->col = j;
+      grid[i][j] = cube;
+    }
+
+  MainCanvas::Main()->inGameScript->SetScoreContinue(saved->score);
+
+  NextViewerControl* rack = MainObjControl::Instant()->nextViewerCtr;
+  for (std::size_t k = 0; k < kSlots; ++k) {
+    if (!saved->slots[k]) continue;
+    NextViewer* slot = rack->listView[k];
+    const engine::Vector3 at = slot->transform().position();
+    std::vector<CubeUnit*> cells = pattemCreater->Create(saved->slots[k]->type, {at.x, at.y}, slot->scale);
+    slot->state = NextViewer::State::Show;
+    slot->SetPattem(std::move(cells), saved->slots[k]->type, saved->slots[k]->rotateTime);
+    slot->FixCenterPos();
+    slot->CheckImpossible();
+  }
+  // A restored rack in which nothing fits ends the game, as after a placement.
+  rack->CheckGameOver();
+  return true;
 }
 
 }  // namespace octile

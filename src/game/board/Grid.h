@@ -1,12 +1,16 @@
-// The board: its cell table and the placement questions the rest of the game asks of it.
-// Cell (row r, column c) is centred at world (c, r); row 0 is the bottom row.
+// The board: its cell table, the placement questions, line completion and clearing, the
+// grey-out, and the saved game. Cell (row r, column c) is centred at world (c, r), row 0 at the bottom.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/board/Vec2.h"
+#include "game/pieces/Types.h"
 
 namespace octile {
 
@@ -24,6 +28,9 @@ class Grid : public engine::ComponentT<Grid> {
   // Scene data.
   int numberCol = 8;
   int numberRow = 8;
+  float waitDelete = 0.15f;   // cleared blocks stay this long after the placed ones have dropped
+  float durationGray = 0.1f;  // one cell's grey switch
+  float waitUnit = 0.02f;     // between two cells of the grey-out
 
   // Occupants, indexed [row][column]; null for an empty cell.
   std::vector<std::vector<CubeUnit*>> grid;
@@ -53,7 +60,68 @@ class Grid : public engine::ComponentT<Grid> {
   // 1 left of the board, 2 right of it, 3 below it, else 0.
   int insideBorder(const CubeUnit& cubeUnit) const;
 
+  // Preview: the lines the held piece would complete with its first cell on (mainRow, mainCol)
+  // take its colour.
+  void CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol);
+  bool isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+  bool isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+  void ChangeSpriteFillCol(int col, int cubeColor);
+  void ChangeSpriteFillRow(int row, int cubeColor);
+  // Repaints the previewed cells in their own colours and forgets them.
+  void TurnOffAllFillLine();
+  // Forgets the previewed cells without repainting.
+  void ClearListFill();
+
+  // After a placement (the new cells already on the board): empties every completed column,
+  // then every completed row, bursts, scores. isCollect becomes true when a line went.
+  void CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect);
+  bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
+  // Cells of the cleared columns count as filled.
+  bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
+  static bool IsInListInt(int value, const std::vector<int>& listInt);
+
+  // 70 % of the blocks fly off, in random order.
+  void DeleteSomeBlock();
+  void GrayScaleMap(bool isGrayIn);
+  // Greys (true) or un-greys every block, one every waitUnit seconds in random order; start
+  // it on this component.
+  engine::Routine StartGrayScale(bool isGrayIn);
+
+  // Sent to the background in Ingame or Pause: board, score and rack go to the continue data.
+  void OnApplicationPause(bool paused) override;
+  // Restores the saved game into an empty board and rack; false when nothing was restored
+  // (no string, or one that can't be read: the caller starts a new game). Both keys are
+  // cleared first.
+  bool LoadDataSave();
+
  private:
+  // A rack slot as stored: the kind and its turns.
+  struct SavedSlot {
+    Types type = Types::O0;
+    int rotateTime = 0;
+  };
+  // A continue string read in full before anything is built from it.
+  struct SavedGame {
+    std::vector<int> cells;  // row-major, 0 empty, else colour + 1
+    int score = 0;
+    std::array<std::optional<SavedSlot>, 3> slots;
+  };
+
+  bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
+  bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
+  std::vector<engine::Vector3> deleteCol(int c, float timeWait);
+  std::vector<engine::Vector3> deleteRow(int r, float timeWait);
+  // Moves an occupied cell's block to `removed` and its position to `positions`.
+  void TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions);
+  engine::Routine DeleteList(std::vector<CubeUnit*> list, float timeWait);
+  static engine::Vector2 CenterOfList(const std::vector<engine::Vector2>& listFill);
+  engine::Routine DeleteListEffect(std::vector<CubeUnit*> list);
+  engine::Routine GrayBlock(CubeUnit* cell, bool isGrayIn);
+
+  std::string SaveString() const;
+  // The reason when the text is not a continue string for this board.
+  std::optional<SavedGame> ParseSave(const std::string& text, std::string& error) const;
+
   PattemCreater* pattemCreater = nullptr;
   ColorControl* colorCtr = nullptr;
 };

@@ -1,0 +1,210 @@
+#include "game/pieces/NextViewer.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
+#include "game/board/CubeUnit.h"
+#include "game/board/Grid.h"
+#include "game/pieces/PattemCreater.h"
+#include "game/pieces/PlaneView.h"
+#include "game/settings/GameDefine.h"
+
+namespace octile {
+
+namespace {
+const engine::Vector3 kOutOfSight{0, -100, 0};
+
+engine::Vector3 At(engine::Vector2 p) { return {p.x, p.y, 0}; }
+engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+}  // namespace
+
+bool NextViewer::IsNeverTurned(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
+
+void NextViewer::SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numberRotate) {
+  myType = type;
+  listBlock = std::move(listUnit);
+  RotatePattem(numberRotate);
+  FixCenterPos();
+  RecordHomes();
+  ScalePattem();
+}
+
+void NextViewer::RotatePattem(int numberRotate) {
+  if (IsNeverTurned(myType)) {
+    rotateTime = 0;
+    return;
+  }
+  rotateTime = numberRotate;
+  for (int turn = 0; turn < numberRotate; ++turn)
+    for (CubeUnit* cell : listBlock) cell->RotateUnit();
+}
+
+void NextViewer::FixCenterPos() {
+  if (listBlock.empty()) return;
+  engine::Vector2 mean{};
+  for (const CubeUnit* cell : listBlock) mean += engine::Vector2{static_cast<float>(cell->indexCol), static_cast<float>(cell->indexRow)};
+  mean = mean / static_cast<float>(listBlock.size());
+  for (CubeUnit* cell : listBlock) cell->MoveCenterPos(SlotPos(), mean);
+}
+
+void NextViewer::RecordHomes() {
+  listBlockPos.clear();
+  listBlockLocalPos.clear();
+  for (const CubeUnit* cell : listBlock) {
+    const engine::Vector2 home = Flat(cell->transform().position());
+    listBlockPos.push_back(home);
+    listBlockLocalPos.push_back(home - SlotPos());
+  }
+}
+
+void NextViewer::CheckImpossible() {
+  if (state == State::Null) return;
+  const bool fitsNowhere = MainObjControl::Instant()->grid->InvalidPlacePattem(listBlock);
+  if (fitsNowhere && state == State::Show) {
+    StopRoutine(lightAnim);
+    lightAnim = StartRoutine(StartSetLight(GameDefine::pattemLightAlpha, GameDefine::pattemDarkAlpha));
+    state = State::Hide;
+  } else if (!fitsNowhere && state == State::Hide) {
+    StopRoutine(lightAnim);
+    lightAnim = StartRoutine(StartSetLight(GameDefine::pattemDarkAlpha, GameDefine::pattemLightAlpha));
+    state = State::Show;
+  }
+}
+
+bool NextViewer::ValidMoreThanOne() const { return MainObjControl::Instant()->grid->ValidPlaceMoreThanOne(listBlock); }
+
+engine::Vector2 NextViewer::PosValid() const { return MainObjControl::Instant()->grid->PosValidPattem(listBlock); }
+
+void NextViewer::HideAllBlock() {
+  for (CubeUnit* cell : listBlock) cell->transform().SetPosition(kOutOfSight);
+}
+
+void NextViewer::ShowAllBlock(const std::vector<CubeUnit*>& listFingerBlock) {
+  StopRoutine(gohme);
+  gohme = StartRoutine(MoveHomeBlocks(listFingerBlock));
+}
+
+void NextViewer::SetAllBlock() {
+  // Nothing is left to grow, fade or fly.
+  StopAllRoutines();
+  isScaling = false;
+  isRunningHome = false;
+  PattemCreater& factory = *MainObjControl::Instant()->pattemCreater;
+  for (CubeUnit* cell : listBlock) factory.SetCube(cell);
+  listBlock = {};
+}
+
+void NextViewer::RotatePattemHardTime(int newRotateTime) {
+  rotateTime = newRotateTime;
+  for (int turn = 0; turn < newRotateTime; ++turn) RotatePattemOne();
+}
+
+void NextViewer::RotatePattemOne() {
+  // Turned from the homes, so a turn during the grow-in lands where a full-size one would.
+  for (std::size_t i = 0; i < listBlock.size() && i < listBlockPos.size(); ++i)
+    listBlock[i]->transform().SetPosition(At(listBlockPos[i]));
+  for (CubeUnit* cell : listBlock) cell->RotateUnit();
+  RecordHomes();
+}
+
+void NextViewer::OnPointerDown() {
+  if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+  StopGrowIn();
+  StopGoHome();
+  MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, SlotPos(), index, scale);
+  HideAllBlock();
+}
+
+void NextViewer::ScalePattem() {
+  StopGrowIn();
+  ScaleUpAnim = StartRoutine(ScaleUpBlock());
+}
+
+engine::Routine NextViewer::ScaleUpBlock() {
+  isScaling = true;
+  float timer = 0;
+  while (timer < duration) {
+    timer += engine::Time::deltaTime();
+    const float s = scale * ac.Evaluate(timer / duration);
+    ScaleBlock(s);
+    SetBlockPos(s);
+    co_await engine::NextFrame();
+  }
+  SetBlockPos(scale);
+  ScaleBlock(scale);
+  isScaling = false;
+}
+
+void NextViewer::StopGrowIn() {
+  if (!isScaling) return;
+  StopRoutine(ScaleUpAnim);
+  SetBlockPos(scale);
+  ScaleBlock(scale);
+  isScaling = false;
+}
+
+void NextViewer::StopGoHome() {
+  if (!isRunningHome) return;
+  StopRoutine(gohme);
+  for (std::size_t i = 0; i < listBlock.size(); ++i) listBlock[i]->transform().SetPosition(At(listBlockPos[i]));
+  ScaleBlock(scale);
+  isRunningHome = false;
+}
+
+void NextViewer::SetBlockPos(float newScale) {
+  const engine::Vector2 center = SlotPos();
+  for (std::size_t i = 0; i < listBlock.size(); ++i)
+    listBlock[i]->transform().SetPosition(At(center + listBlockLocalPos[i] * (newScale / scale)));
+}
+
+void NextViewer::ScaleBlock(float newScale) {
+  for (CubeUnit* cell : listBlock) cell->transform().SetLocalScale({newScale, newScale, newScale});
+}
+
+engine::Routine NextViewer::StartSetLight(float fromAlpha, float toAlpha) {
+  float timer = 0;
+  while (timer < durationLight) {
+    timer += engine::Time::deltaTime();
+    SetLight(engine::Mathf::Lerp(fromAlpha, toAlpha, timer / durationLight));
+    co_await engine::NextFrame();
+  }
+  SetLight(toAlpha);
+}
+
+void NextViewer::SetLight(float alpha) {
+  for (CubeUnit* cell : listBlock) cell->SetAlpha(alpha);
+}
+
+engine::Routine NextViewer::MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock) {
+  if (listBlock.empty()) co_return;
+  isRunningHome = true;
+  std::vector<engine::Vector3> start;
+  start.reserve(listBlock.size());
+  for (std::size_t i = 0; i < listBlock.size(); ++i) {
+    start.push_back(listFingerBlock[i]->transform().position());
+    listBlock[i]->SetLayer(kGoHomeLayer);
+  }
+  const float flight = std::min(engine::Vector3::Distance(start[0], At(listBlockPos[0])) / speed, kMaxGoHomeTime);
+  const float startSize = listFingerBlock[0]->transform().localScale().x;
+  float timer = 0;
+  while (timer < flight) {
+    timer += engine::Time::deltaTime();
+    const float t = goHomeAc.Evaluate(timer / flight);
+    const float size = engine::Mathf::LerpUnclamped(startSize, scale, t);
+    for (std::size_t i = 0; i < listBlock.size(); ++i) {
+      listBlock[i]->transform().SetPosition(engine::Vector3::LerpUnclamped(start[i], At(listBlockPos[i]), t));
+      listBlock[i]->transform().SetLocalScale({size, size, size});
+    }
+    co_await engine::NextFrame();
+  }
+  for (std::size_t i = 0; i < listBlock.size(); ++i) listBlock[i]->transform().SetPosition(At(listBlockPos[i]));
+  ScaleBlock(scale);
+  isRunningHome = false;
+}
+
+engine::Vector2 NextViewer::SlotPos() const { return Flat(transform().position()); }
+
+}  // namespace octile

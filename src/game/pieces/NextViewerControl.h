@@ -1,0 +1,66 @@
+// The rack of three slots: deals three pieces when all are used, keeps the dimming of pieces
+// that fit nowhere up to date, ends the game when none fits and shows the last-spot hint.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/pieces/Types.h"
+
+namespace octile {
+
+class CubeUnit;
+class NextViewer;
+struct LevelData;
+struct PattemTableObj;
+
+class NextViewerControl : public engine::ComponentT<NextViewerControl> {
+ public:
+  static constexpr int kSlots = 3;
+  // Rejected deals before every kind is drawn among those that fit the board.
+  static constexpr int kRedrawBound = 20;
+
+  // Scene data: the piece table (the factory's) and the slots in rack order.
+  const PattemTableObj* pattemTableObj = nullptr;
+  std::array<NextViewer*, kSlots> listView{};
+  // Cells made for each slot while a deal is drawn.
+  std::vector<CubeUnit*> listUnit0;
+  std::vector<CubeUnit*> listUnit1;
+  std::vector<CubeUnit*> listUnit2;
+
+  void Preload();
+  // Draws three pieces until at least one fits and not all three are O2.
+  void GetNewPattems();
+  // After a placement: deal if the rack is empty, else test for game over; then re-mark.
+  void CheckUpdateNewPattem();
+  // Shows the one spot left when only one undimmed piece remains and it fits just once.
+  void CheckHelp();
+  void CheckGameOver();
+  void SetAllBlock();
+  void SetAllBlockFromList(const std::vector<CubeUnit*>& listBlock);
+  void ReSetNewPattems();
+  void RotatePattem(const std::vector<CubeUnit*>& listUnitRotate);
+
+ private:
+  void UpdatePattems();
+  void CheckImpossiblePattem();
+  bool IsGameOver() const;
+  bool IsEmptyAll() const;
+  bool InvalidAllPattem() const;
+  int NumberPattemO2(Types t0, Types t1, Types t2) const;
+
+  // One kind of the table that fits the board when dealt `turns` quarter turns, weighted by
+  // the band (evenly when the band weighs none of those that fit); any kind when none fits.
+  // `excluded` is never drawn.
+  Types DrawKindThatFits(const LevelData& band, int turns, std::optional<Types> excluded);
+  bool KindFits(Types kind, int turns);
+  std::vector<CubeUnit*>& ListUnit(int slot);
+
+  Types type0 = Types::O0;
+  Types type1 = Types::O0;
+  Types type2 = Types::O0;
+};
+
+}  // namespace octile

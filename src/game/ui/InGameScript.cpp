@@ -1,0 +1,80 @@
+#include "game/ui/InGameScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/settings/Settings.h"
+
+namespace octile {
+
+void InGameScript::Preload() { SetActive(false); }
+
+void InGameScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
+
+void InGameScript::Reset() {
+  ResetScore();
+  bestInt = lastBest = Settings::GetBest();
+  ShowBest(bestInt);
+  isOverBest = false;
+  scoreInt = 0;
+}
+
+void InGameScript::ResetScore() {
+  // scoreRuning stays set: the next addition then shows its total at once before counting.
+  if (scoreRuning) StopRoutine(scoreUp);
+  scoreInt = 0;
+  ShowScore(0);
+}
+
+void InGameScript::ResetBest() {
+  bestInt = 0;
+  Settings::SetBest(0);
+}
+
+void InGameScript::SetNewScore(int scoreFillLine, int numberUnit) { UpScoreTxt(scoreFillLine + numberUnit); }
+
+void InGameScript::SetScoreContinue(int value) {
+  scoreInt = value;
+  ShowScore(value);
+}
+
+void InGameScript::UpScoreTxt(int value) {
+  if (value <= 0) return;
+  const int from = scoreInt;
+  scoreInt = from + value;
+  if (scoreRuning) {
+    StopRoutine(scoreUp);
+    ShowScore(scoreInt);
+  }
+  scoreUp = StartRoutine(ScoreUpAnim(from));
+}
+
+engine::Routine InGameScript::ScoreUpAnim(int fromScore) {
+  scoreRuning = true;
+  const int unitPlus = std::max(1, (scoreInt - fromScore) / kSteps);
+  co_await engine::WaitSeconds(kStartWait);
+  while (fromScore < scoreInt) {
+    co_await engine::WaitSeconds(kStepWait);
+    fromScore = std::min(scoreInt, fromScore + unitPlus);
+    ShowScore(fromScore);
+    if (fromScore > bestInt) {
+      bestInt = fromScore;
+      ShowBest(bestInt);
+    }
+  }
+  ShowScore(scoreInt);
+  if (bestInt > lastBest) {
+    Settings::SetBest(bestInt);
+    lastBest = bestInt;
+    isOverBest = true;
+  }
+  scoreRuning = false;
+}
+
+void InGameScript::ShowScore(int value) { scoreTxt->SetText(std::to_string(value)); }
+
+void InGameScript::ShowBest(int value) { bestTxt->SetText(std::to_string(value)); }
+
+}  // namespace octile

@@ -1,0 +1,195 @@
+#include "game/ui/LostScript.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/app/MainCanvas.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
+#include "game/audio/MainAudio.h"
+#include "game/board/Grid.h"
+#include "game/board/ShowHelpCtr.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PlaneView.h"
+#include "game/presentation/EffectControl.h"
+#include "game/presentation/FaderControl.h"
+#include "game/settings/Settings.h"
+#include "game/ui/InGameScript.h"
+
+namespace octile {
+
+namespace {
+using engine::Vector2;
+using engine::Vector3;
+using engine::WaitSeconds;
+
+constexpr Vector3 kZero{0, 0, 0};
+constexpr Vector3 kOne{1, 1, 1};
+constexpr Vector3 kPopOvershoot{1.3f, 1.3f, 1.3f};
+constexpr Vector3 kCupOvershoot{1.7f, 1.7f, 1.7f};
+constexpr float kPopDuration = 0.3f;
+constexpr float kShrinkDuration = 0.3f;
+constexpr Vector2 kTopHidden{0, 200};
+constexpr Vector2 kTopShown{0, -200};
+constexpr float kCountStep = 0.05f;
+constexpr float kButtonStep = 0.05f;
+
+// The cup's x beside a best score of `digits` characters; 20 further right without the marker.
+float CupX(std::size_t digits, bool withMarker) {
+  static constexpr float kByDigits[] = {-200, -200, -200, -240, -290, -330, -370, -410, -450};
+  const float x = kByDigits[std::min(digits, std::size(kByDigits) - 1)];
+  return withMarker ? x : x + 20;
+}
+
+// Count-up step: a thirtieth of the score, at least 3; round steps are nudged off by one.
+int CountStep(int score) {
+  const int step = std::max(3, score / 30);
+  return step == 5 || step == 10 || step == 15 ? step - 1 : step;
+}
+
+InGameScript& Hud() { return *MainCanvas::Main()->inGameScript; }
+FaderControl& Fader() { return *MainCanvas::Main()->faderScript; }
+MainAudio& Audio() { return *MainAudio::Main(); }
+}  // namespace
+
+void LostScript::Preload() {
+  SetActive(false);
+  startScale = {0.1f, 1, 1};
+}
+
+void LostScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
+
+void LostScript::Reset() {
+  scoreText->SetText("0");
+  SetActive(false);  // also stops whatever is left of a sequence
+  pressed = false;
+  for (engine::GameObject* button : {playButton, moreButton, rateButton, soundButton}) {
+    button->transform().SetLocalScale(startScale);
+    button->SetActive(false);
+  }
+  for (engine::GameObject* box : {scorePane, bestPanel, cup}) box->transform().SetLocalScale(kZero);
+  topRect->SetAnchoredPosition(kTopHidden);
+  newObj->SetActive(false);
+  EffectControl::FadeInCanvasNow(centerBG);
+}
+
+void LostScript::GameOver(bool isGray) {
+  Settings::SetContinue(0);
+  SetActive(true);
+  group->SetAlpha(0);
+  MainState::state = isAuto ? MainState::State::GameOver : MainState::State::Waiting;
+  score = Hud().scoreInt;
+  StartRoutine(WaitSwitch(isGray));
+}
+
+void LostScript::SetScore(int value) { scoreText->SetText(std::to_string(value)); }
+
+void LostScript::SetBestScore() {
+  const std::string best = std::to_string(std::max(Hud().bestInt, score));
+  bestText->SetText(best);
+  cupRect->SetAnchoredPosition({CupX(best.size(), Hud().isOverBest), cupRect->anchoredPosition().y});
+}
+
+void LostScript::TryAgainButton() {
+  if (MainState::state != MainState::State::GameOver || pressed) return;
+  pressed = true;
+  StartRoutine(AnimOut());
+}
+
+void LostScript::AnimScore() { StartRoutine(ScoreUpAnim()); }
+
+void LostScript::PopIn(engine::GameObject* obj) {
+  obj->SetActive(true);
+  StartRoutine(EffectControl::ScaleInOut(&obj->transform(), kOne, kPopOvershoot, kPopDuration));
+}
+
+void LostScript::Shrink(engine::GameObject* obj) {
+  obj->SetActive(true);
+  StartRoutine(EffectControl::Scale(&obj->transform(), kZero, kShrinkDuration, {}));
+}
+
+engine::Routine LostScript::WaitSwitch(bool isGray) {
+  if (isGray) {
+    co_await WaitSeconds(1);
+    Audio().PlaySound(TypeAudio::SoundLose);
+    Grid* grid = MainObjControl::Instant()->grid;
+    grid->StartRoutine(grid->StartGrayScale(true));
+    co_await WaitSeconds(1.6f);
+  } else {
+    co_await WaitSeconds(0.3f);
+  }
+  SetBestScore();
+  StartRoutine(WaitState());
+  Fader().SwichPanelFix(Hud().group, group);
+}
+
+engine::Routine LostScript::WaitState() {
+  co_await WaitSeconds(0.25f);
+  StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, 0.25f, {}));
+  co_await WaitSeconds(0.1f);
+  StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, 0.45f, {}));
+  co_await WaitSeconds(0.1f);
+  AnimScore();
+  co_await WaitSeconds(0.2f);
+  StartRoutine(EffectControl::Scale(&bestPanel->transform(), kOne, 0.3f, {}));
+  StartRoutine(EffectControl::ScaleInOut(&cup->transform(), kOne, kCupOvershoot, 0.5f));
+  co_await WaitSeconds(0.2f);
+  const std::array<engine::GameObject*, 4> buttons{playButton, moreButton, rateButton, soundButton};
+  for (engine::GameObject* button : buttons) {
+    PopIn(button);
+    co_await WaitSeconds(kButtonStep);
+  }
+  MainState::state = MainState::State::GameOver;
+}
+
+engine::Routine LostScript::ScoreUpAnim() {
+  int current = 0;
+  const int step = CountStep(score);
+  Audio().PlaySound(TypeAudio::SoundScore);
+  while (current < score) {
+    co_await WaitSeconds(kCountStep);
+    current = std::min(score, current + step);
+    SetScore(current);
+  }
+  Audio().StopSound(TypeAudio::SoundScore);
+  SetScore(score);
+  if (!Hud().isOverBest) co_return;
+  co_await WaitSeconds(0.15f);
+  Audio().PlaySound(TypeAudio::SoundOverBest);
+  newObj->SetActive(true);
+}
+
+engine::Routine LostScript::AnimOut() {
+  MainObjControl& reg = *MainObjControl::Instant();
+  reg.grid->SetAllBlock();
+  reg.nextViewerCtr->SetAllBlock();
+  reg.planeViewCrt->SetAllBlock();
+  reg.helpCtr->HideAllBlock();
+  const std::array<engine::GameObject*, 3> buttons{soundButton, rateButton, moreButton};
+  for (engine::GameObject* button : buttons) {
+    Shrink(button);
+    co_await WaitSeconds(kButtonStep);
+  }
+  Shrink(playButton);
+  co_await WaitSeconds(0.1f);
+  Shrink(cup);
+  co_await WaitSeconds(0.05f);
+  Shrink(bestPanel);
+  co_await WaitSeconds(0.05f);
+  Shrink(scorePane);
+  Audio().StopSound(TypeAudio::SoundScore);
+  co_await WaitSeconds(0.4f);
+  StartRoutine(EffectControl::MoveAnchor(topRect, kTopHidden, 0.15f, {}));
+  StartRoutine(EffectControl::FadeOutCanvas(centerBG, 0.2f));
+  co_await WaitSeconds(0.3f);
+  Fader().FadeOutPanelFix(group, [this] { Next(); });
+}
+
+void LostScript::Next() { MainCanvas::Main()->Reset(true); }
+
+}  // namespace octile

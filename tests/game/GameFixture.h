@@ -1,0 +1,54 @@
+// The play scene as the game builds it: the scoring scene plus the camera, the landing ghost,
+// the hint markers and the drag, with the shipped piece table and rack data, driven by pointer
+// input in world coordinates.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+#include "game/ScoringSceneFixture.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace octile {
+
+class GroundView;
+class PlaneView;
+class ShowHelpCtr;
+
+class GameFixture : public ScoringSceneFixture {
+ protected:
+  GameFixture();
+  ~GameFixture() override;
+
+  // Builds the scene, state Ingame in a normal game, and runs one frame (the Starts).
+  void BuildGame();
+
+  // Pointer input at the start of the next frame, at a world position.
+  void PointerTo(engine::Vector2 world);
+  void Press(engine::Vector2 world);
+  void Release(engine::Vector2 world);
+
+  // Slot k holds `type` (turned `turns` times) in state Show, grown in.
+  void ShowPiece(int k, Types type, int turns = 0);
+  // Every board cell occupied but those listed as (row, column).
+  void FillBoardExcept(const std::vector<std::pair<int, int>>& free);
+  engine::Vector2 SlotPos(int k) const;
+  engine::Vector3 PositionOf(const CubeUnit* cell) const;
+
+  nlohmann::json rackData;
+  engine::Camera* camera = nullptr;
+  GroundView* ghost = nullptr;
+  ShowHelpCtr* hints = nullptr;
+  PlaneView* drag = nullptr;
+
+ private:
+  std::vector<std::function<void()>> input_;
+};
+
+}  // namespace octile
