@@ -126,10 +126,32 @@ void GameFixture::Release(engine::Vector2 world) {
   });
 }
 
+engine::Vector2 GameFixture::DragTo(int k, int row, int col) {
+  Press(SlotPos(k));
+  Step();
+  Step(FramesFor(drag->duration));
+  // The first cell's offset from the pointer, as the grown copy is held.
+  const engine::Vector3 anchor = PositionOf(drag->listBlock.front());
+  const engine::Vector2 offset{anchor.x - SlotPos(k).x, anchor.y - SlotPos(k).y};
+  const engine::Vector2 pointer = engine::Vector2{static_cast<float>(col), static_cast<float>(row)} - offset;
+  PointerTo(pointer);
+  Step();
+  return pointer;
+}
+
+engine::Vector2 GameFixture::Drop(int k, int row, int col) {
+  const engine::Vector2 pointer = DragTo(k, row, col);
+  Release(pointer);
+  Step();
+  return pointer;
+}
+
+int GameFixture::FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
+
 void GameFixture::ShowPiece(int k, Types type, int turns) {
   Deal(k, type, turns);
   slots[k]->state = NextViewer::State::Show;
-  Step(static_cast<int>(std::ceil(slots[k]->duration / kFrame)) + 1);
+  Step(FramesFor(slots[k]->duration));
 }
 
 void GameFixture::FillBoardExcept(const std::vector<std::pair<int, int>>& free) {

@@ -1,6 +1,5 @@
-// The play scene as the game builds it: the scoring scene plus the camera, the landing ghost,
-// the hint markers and the drag, with the shipped piece table and rack data, driven by pointer
-// input in world coordinates.
+// The play scene: the scoring scene plus camera, ghost, hint markers and drag, built from the
+// shipped piece table and rack data, and driven by pointer input given in world coordinates.
 #pragma once
 
 #include <functional>
@@ -33,6 +32,14 @@ class GameFixture : public ScoringSceneFixture {
   void PointerTo(engine::Vector2 world);
   void Press(engine::Vector2 world);
   void Release(engine::Vector2 world);
+
+  // Picks up slot k's piece, waits for the carried copy to grow and moves the pointer so that
+  // the piece's first cell stands over board cell (row, col); `DragTo` leaves it there, `Drop`
+  // lets go in the next frame. Both return the pointer's world position.
+  engine::Vector2 DragTo(int k, int row, int col);
+  engine::Vector2 Drop(int k, int row, int col);
+  // Frames that cover `seconds`, and one more for a routine's closing step.
+  static int FramesFor(float seconds);
 
   // Slot k holds `type` (turned `turns` times) in state Show, grown in.
   void ShowPiece(int k, Types type, int turns = 0);

@@ -4,6 +4,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/ui/ScoreCtr.h"
 
 namespace octile {
 
@@ -21,6 +22,7 @@ void MainObjControl::OnDestroy() {
 void MainObjControl::Preload() {
   grid->Preload();
   nextViewerCtr->Preload();
+  scoreCtr->Preload();
 }
 
 }  // namespace octile

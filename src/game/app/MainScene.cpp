@@ -4,6 +4,7 @@
 #include <cassert>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -25,6 +26,9 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/ui/ScoreCtr.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextMesh.h"
 
 namespace octile {
 
@@ -141,8 +145,48 @@ PlaneView* BuildDrag(engine::Scene& scene, const nlohmann::json& d, engine::Came
   return drag;
 }
 
+ScoreCtr* BuildPopups(engine::Scene& scene, const nlohmann::json& d) {
+  auto* popups = scene.CreateObject("ScoreCtr")->AddComponent<ScoreCtr>();
+  const nlohmann::json& text = d.at("text");
+  const nlohmann::json& fade = d.at("fade");
+  const nlohmann::json& images = d.at("images");
+  popups->mat = std::make_shared<engine::Material>();
+
+  engine::GameObject* score = scene.CreateTemplate("ScorePopup");
+  auto* label = scene.CreateObject("Text", score)->AddComponent<engine::TextMesh>();
+  label->SetFont(text.at("font"));
+  label->SetFontSize(text.at("size"));
+  label->SetSortingOrder(text.at("sortingOrder"));
+  label->SetColor(kit::ParseColor(fade.at("startColor")));
+  label->SetSharedMaterial(popups->mat);
+  popups->scoreTemplate = score;
+
+  engine::GameObject* image = scene.CreateTemplate("PraiseImage");
+  kit::AddSprite(*image, images.at("good"), images.at("sortingOrder"));
+  const float scale = images.at("scale");
+  image->transform().SetLocalScale({scale, scale, 1});
+  popups->imageTemplate = image;
+
+  popups->delay = fade.at("delay");
+  popups->duration = fade.at("duration");
+  popups->startColor = kit::ParseColor(fade.at("startColor"));
+  popups->endColor = kit::ParseColor(fade.at("endColor"));
+  popups->ac = fade.at("ac").get<engine::AnimationCurve>();
+  popups->good = kit::SpriteAt(images.at("good"));
+  popups->exellent = kit::SpriteAt(images.at("exellent"));
+  popups->perfect = kit::SpriteAt(images.at("perfect"));
+  popups->minGood = images.at("minGood");
+  popups->maxGood = images.at("maxGood");
+  popups->minExcelent = images.at("minExcelent");
+  popups->maxExcelent = images.at("maxExcelent");
+  popups->minPerfect = images.at("minPerfect");
+  popups->maxPerfect = images.at("maxPerfect");
+  return popups;
+}
+
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
-  std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(scene, d);
+  // The manager outlives this scene, so its templates live in the kept scene too.
+  std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(engine::App::Current().scenes().persistent(), d);
   scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
 }
 
@@ -172,6 +216,10 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
 
   auto* grid = scene.CreateObject("Grid")->AddComponent<Grid>();
   BuildBoard(scene, data, *screen, *grid);
+  const nlohmann::json& clearing = data.At("hud", "grid");
+  grid->waitDelete = clearing.at("waitDelete");
+  grid->durationGray = clearing.at("durationGray");
+  grid->waitUnit = clearing.at("waitUnit");
 
   auto* creater = scene.CreateObject("PattemCreater")->AddComponent<PattemCreater>();
   creater->colorCtr = colorControl;
@@ -193,6 +241,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   auto* registry = scene.CreateObject("MainObjControl")->AddComponent<MainObjControl>();
   registry->nextViewerCtr = rackCtr;
   registry->planeViewCrt = drag;
+  registry->scoreCtr = BuildPopups(scene, data.Document("popups"));
   registry->colorControl = colorControl;
   registry->pattemCreater = creater;
   registry->grid = grid;

@@ -30,7 +30,7 @@ namespace {
 // Share of the blocks DeleteSomeBlock takes, in tenths, and the pause between two fly-offs.
 constexpr int kFlyOffTenths = 7;
 constexpr float kFlyOffStep = 0.03f;
-constexpr int kHighestColorToken = ColorControl::kGraySprite;  // colours 0..5 are stored as 1..6
+constexpr int kHighestColorToken = 6;  // colours 0..5 are stored as 1..6
 constexpr int kMaxRotateTime = 3;
 constexpr std::size_t kSlots = 3;
 constexpr char kFieldSeparator = '+';
@@ -398,8 +398,12 @@ std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::str
   // Every cell token ends in "-", the last one too, so the split leaves one empty part behind.
   const std::vector<std::string_view> tokens = Split(fields[0], kTokenEnd);
   const std::size_t cellCount = static_cast<std::size_t>(numberRow) * numberCol;
-  if (tokens.size() != cellCount + 1 || !tokens.back().empty()) {
+  if (tokens.size() != cellCount + 1) {
     error = std::to_string(tokens.size() - 1) + " cell tokens instead of " + std::to_string(cellCount);
+    return std::nullopt;
+  }
+  if (!tokens.back().empty()) {
+    error = "text after the last cell";
     return std::nullopt;
   }
   for (std::size_t i = 0; i < cellCount; ++i) {

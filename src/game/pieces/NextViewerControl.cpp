@@ -27,6 +27,15 @@ const engine::Vector2 kOutOfSight{0, -100};
 Grid& Board() { return *MainObjControl::Instant()->grid; }
 PattemCreater& Factory() { return *MainObjControl::Instant()->pattemCreater; }
 engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+
+// An index drawn in proportion to the (positive) weights. Not the band draw, whose first and
+// last kinds get one value more and one less: here every kind must get exactly its share.
+std::size_t DrawWeighted(const std::vector<int>& weights) {
+  int r = engine::Random::Range(0, std::accumulate(weights.begin(), weights.end(), 0));
+  std::size_t j = 0;
+  while (r >= weights[j]) r -= weights[j++];
+  return j;
+}
 }  // namespace
 
 void NextViewerControl::Preload() {
@@ -104,8 +113,7 @@ Types NextViewerControl::DrawKindThatFits(const LevelData& band, int turns, std:
     kinds.push_back(c.type);
     weights.push_back(weighted ? c.weight : 1);
   }
-  const int sum = std::accumulate(weights.begin(), weights.end(), 0);
-  return kinds[PattemCreater::RandomWeight(weights, engine::Random::Range(0, sum))];
+  return kinds[DrawWeighted(weights)];
 }
 
 bool NextViewerControl::KindFits(Types kind, int turns) {

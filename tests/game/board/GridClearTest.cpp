@@ -15,6 +15,7 @@
 #include "game/effects/ParticleManager.h"
 #include "game/effects/ParticlePlayer.h"
 #include "game/pieces/PattemCreater.h"
+#include "game/settings/GameDefine.h"
 #include "game/settings/PlayModeState.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/ScoreCtr.h"
@@ -83,6 +84,9 @@ TEST_F(GridClearTest, APlacementScoresItsCellsPlusTheLineBonus) {
       {"four cells, no line", {}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, 0, 4},
       {"two rows", Union({RowBut(0, {6, 7}), RowBut(1, {6, 7})}), {{0, 6}, {0, 7}, {1, 6}, {1, 7}}, 2, 34},
       {"one cell closes a row and a column", Union({RowBut(3, {5}), ColBut(5, {3})}), {{3, 5}}, 2, 31},
+      // Column 4 goes first and takes (0, 4) with it; row 0 still counts as full there.
+      {"a row crossing a cleared column at an old block", Union({ColBut(4, {1}), RowBut(0, {3})}),
+       {{0, 3}, {1, 3}, {1, 4}}, 2, 33},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

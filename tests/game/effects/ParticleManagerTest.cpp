@@ -34,8 +34,8 @@ class ParticleManagerTest : public ::testing::Test {
     PlayModeState::BOARD_SIZE = 8;
   }
 
-  // The game scene with `managers` managers; the templates live with the kept objects, as
-  // the game scene builds them, so they outlive a reload.
+  // The game scene with `managers` managers; the templates live with the kept objects, so
+  // they outlive a reload of the game scene.
   void Load(int managers = 1) {
     app->scenes().Register("Game", [this, managers](engine::Scene& s) {
       templates = BurstTemplates::Build(app->scenes().persistent(), look);
@@ -56,7 +56,7 @@ class ParticleManagerTest : public ::testing::Test {
   // (0: inside the call). A burst that plays twice fails the test.
   std::map<int, int> Clear(const std::vector<Vector3>& cells, int pool, int frames = 30) {
     std::map<int, int> played;
-    auto look = [&](int frame) {
+    auto record = [&](int frame) {
       const std::vector<ParticlePlayer*>& list = manager().GetPool(pool);
       for (std::size_t k = 0; k < list.size(); ++k) {
         if (!test::PlayedNow(*list[k])) continue;
@@ -65,10 +65,10 @@ class ParticleManagerTest : public ::testing::Test {
       }
     };
     manager().DestroyPentominoParticle(cells, pool);
-    look(0);
+    record(0);
     for (int f = 1; f <= frames; ++f) {
       app->Step(kDt);
-      look(f);
+      record(f);
     }
     return played;
   }

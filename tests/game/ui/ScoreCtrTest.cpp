@@ -174,8 +174,10 @@ TEST_F(ScoreCtrTest, PoolsAreReusedAndGrowOnlyForOverlaps) {
   // Three at once: one more text and two more images.
   for (int i = 0; i < 3; ++i) popups->ShowText({3, 3}, 60, 4);
   StepFor(kShowFrame, kDt);
-  EXPECT_EQ(ShownTexts().size(), 3u);
   EXPECT_EQ(ShownImages().size(), 3u);
+  const auto texts = ShownTexts();
+  ASSERT_EQ(texts.size(), 3u);
+  for (const engine::TextMesh* t : texts) EXPECT_EQ(t->sharedMaterial(), popups->mat);  // one fade colour
   EXPECT_EQ(Clones().size(), 6u);
   StepFor(150, kDt);
   EXPECT_EQ(popups->listText.size(), 3u);

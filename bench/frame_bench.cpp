@@ -1,0 +1,310 @@
+// The busiest moment of play, headless at 540 x 960: one placement that clears a row and a
+// column (15 bursts, the bonus popup, the score count-up, the drop, the next deal), measured
+// frame by frame from the release on, against a bare SDL_Renderer loop drawing as many sprites
+// each frame; prints the 99th-percentile ratio and the heap allocations per frame once warm.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <new>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "game/app/GameScenes.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/StateSnapshot.h"
+#include "game/board/ColorControl.h"
+#include "game/board/Grid.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PlaneView.h"
+#include "game/settings/Settings.h"
+
+// Every C++ heap allocation of the process is counted.
+namespace {
+std::atomic<std::uint64_t> gAllocations{0};
+}  // namespace
+
+// Out of line, so that the compiler never pairs an inlined malloc with a free it cannot see.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++gAllocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kDt = 1.0f / 60;
+// From the release frame to past the end of the score count-up (0.2 s + 12 steps of 0.08 s).
+constexpr int kMeasuredFrames = 72;
+constexpr int kWarmRounds = 3;
+constexpr int kTravelFrames = 6;
+
+// The board of the saved game the bench restores before every round: row 0 and column 0 full
+// but for the corner L of five cells (rows 0-2 of column 0, columns 0-2 of row 0), the rest
+// three quarters full without a complete line; the rack holds that L unturned, the score 120.
+std::string ContinueString() {
+  std::string text;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      const bool corner = (r == 0 && c <= 2) || (c == 0 && r <= 2);
+      const bool filled = r == 0 || c == 0 ? !corner : (r * 3 + c) % 4 != 0;
+      text += std::to_string(filled ? 1 + (r + c) % 6 : 0) + "-";
+    }
+  return text + "+120+L1-0++";
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1;
+  return values[std::min(at, values.size() - 1)];
+}
+
+// The game as the executable runs it, on a fresh data folder, fed pointer input at frame start.
+struct Rig {
+  std::filesystem::path dataDir = PrepareDataDir();
+  engine::App app{Config(dataDir)};
+  std::vector<engine::Vector2> moves;  // this frame's pointer moves, then the press edge
+  bool pressNext = false, releaseNext = false;
+  // Per measured frame: wall time in milliseconds, allocations, sprites on screen.
+  std::vector<double> frameMs;
+  std::vector<int> sprites;
+  std::uint64_t measuredAllocations = 0;
+  std::vector<engine::Drawable*> drawables;
+
+  static std::filesystem::path PrepareDataDir() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() / "octile-frame-bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"timeplay": 1})";
+    return dir;
+  }
+  static engine::AppConfig Config(const std::filesystem::path& dir) {
+    engine::AppConfig c;
+    c.video = engine::VideoMode::Headless;
+    c.assetDir = OCTILE_ASSET_DIR;
+    c.dataDir = dir;
+    c.seed = 7;
+    c.fixedDt = kDt;
+    return c;
+  }
+
+  Rig() {
+    if (!app.ok() || octile::RegisterScenes(app.scenes(), OCTILE_ASSET_DIR)) {
+      std::fprintf(stderr, "frame_bench: the game does not start\n");
+      std::exit(1);
+    }
+    app.SetStateProvider(octile::FillStateSnapshot);
+    app.SetFrameStartHook([this] { Feed(); });
+    app.scenes().Load("MainScene");
+    Steps(60);  // the opening wave and the first deal
+  }
+
+  void Feed() {
+    for (engine::Vector2 p : moves) engine::Input::FeedPointerMove(p);
+    if (pressNext) engine::Input::FeedPress(moves.back());
+    if (releaseNext) engine::Input::FeedRelease(moves.back());
+    moves.clear();
+    pressNext = releaseNext = false;
+  }
+  void Steps(int n) {
+    for (int i = 0; i < n; ++i) app.Step(kDt);
+  }
+
+  // Board and rack from the saved game above, everything of the last round gone.
+  void Restore() {
+    octile::MainObjControl& reg = *octile::MainObjControl::Instant();
+    reg.grid->SetAllBlock();
+    reg.nextViewerCtr->SetAllBlock();
+    octile::Settings::SetContinueData(ContinueString());
+    octile::Settings::SetContinue(1);
+    reg.grid->LoadDataSave();
+    Steps(30);  // the rack's grow-in
+  }
+
+  // The pointer for the L lying in the corner: the first cell goes to its offset less the
+  // offsets' least row and column, and the pointer sits distanceTouch below the centroid.
+  engine::Vector2 CornerPointer() const {
+    const nlohmann::json s = app.StateSnapshot();
+    const nlohmann::json& offsets = s.at("rack").at(0).at("offsets");
+    engine::Vector2 mean{}, least{1e9f, 1e9f};
+    for (const nlohmann::json& o : offsets) {
+      const engine::Vector2 cell{o.at(1).get<float>(), o.at(0).get<float>()};
+      mean += cell;
+      least = {std::min(least.x, cell.x), std::min(least.y, cell.y)};
+    }
+    mean = mean / static_cast<float>(offsets.size());
+    const nlohmann::json& cc = s.at("board").at("cellCenter");
+    const engine::Vector2 world{mean.x - least.x, mean.y - least.y - s.at("distanceTouch").get<float>()};
+    return {cc.at("x0").get<float>() + world.x * cc.at("dx").get<float>(),
+            cc.at("y0").get<float>() + world.y * cc.at("dy").get<float>()};
+  }
+
+  // Picks the L up, carries it over the corner and holds it there until it has grown.
+  void CarryToCorner() {
+    const nlohmann::json s = app.StateSnapshot();
+    const engine::Vector2 from{s.at("rack").at(0).at("center").at(0).get<float>(),
+                               s.at("rack").at(0).at("center").at(1).get<float>()};
+    const engine::Vector2 to = CornerPointer();
+    moves.push_back(from);
+    pressNext = true;
+    Steps(1);
+    for (int i = 1; i <= kTravelFrames; ++i) {
+      moves.push_back(from + (to - from) * (static_cast<float>(i) / kTravelFrames));
+      Steps(1);
+    }
+    const float grow = octile::MainObjControl::Instant()->planeViewCrt->duration;
+    Steps(static_cast<int>(std::ceil(grow / kDt)));
+    moves.push_back(to);
+    releaseNext = true;
+  }
+
+  int SpritesOnScreen() {
+    int n = 0;
+    for (engine::Scene* scene : app.scenes().running()) {
+      drawables.clear();
+      scene->CollectDrawables(drawables);
+      for (engine::Drawable* d : drawables) {
+        // An emitter draws one sprite per live particle.
+        const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(d);
+        n += emitter ? emitter->particleCount() : 1;
+      }
+    }
+    return n;
+  }
+
+  // One round: restore, carry, then the release frame and those after it, each timed alone;
+  // the seconds they took.
+  double Round(bool record) {
+    Restore();
+    CarryToCorner();
+    double seconds = 0;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+      const std::uint64_t allocationsBefore = gAllocations.load();
+      const auto start = Clock::now();
+      app.Step(kDt);
+      const auto end = Clock::now();
+      const std::uint64_t allocated = gAllocations.load() - allocationsBefore;
+      seconds += std::chrono::duration<double>(end - start).count();
+      if (!record) continue;
+      measuredAllocations += allocated;
+      frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+      sprites.push_back(SpritesOnScreen());
+    }
+    return seconds;
+  }
+};
+
+Rig& TheRig() {
+  static Rig rig;
+  return rig;
+}
+
+void BM_LineClearFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  for (int i = 0; i < kWarmRounds; ++i) rig.Round(false);
+  rig.frameMs.clear();
+  rig.sprites.clear();
+  rig.measuredAllocations = 0;
+  for (auto _ : state) state.SetIterationTime(rig.Round(true));
+  const double frames = static_cast<double>(rig.frameMs.size());
+  state.counters["p50_ms"] = Percentile(rig.frameMs, 0.5);
+  state.counters["p99_ms"] = Percentile(rig.frameMs, 0.99);
+  state.counters["allocs/frame"] = static_cast<double>(rig.measuredAllocations) / std::max(1.0, frames);
+  state.counters["sprites/frame"] =
+      static_cast<double>(std::accumulate(rig.sprites.begin(), rig.sprites.end(), 0LL)) / std::max(1.0, frames);
+}
+
+// The same number of sprites each frame, copied straight to the renderer the way a
+// hand-written loop on the software renderer would: a block tile scaled to a board cell once,
+// then copied 1:1, every fifth copy translucent; then the present.
+void BM_BareSdlFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  SDL_Renderer* r = rig.app.graphics()->renderer();
+  const engine::Sprite& tile = *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0);
+  const engine::IntRect rect = tile.rect();
+  const SDL_Rect src{rect.x, rect.y, rect.w, rect.h};
+  const int cell = static_cast<int>(std::lround(rig.app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>()));
+  SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cell, cell);
+  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(r, scaled);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderClear(r);
+  SDL_RenderCopy(r, tile.texture()->Handle(), &src, nullptr);
+  SDL_SetRenderTarget(r, nullptr);
+
+  const std::vector<int> counts = rig.sprites.empty() ? std::vector<int>(kMeasuredFrames, 100) : rig.sprites;
+  std::vector<double> bareMs;
+  bareMs.reserve(state.max_iterations);
+  std::size_t frame = 0;
+  for (auto _ : state) {
+    const int n = counts[frame++ % counts.size()];
+    const auto start = Clock::now();
+    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
+    SDL_RenderClear(r);
+    for (int i = 0; i < n; ++i) {
+      const SDL_Rect dst{16 + (i % 8) * cell, 150 + (i / 8 % 10) * cell, cell, cell};
+      SDL_SetTextureAlphaMod(scaled, i % 5 == 0 ? 150 : 255);
+      SDL_RenderCopy(r, scaled, nullptr, &dst);
+    }
+    SDL_RenderPresent(r);
+    bareMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  SDL_DestroyTexture(scaled);
+  state.counters["p50_ms"] = Percentile(bareMs, 0.5);
+  state.counters["p99_ms"] = Percentile(bareMs, 0.99);
+}
+
+BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
+BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
+
+// Keeps each run's counters to print the ratio at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) p99[r.run_name.function_name] = r.counters.at("p99_ms");
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> p99;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto ours = reporter.p99.find("BM_LineClearFrames");
+  const auto bare = reporter.p99.find("BM_BareSdlFrames");
+  if (ours != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
+    std::printf("p99 frame, line clear / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", ours->second,
+                bare->second, ours->second / bare->second);
+  benchmark::Shutdown();
+  return 0;
+}

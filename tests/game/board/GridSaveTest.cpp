@@ -1,0 +1,223 @@
+#include "game/board/Grid.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/ScoringSceneFixture.h"
+#include "game/app/MainState.h"
+#include "game/board/CubeUnit.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PattemCreater.h"
+#include "game/settings/GameDefine.h"
+#include "game/settings/Settings.h"
+#include "game/ui/InGameScript.h"
+#include "game/ui/LostScript.h"
+
+namespace octile {
+namespace {
+
+PattemInfor Shape(Types type, std::vector<int> cells) {
+  PattemInfor row{type, std::vector<bool>(15, false)};
+  for (int j : cells) row.grid[j] = true;
+  return row;
+}
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// Row 0 holds two blocks of colour 2; score 57; slot 0 empty, L0 turned once, Plus unturned.
+const std::string kExample = "3-3-0-0-0-0-0-0-" + Repeat("0-0-0-0-0-0-0-0-", 7) + "+57++L0-1+Plus-0";
+
+// A board where no two empty cells touch and no line is full: only one-cell pieces fit.
+std::string Checkerboard() {
+  std::string cells;
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) cells += (r + c) % 2 == 0 ? "5-" : "0-";
+  return cells;
+}
+
+class GridSaveTest : public ScoringSceneFixture {
+ protected:
+  void SetUp() override {
+    table.listPattemsInfor = {Shape(Types::O0, {0}), Shape(Types::L0, {0, 1, 5}),
+                              Shape(Types::Plus, {1, 5, 6, 7, 11})};
+    table.levelData = {{Level::Level_1, 100, {1, 1, 1}}};
+    BuildScoring();
+    MainState::state = MainState::State::Ingame;
+  }
+  void TearDown() override { MainState::state = MainState::State::Home; }
+
+  void SetUpExample() {
+    Occupy(0, 0);
+    Occupy(0, 1);
+    hud->SetScoreContinue(57);
+    Deal(1, Types::L0, 1);
+    slots[1]->state = NextViewer::State::Show;
+    Deal(2, Types::Plus, 0);
+    slots[2]->state = NextViewer::State::Show;
+  }
+  void Store(const std::string& text) {
+    Settings::SetContinue(1);
+    Settings::SetContinueData(text);
+  }
+  bool RackEmpty() const {
+    for (const NextViewer* s : slots)
+      if (s->state != NextViewer::State::Null || !s->listBlock.empty()) return false;
+    return true;
+  }
+};
+
+TEST_F(GridSaveTest, TheSaveStringOfTheExample) {
+  SetUpExample();
+  app->SendPause(true);
+  EXPECT_EQ(Settings::GetContinueData(), kExample);
+  EXPECT_EQ(Settings::GetContinue(), 1);
+}
+
+TEST_F(GridSaveTest, ARoundTripBringsBackBoardScoreAndRack) {
+  SetUpExample();
+  slots[1]->state = NextViewer::State::Hide;  // a dimmed piece is stored like any other
+  MainState::state = MainState::State::Pause;
+  grid->OnApplicationPause(true);
+  const std::string saved = Settings::GetContinueData();
+
+  grid->SetAllBlock();
+  rack->SetAllBlock();
+  hud->Reset();
+  MainState::state = MainState::State::Ingame;
+  ASSERT_TRUE(grid->LoadDataSave());
+
+  EXPECT_EQ(Settings::GetContinue(), 0);
+  EXPECT_EQ(Settings::GetContinueData(), "");
+  EXPECT_EQ(Occupied(), 2u);
+  for (int c : {0, 1}) {
+    const CubeUnit* cell = grid->grid[0][c];
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->cubeColor, 2);
+    EXPECT_EQ(cell->row, 0);
+    EXPECT_EQ(cell->col, c);
+    EXPECT_EQ(cell->transform().position(), engine::Vector3(static_cast<float>(c), 0, 0));
+  }
+  EXPECT_EQ(hud->scoreInt, 57);
+  EXPECT_EQ(ScoreLabel(), "57");
+  EXPECT_EQ(slots[0]->state, NextViewer::State::Null);
+  EXPECT_EQ(slots[1]->state, NextViewer::State::Show);
+  EXPECT_EQ(slots[1]->myType, Types::L0);
+  EXPECT_EQ(slots[1]->rotateTime, 1);
+  EXPECT_EQ(slots[1]->listBlock.size(), 3u);
+  EXPECT_EQ(slots[2]->myType, Types::Plus);
+  EXPECT_EQ(slots[2]->rotateTime, 0);
+  EXPECT_EQ(MainState::state, MainState::State::Ingame);
+
+  // The restored game saves to the same string.
+  grid->OnApplicationPause(true);
+  EXPECT_EQ(Settings::GetContinueData(), saved);
+}
+
+TEST_F(GridSaveTest, AnEmptyRackIsNotSaved) {
+  Occupy(3, 3);
+  Settings::SetContinueData("older");
+  grid->OnApplicationPause(true);
+  ASSERT_FALSE(logLines.empty());
+  EXPECT_EQ(logLines.back(), "dont save");
+  EXPECT_EQ(Settings::GetContinueData(), "older");
+  EXPECT_EQ(Settings::GetContinue(), 0);
+}
+
+TEST_F(GridSaveTest, OnlyAGameInPlayOrPausedIsSaved) {
+  SetUpExample();
+  for (MainState::State state : {MainState::State::Home, MainState::State::GameOver, MainState::State::Waiting,
+                                 MainState::State::Exit}) {
+    SCOPED_TRACE(MainState::Name(state));
+    MainState::state = state;
+    grid->OnApplicationPause(true);
+    EXPECT_FALSE(Settings::HasKey("continuedata"));
+    EXPECT_FALSE(Settings::HasKey("continue"));
+  }
+  MainState::state = MainState::State::Ingame;
+  grid->OnApplicationPause(false);  // coming back does nothing
+  EXPECT_FALSE(Settings::HasKey("continuedata"));
+  EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
+  const std::string cells = kExample.substr(0, kExample.find('+'));
+  const std::string tail = "+57++L0-1+Plus-0";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a cell token that is no number", "x" + kExample.substr(1)},
+      {"an empty cell token", kExample.substr(1)},
+      {"a cell token with a space", " " + kExample},
+      {"63 cell tokens", kExample.substr(2)},
+      {"65 cell tokens", "0-" + kExample},
+      {"text after the last cell", cells + "7" + tail},
+      {"colour token 7", "7" + kExample.substr(1)},
+      {"four fields", cells + "+57++L0-1"},
+      {"six fields", kExample + "+"},
+      {"a score that is no number", cells + "+5x7++L0-1+Plus-0"},
+      {"an empty score", cells + "+++L0-1+Plus-0"},
+      {"a score beyond int", cells + "+99999999999++L0-1+Plus-0"},
+      {"a rotation that is no number", cells + "+57++L0-a+Plus-0"},
+      {"rotation 4", cells + "+57++L0-4+Plus-0"},
+      {"a slot without rotation", cells + "+57++L0+Plus-0"},
+      {"a slot with two rotations", cells + "+57++L0-1-1+Plus-0"},
+      {"no piece in the rack", cells + "+57+++"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Store(k.text);
+    const std::size_t logged = logLines.size();
+    EXPECT_FALSE(grid->LoadDataSave());
+    EXPECT_EQ(Settings::GetContinue(), 0);
+    EXPECT_EQ(Settings::GetContinueData(), "");
+    EXPECT_EQ(Occupied(), 0u);
+    EXPECT_TRUE(RackEmpty());
+    EXPECT_EQ(hud->scoreInt, 0);
+    ASSERT_EQ(logLines.size(), logged + 1);
+    EXPECT_EQ(logLines.back().rfind("Continue data not restored: ", 0), 0u) << logLines.back();
+  }
+}
+
+TEST_F(GridSaveTest, TheFlagWithAnEmptyStringStartsANewGame) {
+  Store("");
+  EXPECT_FALSE(grid->LoadDataSave());
+  EXPECT_EQ(Settings::GetContinue(), 0);
+  EXPECT_EQ(Occupied(), 0u);
+  EXPECT_TRUE(RackEmpty());
+}
+
+TEST_F(GridSaveTest, ARestoredPieceThatFitsNowhereIsDimmed) {
+  Store(Checkerboard() + "+10+O0-0+L0-2+");
+  ASSERT_TRUE(grid->LoadDataSave());
+  EXPECT_EQ(Occupied(), 32u);
+  EXPECT_EQ(slots[0]->state, NextViewer::State::Show);
+  EXPECT_EQ(slots[1]->state, NextViewer::State::Hide);
+  EXPECT_EQ(slots[2]->state, NextViewer::State::Null);
+  StepFor(60, 1.0f / 60);
+  for (const CubeUnit* cell : slots[1]->listBlock)
+    EXPECT_FLOAT_EQ(cell->render->color().a, GameDefine::pattemDarkAlpha);
+  EXPECT_EQ(MainState::state, MainState::State::Ingame);
+}
+
+TEST_F(GridSaveTest, ARestoredRackInWhichNothingFitsEndsTheGame) {
+  Store(Checkerboard() + "+10++L0-0+Plus-0");
+  ASSERT_TRUE(grid->LoadDataSave());
+  EXPECT_EQ(slots[1]->state, NextViewer::State::Hide);
+  EXPECT_EQ(slots[2]->state, NextViewer::State::Hide);
+  EXPECT_EQ(MainState::state, MainState::State::Waiting);
+  EXPECT_TRUE(lost->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace octile
