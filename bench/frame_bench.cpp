@@ -15,7 +15,6 @@
 #include <fstream>
 #include <map>
 #include <new>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -90,9 +89,14 @@ struct Rig {
   engine::App app{Config(dataDir)};
   std::vector<engine::Vector2> moves;  // this frame's pointer moves, then the press edge
   bool pressNext = false, releaseNext = false;
-  // Per measured frame: wall time in milliseconds, allocations, sprites on screen.
+  // What one frame drew: drawables other than emitters, and each live particle's size.
+  struct Load {
+    int sprites = 0;
+    std::vector<int> particlePx;
+  };
+  // Per measured frame: wall time in milliseconds and the load; the allocations of them all.
   std::vector<double> frameMs;
-  std::vector<int> sprites;
+  std::vector<Load> loads;
   std::uint64_t measuredAllocations = 0;
   std::vector<engine::Drawable*> drawables;
 
@@ -185,18 +189,23 @@ struct Rig {
     releaseNext = true;
   }
 
-  int SpritesOnScreen() {
-    int n = 0;
+  Load LoadOnScreen() {
+    Load load;
+    const float cellPx = app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>();
     for (engine::Scene* scene : app.scenes().running()) {
       drawables.clear();
       scene->CollectDrawables(drawables);
       for (engine::Drawable* d : drawables) {
-        // An emitter draws one sprite per live particle.
         const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(d);
-        n += emitter ? emitter->particleCount() : 1;
+        if (!emitter) {
+          ++load.sprites;
+          continue;
+        }
+        for (const engine::ParticleEmitter::Particle& p : emitter->particles())
+          load.particlePx.push_back(std::max(1, static_cast<int>(std::lround(emitter->SizeOf(p) * cellPx))));
       }
     }
-    return n;
+    return load;
   }
 
   // One round: restore, carry, then the release frame and those after it, each timed alone;
@@ -215,7 +224,7 @@ struct Rig {
       if (!record) continue;
       measuredAllocations += allocated;
       frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-      sprites.push_back(SpritesOnScreen());
+      loads.push_back(LoadOnScreen());
     }
     return seconds;
   }
@@ -230,23 +239,29 @@ void BM_LineClearFrames(benchmark::State& state) {
   Rig& rig = TheRig();
   for (int i = 0; i < kWarmRounds; ++i) rig.Round(false);
   rig.frameMs.clear();
-  rig.sprites.clear();
+  rig.loads.clear();
   rig.measuredAllocations = 0;
   for (auto _ : state) state.SetIterationTime(rig.Round(true));
   const double frames = static_cast<double>(rig.frameMs.size());
   state.counters["p50_ms"] = Percentile(rig.frameMs, 0.5);
   state.counters["p99_ms"] = Percentile(rig.frameMs, 0.99);
   state.counters["allocs/frame"] = static_cast<double>(rig.measuredAllocations) / std::max(1.0, frames);
-  state.counters["sprites/frame"] =
-      static_cast<double>(std::accumulate(rig.sprites.begin(), rig.sprites.end(), 0LL)) / std::max(1.0, frames);
+  double sprites = 0, particles = 0;
+  for (const Rig::Load& load : rig.loads) {
+    sprites += load.sprites;
+    particles += static_cast<double>(load.particlePx.size());
+  }
+  state.counters["sprites/frame"] = sprites / std::max(1.0, frames);
+  state.counters["particles/frame"] = particles / std::max(1.0, frames);
 }
 
-// The same number of sprites each frame, copied straight to the renderer the way a
-// hand-written loop on the software renderer would: a block tile scaled to a board cell once,
-// then copied 1:1, every fifth copy translucent; then the present.
+// The same load each frame, copied straight to the renderer the way a hand-written loop on
+// the software renderer would: a block tile scaled to a board cell once and copied 1:1 for each
+// sprite, every fifth one translucent; the particle sprite at each particle's size; the present.
 void BM_BareSdlFrames(benchmark::State& state) {
   Rig& rig = TheRig();
-  SDL_Renderer* r = rig.app.graphics()->renderer();
+  engine::Graphics& graphics = *rig.app.graphics();
+  SDL_Renderer* r = graphics.renderer();
   const engine::Sprite& tile = *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0);
   const engine::IntRect rect = tile.rect();
   const SDL_Rect src{rect.x, rect.y, rect.w, rect.h};
@@ -258,20 +273,29 @@ void BM_BareSdlFrames(benchmark::State& state) {
   SDL_RenderClear(r);
   SDL_RenderCopy(r, tile.texture()->Handle(), &src, nullptr);
   SDL_SetRenderTarget(r, nullptr);
+  const engine::Sprite& particle = graphics.LoadSprite("sprites/particle");
+  SDL_Texture* particleTexture = particle.texture()->Handle();
+  const engine::IntRect prect = particle.rect();
+  const SDL_Rect psrc{prect.x, prect.y, prect.w, prect.h};
 
-  const std::vector<int> counts = rig.sprites.empty() ? std::vector<int>(kMeasuredFrames, 100) : rig.sprites;
+  const std::vector<Rig::Load> loads = rig.loads.empty() ? std::vector<Rig::Load>(1, {100, {}}) : rig.loads;
   std::vector<double> bareMs;
   bareMs.reserve(state.max_iterations);
   std::size_t frame = 0;
   for (auto _ : state) {
-    const int n = counts[frame++ % counts.size()];
+    const Rig::Load& load = loads[frame++ % loads.size()];
     const auto start = Clock::now();
     SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
     SDL_RenderClear(r);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < load.sprites; ++i) {
       const SDL_Rect dst{16 + (i % 8) * cell, 150 + (i / 8 % 10) * cell, cell, cell};
       SDL_SetTextureAlphaMod(scaled, i % 5 == 0 ? 150 : 255);
       SDL_RenderCopy(r, scaled, nullptr, &dst);
+    }
+    for (std::size_t i = 0; i < load.particlePx.size(); ++i) {
+      const int px = load.particlePx[i];
+      const SDL_Rect dst{static_cast<int>(40 + (i * 37) % 440), static_cast<int>(250 + (i * 53) % 450), px, px};
+      SDL_RenderCopy(r, particleTexture, &psrc, &dst);
     }
     SDL_RenderPresent(r);
     bareMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -287,6 +311,7 @@ BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMea
 // Keeps each run's counters to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) p99[r.run_name.function_name] = r.counters.at("p99_ms");
     ConsoleReporter::ReportRuns(runs);

@@ -37,7 +37,8 @@ void MainCanvas::Preload() {
 }
 
 void MainCanvas::CheckPreloadTutorial() {
-  if (Settings::GetTimePlay() == 0) {
+  // Until the game has a tutorial, every start is an ordinary game.
+  if (MainObjControl::Instant()->tutorial && Settings::GetTimePlay() == 0) {
     MainState::typePlay = MainState::TypePlay::Tutorial;
     Settings::SetTimePlay(1);
   } else {

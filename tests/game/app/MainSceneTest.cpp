@@ -13,6 +13,8 @@
 #include "game/app/MainState.h"
 #include "game/app/StateSnapshot.h"
 #include "game/board/ScreenCtr.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 #include "game/settings/Settings.h"
 
 namespace octile {
@@ -38,7 +40,6 @@ class MainSceneTest : public ::testing::Test {
     app_->scenes().Load("MainScene");
     app_->Step(kFrame);  // Start: preload and the first Reset
   }
-  void Close() { app_.reset(); }
 
   TestDataDir dataDir_;
   std::unique_ptr<engine::App> app_;
@@ -57,22 +58,28 @@ TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {
   EXPECT_NE(MainObjControl::Instant()->pattemCreater, nullptr);
 }
 
-TEST_F(MainSceneTest, FirstStartEverIsTheTutorialAndTheSecondIsNormal) {
+TEST_F(MainSceneTest, WithoutATutorialTheFirstStartIsANormalGame) {
   StartGame();
   EXPECT_EQ(MainState::state, MainState::State::Ingame);
-  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
-  EXPECT_EQ(Settings::GetTimePlay(), 1);
-  EXPECT_FALSE(MainObjControl::Instant()->screenCtr->gridMoving) << "the tutorial board has no opening wave";
-  Close();
-
-  StartGame();
   EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+  EXPECT_FALSE(Settings::HasKey("timeplay")) << "the play counter waits for the tutorial";
   EXPECT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving) << "a new game opens with the wave";
 }
 
+TEST_F(MainSceneTest, FirstPiecesAreDealtSevenTenthsOfASecondAfterReset) {
+  StartGame();  // Reset(false) ran in frame 1
+  const NextViewerControl& rack = *MainObjControl::Instant()->nextViewerCtr;
+  int frames = 1;
+  while (rack.listView[0]->state == NextViewer::State::Null) {
+    app_->Step(kFrame);
+    ++frames;
+    ASSERT_LT(frames, 100);
+  }
+  EXPECT_EQ(frames, 1 + 14) << "0.7 s at 0.05 s frames";
+  for (const NextViewer* slot : rack.listView) EXPECT_NE(slot->state, NextViewer::State::Null);
+}
+
 TEST_F(MainSceneTest, OpeningWaveGrowsTilesDiagonalByDiagonal) {
-  StartGame();
-  Close();
   StartGame();
   ScreenCtr& screen = *MainObjControl::Instant()->screenCtr;
   // Frame 1 started diagonal 0 and the first tile grew one frame; the far corner is still 0.
@@ -89,7 +96,7 @@ TEST_F(MainSceneTest, SnapshotReportsStateBoardAndPrefs) {
   const nlohmann::json j = app_->StateSnapshot();
   EXPECT_EQ(j.at("scene"), "MainScene");
   EXPECT_EQ(j.at("state"), "Ingame");
-  EXPECT_EQ(j.at("typePlay"), "Tutorial");
+  EXPECT_EQ(j.at("typePlay"), "Normal");
   EXPECT_EQ(j.at("screen").at("width"), 540);
   const auto& board = j.at("board");
   EXPECT_EQ(board.at("rows"), 8);
@@ -100,7 +107,7 @@ TEST_F(MainSceneTest, SnapshotReportsStateBoardAndPrefs) {
   EXPECT_NEAR(cc.at("dx").get<float>(), 61.86f, 0.05f);
   EXPECT_NEAR(cc.at("dy").get<float>(), -61.86f, 0.05f);
   EXPECT_NEAR(cc.at("x0").get<float>(), 270 - 3.5f * 61.86f, 0.1f);
-  EXPECT_EQ(j.at("prefs").at("timeplay"), 1);
+  EXPECT_EQ(j.at("prefs").at("continue"), 0);
 }
 
 TEST_F(MainSceneTest, LoadingBarFillsThenTheGameSceneTakesOver) {
