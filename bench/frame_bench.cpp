@@ -31,6 +31,7 @@
 #include "game/app/StateSnapshot.h"
 #include "game/board/ColorControl.h"
 #include "game/board/Grid.h"
+#include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/settings/Settings.h"
@@ -59,7 +60,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kDt = 1.0f / 60;
 // From the release frame to past the end of the score count-up (0.2 s + 12 steps of 0.08 s).
 constexpr int kMeasuredFrames = 72;
-constexpr int kWarmRounds = 3;
+// Each piece colour has its own burst pool, filled the first time a line of that colour goes.
+constexpr int kBursts = 15;
+constexpr int kMaxWarmRounds = 200;
 constexpr int kTravelFrames = 6;
 
 // The board of the saved game the bench restores before every round: row 0 and column 0 full
@@ -208,6 +211,13 @@ struct Rig {
     return load;
   }
 
+  bool BurstPoolsFull() const {
+    octile::ParticleManager& bursts = *octile::ParticleManager::Instance();
+    for (int colour = 0; colour < 6; ++colour)
+      if (bursts.GetPool(colour).size() < kBursts) return false;
+    return true;
+  }
+
   // One round: restore, carry, then the release frame and those after it, each timed alone;
   // the seconds they took.
   double Round(bool record) {
@@ -237,7 +247,7 @@ Rig& TheRig() {
 
 void BM_LineClearFrames(benchmark::State& state) {
   Rig& rig = TheRig();
-  for (int i = 0; i < kWarmRounds; ++i) rig.Round(false);
+  for (int i = 0; i < kMaxWarmRounds && !rig.BurstPoolsFull(); ++i) rig.Round(false);
   rig.frameMs.clear();
   rig.loads.clear();
   rig.measuredAllocations = 0;

@@ -11,7 +11,9 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build/octile" "$@"
 fi
 shot="$root/build/demo.png"
+data="$root/build/demo-data"
 echo "No display found: playing a short headless demo instead."
-"$build/octile" --headless --fixed-dt 0.0166667 --frames 240 --seed 7 \
-  --data-dir "$root/build/demo-data" --screenshot "$shot" "$@"
+rm -rf "$data"
+"$build/octile" --headless --fixed-dt 0.0166667 --frames 900 --seed 7 --data-dir "$data" \
+  --script "$root/scripts/demo.script" --screenshot "$shot" "$@" >/dev/null
 echo "Demo screenshot written to $shot"

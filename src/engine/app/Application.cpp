@@ -1,0 +1,22 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include "engine/app/App.h"
+#include "engine/app/Log.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+void Application::Quit() { App::Current().Quit(0); }
+
+void Application::OpenURL(const std::string& url) {
+  if (Platform* platform = App::Current().platform()) platform->OpenURL(url);
+  else Log::Line("Open URL " + url);
+}
+
+std::string Application::identifier() { return App::Current().config().packageId; }
+
+std::string Application::platform() { return SDL_GetPlatform(); }
+
+}  // namespace engine

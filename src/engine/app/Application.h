@@ -1,0 +1,19 @@
+// What the game may ask of the application itself: quit, open an address, who and where it is.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Application {
+ public:
+  static void Quit();
+  // Opens the address in the platform's browser or store (headless runs only log it).
+  static void OpenURL(const std::string& url);
+  // The package identifier, e.g. "com.octile.game".
+  static std::string identifier();
+  // "Android", "Linux", "Windows", "Mac OS X", ... as the platform names itself.
+  static std::string platform();
+};
+
+}  // namespace engine
