@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -35,23 +33,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/settings/Settings.h"
-
-// Every C++ heap allocation of the process is counted.
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-// Out of line, so that the compiler never pairs an inlined malloc with a free it cannot see.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -101,6 +83,7 @@ struct Rig {
   std::vector<double> frameMs;
   std::vector<Load> loads;
   std::uint64_t measuredAllocations = 0;
+  int allocatingFrames = 0;  // measured frames that allocated at all
   std::vector<engine::Drawable*> drawables;
 
   static std::filesystem::path PrepareDataDir() {
@@ -225,14 +208,15 @@ struct Rig {
     CarryToCorner();
     double seconds = 0;
     for (int i = 0; i < kMeasuredFrames; ++i) {
-      const std::uint64_t allocationsBefore = gAllocations.load();
+      const std::uint64_t allocationsBefore = bench::Allocations();
       const auto start = Clock::now();
       app.Step(kDt);
       const auto end = Clock::now();
-      const std::uint64_t allocated = gAllocations.load() - allocationsBefore;
+      const std::uint64_t allocated = bench::Allocations() - allocationsBefore;
       seconds += std::chrono::duration<double>(end - start).count();
       if (!record) continue;
       measuredAllocations += allocated;
+      if (allocated > 0) ++allocatingFrames;
       frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
       loads.push_back(LoadOnScreen());
     }
@@ -251,11 +235,15 @@ void BM_LineClearFrames(benchmark::State& state) {
   rig.frameMs.clear();
   rig.loads.clear();
   rig.measuredAllocations = 0;
+  rig.allocatingFrames = 0;
   for (auto _ : state) state.SetIterationTime(rig.Round(true));
   const double frames = static_cast<double>(rig.frameMs.size());
   state.counters["p50_ms"] = Percentile(rig.frameMs, 0.5);
   state.counters["p99_ms"] = Percentile(rig.frameMs, 0.99);
   state.counters["allocs/frame"] = static_cast<double>(rig.measuredAllocations) / std::max(1.0, frames);
+  // Allocations belong to events (the release frame's line lists and deal, a score label's new
+  // texture); the share of frames that allocated shows the frames in between stay clean.
+  state.counters["allocating"] = rig.allocatingFrames / std::max(1.0, frames);
   double sprites = 0, particles = 0;
   for (const Rig::Load& load : rig.loads) {
     sprites += load.sprites;

@@ -3,9 +3,6 @@
 // sprite; reports the heap allocations per frame once warm (none are expected).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -14,23 +11,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-
-// Every C++ heap allocation of the process is counted.
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-// Out of line, so that the compiler never pairs an inlined malloc with a free it cannot see.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -58,10 +39,10 @@ void RunFrames(benchmark::State& state, engine::App& app, std::vector<engine::Pa
     app.Step(kDt);
   };
   for (int i = 0; i < kWarmFrames; ++i) step();
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) step();
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations());
 }
 
 std::vector<engine::ParticleEmitter*> BuildScene(engine::App& app, const engine::Sprite* sprite) {

@@ -5,13 +5,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -28,23 +25,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextTexture.h"
 #include "engine/render/Texture.h"
-
-// Every C++ heap allocation of the process is counted.
-namespace {
-std::atomic<std::uint64_t> gAllocations{0};
-}  // namespace
-
-// Out of line, so that the compiler never pairs an inlined malloc with a free it cannot see.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -211,14 +192,14 @@ template <void (Rig::*Frame)()>
 void RunFrames(benchmark::State& state) {
   Rig& rig = TheRig();
   for (int i = 0; i < kWarmFrames; ++i) (rig.*Frame)();
-  const std::uint64_t before = gAllocations.load();
+  const std::uint64_t before = bench::Allocations();
   std::uint64_t frames = 0;
   for (auto _ : state) {
     (rig.*Frame)();
     ++frames;
   }
   state.counters["allocs/frame"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(std::max<std::uint64_t>(1, frames));
+      static_cast<double>(bench::Allocations() - before) / static_cast<double>(std::max<std::uint64_t>(1, frames));
 }
 
 void BM_RenderSystemFrame(benchmark::State& state) { RunFrames<&Rig::OurFrame>(state); }

@@ -1,11 +1,9 @@
 // The routine scheduler under load: thousands of live routines stepped once a frame, with the
-// cost per routine and the heap allocations per frame once warm (counted by a global operator new).
+// cost per routine and the heap allocations per frame once warm.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <system_error>
 
@@ -14,19 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
-
-namespace {
-std::uint64_t gAllocations = 0;
-}  // namespace
-
-// Kept out of line, as g++ takes the malloc / free inside for a new / delete mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -66,9 +52,9 @@ void BM_SchedulerStep(benchmark::State& state) {
     scheduler.Step(engine::Time::frameCount());
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  const std::uint64_t before = gAllocations;
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) frame();
-  Report(state, routines, gAllocations - before);
+  Report(state, routines, bench::Allocations() - before);
 }
 BENCHMARK(BM_SchedulerStep)->ArgNames({"routines", "waits"})->Args({10000, 0})->Args({10000, 1})->Args({1000, 0});
 
@@ -91,9 +77,9 @@ void BM_AppFrame(benchmark::State& state) {
   app.scenes().Load("Bench");
   for (int i = 0; i < routines; ++i) owner->StartRoutine(Make(waits, i));
   for (int i = 0; i < kWarmUpFrames; ++i) app.Step(kFrame);
-  const std::uint64_t before = gAllocations;
+  const std::uint64_t before = bench::Allocations();
   for (auto _ : state) app.Step(kFrame);
-  Report(state, routines, gAllocations - before);
+  Report(state, routines, bench::Allocations() - before);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
 }

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/core/AnimationCurve.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -16,6 +15,7 @@
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/app/SceneKit.h"
+#include "game/app/SceneTuning.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
 #include "game/board/GroundView.h"
@@ -63,12 +63,7 @@ void GameFixture::BuildGame() {
   for (int k = 0; k < NextViewerControl::kSlots; ++k) {
     const engine::Vector2 at = XY(rackData.at("slots").at(k));
     slots[k]->transform().SetLocalPosition({at.x, at.y, 0});
-    slots[k]->scale = slot.at("scale");
-    slots[k]->duration = slot.at("duration");
-    slots[k]->ac = slot.at("ac").get<engine::AnimationCurve>();
-    slots[k]->durationLight = slot.at("durationLight");
-    slots[k]->speed = slot.at("speed");
-    slots[k]->goHomeAc = slot.at("goHomeAc").get<engine::AnimationCurve>();
+    TuneSlot(*slots[k], slot);
     slots[k]->gameObject().AddComponent<engine::BoxCollider2D>()->SetSize(
         {slot.at("colliderSize").at(0), slot.at("colliderSize").at(1)});
   }
@@ -89,11 +84,7 @@ void GameFixture::BuildGame() {
   const nlohmann::json& carry = rackData.at("drag");
   drag = s.CreateObject("PlaneView", play)->AddComponent<PlaneView>();
   drag->camera = camera;
-  drag->scale = carry.at("scale");
-  drag->scaleSmall = carry.at("scaleSmall");
-  drag->duration = carry.at("duration");
-  drag->distanceTouch = carry.at("distanceTouch");
-  drag->speedMoveDrop = carry.at("speedMoveDrop");
+  TuneDrag(*drag, carry);
 
   registry->groundView = ghost;
   registry->helpCtr = hints;

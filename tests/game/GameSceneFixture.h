@@ -13,7 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/pieces/PattemTableObj.h"
 
 namespace octile {
@@ -45,7 +45,7 @@ class GameSceneFixture : public ::testing::Test {
   // Set before Build.
   PattemTableObj table;
 
-  TestDataDir dataDir;  // outlives the App
+  ::test::TempFolder dataDir;  // outlives the App
   std::unique_ptr<engine::App> app;
   std::vector<engine::Sprite> sprites;
   engine::Scene* scene = nullptr;

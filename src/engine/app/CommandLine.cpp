@@ -1,18 +1,12 @@
 #include "engine/app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/ParseNumber.h"
 
 namespace engine {
 
 namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
-
 bool ParseSize(const std::string& text, int& w, int& h) {
   const auto x = text.find('x');
   if (x == std::string::npos) return false;

@@ -12,9 +12,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "engine/routine/RoutineFramePool.h"
 
 namespace engine {
 
@@ -39,6 +42,8 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::Free(frame, size); }
   };
 
   Routine() = default;

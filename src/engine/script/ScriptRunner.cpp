@@ -1,6 +1,5 @@
 #include "engine/script/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -8,6 +7,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -18,13 +18,6 @@ std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
 }
 
 std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }

@@ -6,12 +6,16 @@
 
 #include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneUi.h"
 #include "game/app/SceneKit.h"
+#include "game/app/SceneTuning.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -19,7 +23,6 @@
 #include "game/board/GroundView.h"
 #include "game/board/ScreenCtr.h"
 #include "game/board/ShowHelpCtr.h"
-#include "engine/input/BoxCollider2D.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewer.h"
@@ -27,8 +30,6 @@
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
 #include "game/ui/ScoreCtr.h"
-#include "engine/render/Material.h"
-#include "engine/render/TextMesh.h"
 
 namespace octile {
 
@@ -123,12 +124,7 @@ NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engi
     obj->AddComponent<engine::BoxCollider2D>()->SetSize({colliderSize[0], colliderSize[1]});
     auto* slot = obj->AddComponent<NextViewer>();
     slot->index = k;
-    slot->scale = look.at("scale");
-    slot->duration = look.at("duration");
-    slot->ac = look.at("ac").get<engine::AnimationCurve>();
-    slot->durationLight = look.at("durationLight");
-    slot->speed = look.at("speed");
-    slot->goHomeAc = look.at("goHomeAc").get<engine::AnimationCurve>();
+    TuneSlot(*slot, look);
     rack->listView[static_cast<std::size_t>(k)] = slot;
   }
   return rack;
@@ -137,11 +133,7 @@ NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engi
 PlaneView* BuildDrag(engine::Scene& scene, const nlohmann::json& d, engine::Camera* camera) {
   auto* drag = scene.CreateObject("PlaneView")->AddComponent<PlaneView>();
   drag->camera = camera;
-  drag->scale = d.at("scale");
-  drag->scaleSmall = d.at("scaleSmall");
-  drag->duration = d.at("duration");
-  drag->distanceTouch = d.at("distanceTouch");
-  drag->speedMoveDrop = d.at("speedMoveDrop");
+  TuneDrag(*drag, d);
   return drag;
 }
 

@@ -1,12 +1,12 @@
 #include "game/board/Grid.h"
 
-#include <charconv>
 #include <string_view>
 #include <utility>
 
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
@@ -40,8 +40,7 @@ constexpr char kTokenEnd = '-';
 std::optional<int> ParseDecimal(std::string_view text) {
   if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (!engine::ParseNumber(text, value)) return std::nullopt;
   return value;
 }
 

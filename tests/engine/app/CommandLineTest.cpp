@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/script/RunOctile.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace test {
 

@@ -6,7 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace test {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/app/Log.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

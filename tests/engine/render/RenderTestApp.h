@@ -8,7 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderGlobals.h"

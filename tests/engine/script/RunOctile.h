@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace test {
 
@@ -26,10 +26,13 @@ inline OctileRun RunOctile(const std::vector<std::string>& args, const std::stri
   };
   TempFolder io;
   io.Write("in", input);
-  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + quote(OCTILE_BINARY);
-  for (const std::string& a : args) command += " " + quote(a);
-  command += " <" + quote((io / "in").string()) + " >" + quote((io / "out").string()) + " 2>" +
-             quote((io / "err").string());
+  // Appended piece by piece: g++ 12 at -O2 takes `" " + std::string` for an overlapping copy.
+  std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+  command += quote(OCTILE_BINARY);
+  for (const std::string& a : args) (command += ' ') += quote(a);
+  (command += " <") += quote((io / "in").string());
+  (command += " >") += quote((io / "out").string());
+  (command += " 2>") += quote((io / "err").string());
   const int status = std::system(command.c_str());
   OctileRun run;
   if (status != -1 && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);

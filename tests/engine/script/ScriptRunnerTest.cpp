@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/script/RunOctile.h"
 
 namespace {

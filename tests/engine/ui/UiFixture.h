@@ -12,7 +12,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

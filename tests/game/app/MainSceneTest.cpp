@@ -5,7 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/app/GameScenes.h"
 #include "game/app/Loading.h"
 #include "game/app/MainCanvas.h"
@@ -41,7 +41,7 @@ class MainSceneTest : public ::testing::Test {
     app_->Step(kFrame);  // Start: preload and the first Reset
   }
 
-  TestDataDir dataDir_;
+  ::test::TempFolder dataDir_;
   std::unique_ptr<engine::App> app_;
 };
 

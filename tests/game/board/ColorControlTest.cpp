@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
@@ -12,7 +12,7 @@ namespace octile {
 namespace {
 
 TEST(ColorControl, LoadsTheBlockSheetWhenCreated) {
-  TestDataDir dir;
+  ::test::TempFolder dir;
   engine::AppConfig config;
   config.video = engine::VideoMode::Headless;
   config.assetDir = OCTILE_ASSET_DIR;

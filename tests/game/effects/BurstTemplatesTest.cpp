@@ -11,14 +11,14 @@
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/effects/BurstLook.h"
 #include "game/effects/ParticlePlayer.h"
 
 namespace octile {
 namespace {
 
-std::unique_ptr<engine::App> MakeApp(const TestDataDir& data, engine::VideoMode video) {
+std::unique_ptr<engine::App> MakeApp(const ::test::TempFolder& data, engine::VideoMode video) {
   engine::AppConfig config;
   config.dataDir = data.path();
   config.video = video;
@@ -28,7 +28,7 @@ std::unique_ptr<engine::App> MakeApp(const TestDataDir& data, engine::VideoMode 
 }
 
 TEST(BurstTemplatesTest, SixTemplatesCarryTheirEmittersFilledIn) {
-  TestDataDir data;
+  ::test::TempFolder data;
   auto app = MakeApp(data, engine::VideoMode::None);
   engine::Scene scene("S");
   const nlohmann::json look = test::ShippedBurstLook();
@@ -50,7 +50,7 @@ TEST(BurstTemplatesTest, SixTemplatesCarryTheirEmittersFilledIn) {
 }
 
 TEST(BurstTemplatesTest, ShardsAreThoseOfTheBurstsColour) {
-  TestDataDir data;
+  ::test::TempFolder data;
   auto app = MakeApp(data, engine::VideoMode::Headless);
   ASSERT_TRUE(app->ok()) << app->startError();
   engine::Scene scene("S");

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {
@@ -35,7 +35,7 @@ class EffectCtrTest : public ::testing::Test {
   }
   std::size_t objects() const { return scene->roots().size(); }
 
-  TestDataDir dataDir;
+  ::test::TempFolder dataDir;
   std::unique_ptr<engine::App> app;
   engine::Scene* scene = nullptr;
   EffectCtr* effects = nullptr;

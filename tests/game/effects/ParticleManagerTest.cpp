@@ -9,7 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/effects/BurstLook.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticlePlayer.h"
@@ -87,7 +87,7 @@ class ParticleManagerTest : public ::testing::Test {
     return cells;
   }
 
-  TestDataDir dataDir;
+  ::test::TempFolder dataDir;
   std::unique_ptr<engine::App> app;
   nlohmann::json look;
   std::vector<const ParticlePlayer*> templates;

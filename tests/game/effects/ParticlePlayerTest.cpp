@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/effects/ParticlePlayer2.h"
 
 namespace octile {
@@ -51,7 +51,7 @@ class ParticlePlayerTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) app->Step(kDt);
   }
 
-  TestDataDir dataDir;
+  ::test::TempFolder dataDir;
   std::unique_ptr<engine::App> app;
   engine::Scene* scene = nullptr;
 };

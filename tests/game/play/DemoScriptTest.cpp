@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/script/RunOctile.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/play/GameBot.h"
 
 namespace octile::play {
@@ -29,7 +29,7 @@ nlohmann::json LastState(const std::string& out) {
 }
 
 TEST(DemoScript, PlaysAGameInProgressThatHasScored) {
-  const TestDataDir data;
+  const ::test::TempFolder data;
   std::ofstream(data.path() / "prefs.json") << R"({"timeplay": 1})";
   const std::string shot = (data.path() / "demo.png").string();
   const test::OctileRun run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames",
@@ -51,7 +51,7 @@ TEST(DemoScript, PlaysAGameInProgressThatHasScored) {
 TEST(DemoScript, DISABLED_WriteTheDemo) {
   constexpr int kPauseFrames = 20;  // before each move, so the demo can be followed
   constexpr int kLastMoveBefore = kDemoFrames - 150;
-  const TestDataDir data;
+  const ::test::TempFolder data;
   GameBot bot({data.path(), kDemoSeed, kDemoDt, true});
   int moves = 0, lines = 0;
   while (bot.WaitUntilPlayable()) {

@@ -9,7 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "game/app/MainObjControl.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
@@ -62,7 +62,7 @@ class PlayTest : public ::testing::Test {
     return true;
   }
 
-  TestDataDir dir_;  // outlives the bot
+  ::test::TempFolder dir_;  // outlives the bot
   std::unique_ptr<GameBot> bot_;
   int lines_ = 0;
 };

@@ -16,7 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {
@@ -55,7 +55,7 @@ struct TweenScene {
   bool Running(RoutineHandle h) const { return app->scheduler().IsRunning(h); }
   float alpha() const { return mesh->material().GetFloat("_alpha"); }
 
-  TestDataDir dataDir;
+  ::test::TempFolder dataDir;
   std::unique_ptr<engine::App> app;
   Owner* owner = nullptr;
   engine::GameObject* target = nullptr;

@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {
@@ -53,7 +53,7 @@ struct FaderScene {
   }
   bool coverShown() const { return cover->gameObject().activeSelf(); }
 
-  TestDataDir dataDir;
+  ::test::TempFolder dataDir;
   std::unique_ptr<engine::App> app;
   FaderControl* fader = nullptr;
   engine::ui::Image* cover = nullptr;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/TestDataDir.h"
+#include "support/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -21,7 +21,7 @@ class SettingsTest : public ::testing::Test {
   }
   engine::PreferenceStore& prefs() { return app->prefs(); }
 
-  TestDataDir dir;
+  ::test::TempFolder dir;
   std::unique_ptr<engine::App> app;
 };
 
