@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -21,6 +22,12 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->act
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (gameObject_ && gameObject_->isDestroyed()) return {};
+  // Deactivating stops an object's routines, so one started while it is inactive would run
+  // unowned until the next deactivation: refused, and said, since it is a wiring mistake.
+  if (gameObject_ && !gameObject_->activeInHierarchy()) {
+    Log::Line("Routine not started: \"" + gameObject_->name() + "\" is inactive");
+    return {};
+  }
   return RoutineScheduler::Current().Start(this, std::move(routine));
 }
 

@@ -61,7 +61,8 @@ class Component {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
 
-  // Refused (the routine never runs) once the object is destroyed.
+  // Refused (the routine never runs, a debug-log line says why) while the object is inactive
+  // in the hierarchy, and once it is destroyed.
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();

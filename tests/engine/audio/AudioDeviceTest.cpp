@@ -57,6 +57,7 @@ struct LengthCase {
   const char* path;
   Kind kind;
   float seconds;
+  friend std::ostream& operator<<(std::ostream& os, const LengthCase& c) { return os << c.path; }
 };
 
 class ClipLengthTest : public test::AudioTest, public ::testing::WithParamInterface<LengthCase> {};
@@ -70,7 +71,8 @@ TEST_P(ClipLengthTest, LengthInSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClipLengthTest,
                          ::testing::Values(LengthCase{"sounds/tone.wav", Kind::Sound, kToneSeconds},
-                                           LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds}));
+                                           LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds}),
+                         [](const auto& info) { return info.param.kind == Kind::Sound ? "Sound" : "Stream"; });
 
 // With the device on and off, a missing file gives a silent clip, logged once, that plays nothing.
 class MissingClipTest : public test::AudioTest, public ::testing::WithParamInterface<bool> {};
@@ -92,7 +94,8 @@ TEST_P(MissingClipTest, IsSilentAndLoggedOnce) {
   EXPECT_EQ(source->playCount(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(DeviceOnAndOff, MissingClipTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DeviceOnAndOff, MissingClipTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "DeviceOn" : "DeviceOff"; });
 
 TEST_F(AudioDeviceTest, UnreadableFileIsSilentAndLogged) {
   assets_.Write("sounds/bad.wav", "not a sound");

@@ -11,6 +11,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+namespace engine {
+// How gtest shows a Kind parameter; it finds this by the enum's namespace. Static: this file's own.
+static void PrintTo(AudioClip::Kind kind, std::ostream* os) {
+  *os << (kind == AudioClip::Kind::Sound ? "Sound" : "Stream");
+}
+}  // namespace engine
+
 namespace {
 
 using engine::AudioClip;

@@ -1,4 +1,5 @@
 #include "engine/core/AnimationCurve.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Flat tangents ease: halfway through a segment is halfway in value.
                       CurveCase{"flat ease", kThreeKeys, 0.75f, 0.5f},
                       CurveCase{"flat ease early", kThreeKeys, 0.125f, 0.15625f},
-                      CurveCase{"no keys", AnimationCurve(), 0.3f, 0}));
+                      CurveCase{"no keys", AnimationCurve(), 0.3f, 0}),
+    test::ByName);
 
 TEST(AnimationCurve, KeysAreKeptInTimeOrder) {
   AnimationCurve curve({{1, 10}, {0, 0}});

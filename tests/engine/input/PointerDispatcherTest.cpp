@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -227,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerDispatcherTopmost,
                                            TopCase{"higher order first", true, true, 5, 2, "first"},
                                            TopCase{"higher order later", true, true, 2, 5, "second"},
                                            TopCase{"equal orders: the later", true, true, 3, 3, "second"},
-                                           TopCase{"a sprite beats none", true, false, -3, 0, "first"}));
+                                           TopCase{"a sprite beats none", true, false, -3, 0, "first"}),
+                         test::ByName);
 
 TEST_F(PointerDispatcherTest, TheBoxMovesScalesAndTurnsWithItsObject) {
   BoxCollider2D* box = other->GetComponent<BoxCollider2D>();

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderTestApp.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -37,14 +38,16 @@ class ParticleEmitterTest : public ::testing::Test {
 };
 
 struct LifetimeCase {
+  const char* name;
   float min, max;
+  friend std::ostream& operator<<(std::ostream& os, const LifetimeCase& c) { return os << c.name; }
 };
 
 class ParticleLifetimeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<LifetimeCase> {};
 
 // Lifetimes are whole numbers of frames: the last particle goes on the frame its lifetime ends.
 TEST_P(ParticleLifetimeTest, ABurstLivesUntilItsLongestLifetime) {
-  const auto [min, max] = GetParam();
+  const float min = GetParam().min, max = GetParam().max;
   emitter->settings().burstCount = 24;
   emitter->settings().lifetimeMin = min;
   emitter->settings().lifetimeMax = max;
@@ -64,8 +67,10 @@ TEST_P(ParticleLifetimeTest, ABurstLivesUntilItsLongestLifetime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lifetimes, ParticleLifetimeTest,
-                         ::testing::Values(LifetimeCase{0.5f, 0.5f}, LifetimeCase{0.5f, 1.0f},
-                                           LifetimeCase{0.1f, 2.0f}));
+                         ::testing::Values(LifetimeCase{"one for all", 0.5f, 0.5f},
+                                           LifetimeCase{"half to one second", 0.5f, 1.0f},
+                                           LifetimeCase{"tenth to two seconds", 0.1f, 2.0f}),
+                         test::ByName);
 
 TEST_F(ParticleEmitterTest, GravityPullsDown) {
   emitter->settings() = Still(5);
@@ -130,7 +135,9 @@ TEST_F(ParticleEmitterTest, TheStartColourBelongsToEachBurst) {
 }
 
 struct ConeCase {
-  float direction, angle;
+  const char* name;
+  float direction, angle;  // degrees, anticlockwise from +x
+  friend std::ostream& operator<<(std::ostream& os, const ConeCase& c) { return os << c.name; }
 };
 
 class ParticleConeTest : public ParticleEmitterTest, public ::testing::WithParamInterface<ConeCase> {};
@@ -154,7 +161,9 @@ TEST_P(ParticleConeTest, DirectionsStayInTheCone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cones, ParticleConeTest,
-                         ::testing::Values(ConeCase{90, 0}, ConeCase{0, 90}, ConeCase{-135, 30}, ConeCase{45, 360}));
+                         ::testing::Values(ConeCase{"straight up", 90, 0}, ConeCase{"right, quarter turn wide", 0, 90},
+                                           ConeCase{"down left, narrow", -135, 30}, ConeCase{"full circle", 45, 360}),
+                         test::ByName);
 
 TEST_F(ParticleEmitterTest, ADiscSpreadsTheBirthplaces) {
   emitter->settings().radius = 0.5f;
@@ -182,7 +191,8 @@ TEST_P(ParticleSpaceTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
   EXPECT_TRUE(test::VectorNear(emitter->WorldPositionOf(emitter->particles()[0]), expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(WorldAndLocal, ParticleSpaceTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WorldAndLocal, ParticleSpaceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "World" : "Local"; });
 
 TEST_F(ParticleEmitterTest, WhenFullTheOldestParticlesMakeRoom) {
   emitter->settings() = Still(5);
@@ -224,7 +234,8 @@ TEST_P(ParticleFrameOrderTest, ABurstStartsMovingInTheNextFrame) {
   for (const auto& p : emitter->particles()) EXPECT_NEAR(p.age, kDt, 1e-6f);
 }
 
-INSTANTIATE_TEST_SUITE_P(EmitterFirstAndLast, ParticleFrameOrderTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EmitterFirstAndLast, ParticleFrameOrderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EmitterFirst" : "EmitterLast"; });
 
 TEST_F(ParticleEmitterTest, ACloneCopiesTheSettingsNotTheParticles) {
   emitter->settings().burstCount = 7;

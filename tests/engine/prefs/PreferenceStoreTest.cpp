@@ -15,6 +15,7 @@
 
 #include "engine/app/Log.h"
 #include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST(PreferenceStore, AKeyHoldsOneTypeAndTheOtherReadsDefault) {
 struct BadFile {
   const char* name;
   const char* text;
+  friend std::ostream& operator<<(std::ostream& os, const BadFile& c) { return os << c.name; }
 };
 
 class PreferenceStoreBadFile : public testing::TestWithParam<BadFile> {};
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFile{"List", R"({"best": [1]})"}, BadFile{"PastIntRange", R"({"best": 2147483648})"},
                     BadFile{"BelowIntRange", R"({"best": -2147483649})"},
                     BadFile{"BadUtf8", "{\"continuedata\": \"\xff\xfe\"}"}),
-    [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+    test::ByName);
 
 TEST(PreferenceStore, EachBadFileKeepsItsOwnName) {
   test::TempFolder tmp;
@@ -199,9 +201,14 @@ TEST(PreferenceStore, AFailedSaveIsLoggedAndTheValueKept) {
 // Write number i of the crash test: one of a few keys gets i, as an int or as a string that
 // grows with i, so every value tells which write made it.
 std::pair<std::string, json> CrashWrite(int i) {
-  const std::string key = "k" + std::to_string(i % 5);
+  // Appended piece by piece: g++ 12 at -O2 takes `"k" + std::to_string(...)` for an overlapping copy.
+  std::string key = "k";
+  key += std::to_string(i % 5);
   if (i % 2 == 0) return {key, i};
-  return {key, std::to_string(i) + ":" + std::string(static_cast<std::size_t>(i % 3000), 'a' + i % 26)};
+  std::string text = std::to_string(i);
+  text += ':';
+  text.append(static_cast<std::size_t>(i % 3000), static_cast<char>('a' + i % 26));
+  return {key, text};
 }
 
 int WriteNumber(const json& value) {

@@ -4,14 +4,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualApp.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/routine/FreedFlag.h"
 #include "engine/routine/Routine.h"
+#include "support/CaseName.h"
 
 namespace engine {
 namespace {
@@ -91,10 +94,12 @@ TEST_F(Routines, RoutineWithoutWaitEndsInsideStart) {
 }
 
 struct WaitCase {
+  const char* name;
   float dt;
   float seconds;
   int framesBefore;       // frames run before the routine starts
   std::uint64_t resumeOn;  // the frame it resumes in
+  friend std::ostream& operator<<(std::ostream& os, const WaitCase& c) { return os << c.name; }
 };
 
 class WaitSecondsTiming : public Routines, public ::testing::WithParamInterface<WaitCase> {};
@@ -114,13 +119,14 @@ TEST_P(WaitSecondsTiming, ResumesInTheFirstFrameWhenTheTimeHasPassed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WaitSecondsTiming,
-    ::testing::Values(WaitCase{0.25f, 0.7f, 0, 3},    // 0.75 s is the first reading past 0.7 s
-                      WaitCase{0.25f, 0.7f, 2, 5},    // the same, begun in frame 2
-                      WaitCase{0.25f, 0.75f, 0, 3},   // exactly on a frame
-                      WaitCase{0.01f, 0.7f, 0, 70},   // 70 x 0.01f falls a hair short of 0.7f
-                      WaitCase{0.01f, 0.7f, 13, 83},
-                      WaitCase{0.5f, 0.1f, 0, 1},     // a short wait still takes a frame
-                      WaitCase{0.1f, 0.0f, 4, 5}));   // so does a zero wait
+    ::testing::Values(WaitCase{"first reading past", 0.25f, 0.7f, 0, 3},  // 0.75 s is the first reading past 0.7 s
+                      WaitCase{"begun later", 0.25f, 0.7f, 2, 5},         // the same, begun in frame 2
+                      WaitCase{"exactly on a frame", 0.25f, 0.75f, 0, 3},
+                      WaitCase{"small steps", 0.01f, 0.7f, 0, 70},  // 70 x 0.01f falls a hair short of 0.7f
+                      WaitCase{"small steps begun later", 0.01f, 0.7f, 13, 83},
+                      WaitCase{"short wait", 0.5f, 0.1f, 0, 1},  // a short wait still takes a frame
+                      WaitCase{"zero wait", 0.1f, 0.0f, 4, 5}),  // so does a zero wait
+    test::ByName);
 
 Routine NextFrameTwiceInOneStep(Frames* frames) {
   frames->push_back(Time::frameCount());
@@ -250,6 +256,19 @@ TEST_F(Routines, RoutineOnADestroyedObjectNeverStarts) {
   EXPECT_FALSE(scheduler().IsRunning(h));
   EXPECT_EQ(probe.steps, 0);
   EXPECT_EQ(scheduler().liveCount(), 0u);
+}
+
+TEST_F(Routines, RoutineOnAnInactiveObjectNeverStartsAndIsLogged) {
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&](std::string_view line) { lines.emplace_back(line); });
+  owner->gameObject().SetActive(false);
+  const RoutineHandle h = owner->StartRoutine(Guarded(&probe));
+  engine::Log::SetListener({});
+  EXPECT_FALSE(scheduler().IsRunning(h));
+  EXPECT_EQ(probe.steps, 0);
+  EXPECT_EQ(scheduler().liveCount(), 0u);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("is inactive"), std::string::npos) << lines[0];
 }
 
 Routine Child(Log* log, bool* freed, int waits) {

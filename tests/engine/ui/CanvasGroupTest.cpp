@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine::ui {
 namespace {
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanvasGroupIsShown,
                                            ShownCase{"itself hidden", true, false, 1, 1, true, false},
                                            ShownCase{"panel faded out", true, true, 0, 1, true, false},
                                            ShownCase{"box faded out", true, true, 1, 0, true, false},
-                                           ShownCase{"faded group disabled", true, true, 1, 0, false, true}));
+                                           ShownCase{"faded group disabled", true, true, 1, 0, false, true}),
+                         test::ByName);
 
 }  // namespace
 }  // namespace engine::ui

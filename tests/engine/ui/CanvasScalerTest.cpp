@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine::ui {
 namespace {
@@ -30,13 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasScalerScale,
     ::testing::Values(ScaleCase{"reference, width", {1080, 1920}, 0, 1}, ScaleCase{"reference, height", {1080, 1920}, 1, 1},
                       ScaleCase{"half, width", {540, 960}, 0, 0.5f}, ScaleCase{"half, height", {540, 960}, 1, 0.5f},
-                      ScaleCase{"3:4, width", {1536, 2048}, 0, 1536.0f / 1080},
-                      ScaleCase{"3:4, height", {1536, 2048}, 1, 2048.0f / 1920},
-                      ScaleCase{"3:4, half way is the geometric mean", {1536, 2048}, 0.5f,
+                      ScaleCase{"3 by 4, width", {1536, 2048}, 0, 1536.0f / 1080},
+                      ScaleCase{"3 by 4, height", {1536, 2048}, 1, 2048.0f / 1920},
+                      ScaleCase{"3 by 4, half way is the geometric mean", {1536, 2048}, 0.5f,
                                 std::sqrt(1536.0f / 1080 * 2048.0f / 1920)},
                       ScaleCase{"tall phone, width", {1080, 2340}, 0, 1},
                       ScaleCase{"landscape, height", {1920, 1080}, 1, 0.5625f},
-                      ScaleCase{"no screen", {0, 0}, 0, 1}));
+                      ScaleCase{"no screen", {0, 0}, 0, 1}),
+    test::ByName);
 
 class CanvasSize : public test::UiFixture {};
 

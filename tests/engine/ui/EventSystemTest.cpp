@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tap.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine::ui {
 namespace {
@@ -103,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                    t.panel->SetEnabled(false);
                  }, false},
         OverCase{"panel hidden", [](EventSystemTest& t) { t.panel->gameObject().SetActive(false); }, false},
-        OverCase{"canvas disabled", [](EventSystemTest& t) { t.canvas->SetEnabled(false); }, false}));
+        OverCase{"canvas disabled", [](EventSystemTest& t) { t.canvas->SetEnabled(false); }, false}),
+    test::ByName);
 
 }  // namespace
 }  // namespace engine::ui

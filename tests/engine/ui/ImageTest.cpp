@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine::ui {
 namespace {
@@ -100,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"sprite from the bottom", Look::Sprite, kUp, 1.0f / 3, 100, 70, true},
                       FillCase{"sprite, above a third", Look::Sprite, kUp, 1.0f / 3, 100, 63, false},
                       FillCase{"sliced, half", Look::Sliced, kAcross, 0.5f, 95, 50, true},
-                      FillCase{"sliced, past half", Look::Sliced, kAcross, 0.5f, 105, 50, false}));
+                      FillCase{"sliced, past half", Look::Sliced, kAcross, 0.5f, 105, 50, false}),
+    test::ByName);
 
 TEST_F(ImageDrawing, TintAndGroupAlphaMultiply) {
   bar->SetColor({1, 0, 0, 0.5f});

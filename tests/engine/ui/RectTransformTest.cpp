@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace engine::ui {
 namespace {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The pivot picks the anchor point inside the anchors' box as well as the element's corner.
         PlaceCase{"left column, pivot bottom-left", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 200}},
         PlaceCase{"left column, pivot top-right", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {1, 1}, {100, 200}, {100, 200}},
-        PlaceCase{"parent seen from its centre", kCentred, {1, 1}, {1, 1}, {-40, -40}, {20, 20}, {.5f, .5f}, {160, 60}, {20, 20}}));
+        PlaceCase{"parent seen from its centre", kCentred, {1, 1}, {1, 1}, {-40, -40}, {20, 20}, {.5f, .5f}, {160, 60}, {20, 20}}),
+    test::ByName);
 
 class RectTransformOnCanvas : public test::UiFixture {};
 

@@ -18,6 +18,7 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/ui/InGameScript.h"
+#include "support/CaseName.h"
 
 namespace octile {
 namespace {
@@ -206,6 +207,7 @@ struct HelpCase {
   std::array<std::optional<Types>, 3> pieces;  // none: an empty slot
   bool markersBefore;                         // a hint is up before the check
   std::size_t markersAfter;
+  friend std::ostream& operator<<(std::ostream& os, const HelpCase& c) { return os << c.name; }
 };
 
 class NextViewerControlHelpTest : public NextViewerControlTest, public ::testing::WithParamInterface<HelpCase> {};
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"TwoUndimmedLeaveTheMarkers", {Types::I1, Types::O0, std::nullopt}, true, 1},
                       HelpCase{"TwoUndimmedShowNone", {Types::I1, Types::O0, std::nullopt}, false, 0},
                       HelpCase{"EmptyRack", {std::nullopt, std::nullopt, std::nullopt}, true, 0}),
-    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+    test::ByName);
 
 }  // namespace
 }  // namespace octile

@@ -15,7 +15,9 @@
 #include "game/board/Grid.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Types.h"
 #include "game/settings/GameDefine.h"
+#include "support/CaseName.h"
 
 namespace octile {
 namespace {
@@ -47,6 +49,7 @@ struct TurnCase {
   Types type;
   int dealt;
   int rotateTime;
+  friend std::ostream& operator<<(std::ostream& os, const TurnCase& c) { return os << TypeName(c.type); }
 };
 
 class NextViewerTurnTest : public NextViewerTest, public ::testing::WithParamInterface<TurnCase> {};
@@ -72,7 +75,8 @@ TEST_P(NextViewerTurnTest, OnlyTurnableKindsKeepTheirDealtTurns) {
 INSTANTIATE_TEST_SUITE_P(Kinds, NextViewerTurnTest,
                          ::testing::Values(TurnCase{Types::O0, 3, 0}, TurnCase{Types::O1, 2, 0},
                                            TurnCase{Types::I3, 1, 0}, TurnCase{Types::L0, 3, 3},
-                                           TurnCase{Types::I1, 0, 0}, TurnCase{Types::Plus, 2, 2}));
+                                           TurnCase{Types::I1, 0, 0}, TurnCase{Types::Plus, 2, 2}),
+                         [](const auto& info) { return std::string(TypeName(info.param.type)); });
 
 TEST_F(NextViewerTest, AQuarterTurnMakesAHorizontalBarGrowDownward) {
   ShowPiece(0, Types::I1, 1);
@@ -142,9 +146,11 @@ TEST_F(NextViewerTest, AnEmptySlotIsNeverMarked) {
 }
 
 struct PressCase {
+  const char* name;
   NextViewer::State slot;
   MainState::State game;
   bool picked;
+  friend std::ostream& operator<<(std::ostream& os, const PressCase& c) { return os << c.name; }
 };
 
 class NextViewerPressTest : public NextViewerTest, public ::testing::WithParamInterface<PressCase> {};
@@ -170,11 +176,12 @@ TEST_P(NextViewerPressTest, PressPicksUpOnlyAShownPieceInPlay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NextViewerPressTest,
-    ::testing::Values(PressCase{NextViewer::State::Show, MainState::State::Ingame, true},
-                      PressCase{NextViewer::State::Hide, MainState::State::Ingame, false},
-                      PressCase{NextViewer::State::Show, MainState::State::Pause, false},
-                      PressCase{NextViewer::State::Show, MainState::State::GameOver, false},
-                      PressCase{NextViewer::State::Show, MainState::State::Waiting, false}));
+    ::testing::Values(PressCase{"shown in game", NextViewer::State::Show, MainState::State::Ingame, true},
+                      PressCase{"hidden in game", NextViewer::State::Hide, MainState::State::Ingame, false},
+                      PressCase{"shown paused", NextViewer::State::Show, MainState::State::Pause, false},
+                      PressCase{"shown at game over", NextViewer::State::Show, MainState::State::GameOver, false},
+                      PressCase{"shown waiting", NextViewer::State::Show, MainState::State::Waiting, false}),
+    test::ByName);
 
 TEST_F(NextViewerTest, PressDuringTheGrowInPicksThePieceUpAtFullSize) {
   Deal(0, Types::I1, 0);

@@ -19,6 +19,7 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/PattemCreater.h"
+#include "support/CaseName.h"
 
 namespace octile {
 namespace {
@@ -72,9 +73,11 @@ TEST_F(PlaneViewTest, PieceHeldAboveThePointerSnapsToTheNearestCell) {
 }
 
 struct SnapCase {
+  const char* name;
   engine::Vector2 anchor;
   int row;
   int col;
+  friend std::ostream& operator<<(std::ostream& os, const SnapCase& c) { return os << c.name; }
 };
 
 class PlaneViewSnapTest : public PlaneViewTest, public ::testing::WithParamInterface<SnapCase> {};
@@ -90,8 +93,11 @@ TEST_P(PlaneViewSnapTest, HalvesRoundToEven) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaneViewSnapTest,
-                         ::testing::Values(SnapCase{{2.5f, 3.5f}, 4, 2}, SnapCase{{1.5f, 0.5f}, 0, 2},
-                                           SnapCase{{4.49f, 5.51f}, 6, 4}, SnapCase{{6.5f, 6.5f}, 6, 6}));
+                         ::testing::Values(SnapCase{"column down, row up", {2.5f, 3.5f}, 4, 2},
+                                           SnapCase{"column up, row down", {1.5f, 0.5f}, 0, 2},
+                                           SnapCase{"just off the halves", {4.49f, 5.51f}, 6, 4},
+                                           SnapCase{"both down", {6.5f, 6.5f}, 6, 6}),
+                         test::ByName);
 
 TEST_F(PlaneViewTest, ReleaseInTheSameFrameAsAMoveDropsAtTheNewCell) {
   ShowPiece(0, Types::O0);
@@ -125,6 +131,7 @@ struct RefusedCase {
   bool occupied;          // (3, 3) holds a block
   int framesBeforeDrop;   // after the press
   engine::Vector2 anchor; // where the piece's cell is held
+  friend std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
 };
 
 class PlaneViewRefusedTest : public PlaneViewTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -163,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"OffTheBoard", false, 10, {3.5f, 12}},
                       RefusedCase{"OnABlock", true, 10, {3, 3}},
                       RefusedCase{"WhileGrowing", false, 1, {3, 3}}),
-    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    test::ByName);
 
 TEST_F(PlaneViewTest, PlacedPieceBecomesBoardCellsAndEmptiesItsSlot) {
   ShowPiece(0, Types::L0, 0);
