@@ -144,6 +144,7 @@ void App::Quit(int exitCode) {
 
 bool App::SaveScreenshot(const std::string& path) {
   if (!platform_) return false;
+  renderSystem_->RenderFrame(scenes_.running());
   return platform_->SaveScreenshot(path);
 }
 

@@ -77,7 +77,8 @@ class App {
 
   // Saved as PNG while the next frame is drawn, before it is presented.
   void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
-  // The frame last drawn, now.
+  // Saved now: the scenes drawn as they stand, without presenting. Between two frames that is
+  // the frame last shown (a window's back buffer is not kept once presented, so it is redrawn).
   bool SaveScreenshot(const std::string& path);
   // Engine fields of the state snapshot, merged with the game's own.
   nlohmann::json StateSnapshot() const;

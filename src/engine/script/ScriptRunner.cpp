@@ -178,7 +178,9 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       app.SendPause(false);
       break;
     case Kind::Screenshot:
-      app.RequestScreenshot(command.path);
+      // Now, in order with the other commands of the frame: the frame last drawn, which is
+      // also what a `state` here describes.
+      app.SaveScreenshot(command.path);
       break;
     case Kind::State:
       WriteState(command.path, app);

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "engine/app/App.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "support/TempFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/script/RunOctile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -245,24 +252,61 @@ TEST_F(ScriptRunnerFrames, ABadStreamedLineQuitsWithCodeTwo) {
   EXPECT_TRUE(runner_->ended());
 }
 
-TEST(ScriptRunnerScreenshot, IsSavedAsTheFrameIsDrawn) {
+// Clears the screen red until the pointer goes down, blue from then on.
+class PaintOnPress : public engine::ComponentT<PaintOnPress> {
+ public:
+  explicit PaintOnPress(engine::Camera* camera) : camera_(camera) {}
+  void Update() override {
+    if (Input::pressBegan()) camera_->SetBackgroundColor(engine::Color(0, 0, 1));
+  }
+
+ private:
+  engine::Camera* camera_;
+};
+
+TEST(ScriptRunnerScreenshot, ShowsTheFrameLastDrawnInOrderWithTheOtherCommands) {
   test::TempFolder tmp;
   engine::AppConfig c = LogicConfig(tmp.path());
   c.video = engine::VideoMode::Headless;
+  c.width = 64;
+  c.height = 64;
   c.assetDir = OCTILE_ASSET_DIR;
   c.audio = false;
   App app(c);
   ASSERT_TRUE(app.ok()) << app.startError();
-  std::istringstream in("wait 1\nscreenshot " + (tmp / "shot.png").string() + "\n");
+  app.scenes().Register("Shot", [](engine::Scene& s) {
+    auto* camera = s.CreateObject("Main Camera")->AddComponent<engine::Camera>();
+    camera->SetBackgroundColor(engine::Color(1, 0, 0));
+    s.CreateObject("painter")->AddComponent<PaintOnPress>(camera);
+  });
+  app.scenes().Load("Shot");
+  // Frame 2 opens with a screenshot, the press and another screenshot; frame 3 with a third.
+  std::string script = "wait 1\n";
+  for (const char* line : {"screenshot a.png", "down 5 5", "screenshot b.png", "wait 1", "screenshot c.png"}) {
+    const std::string_view text = line;
+    if (text.starts_with("screenshot ")) (script += "screenshot ") += (tmp / text.substr(11)).string();
+    else script += text;
+    script += '\n';
+  }
+  std::istringstream in(script);
   std::ostringstream out;
   std::string error;
   auto runner = ScriptRunner::Parse(in, error, out);
   ASSERT_NE(runner, nullptr) << error;
   app.SetFrameStartHook([&] { runner->BeginFrame(app); });
   app.Step(1.0f / 60);
-  EXPECT_FALSE(std::filesystem::exists(tmp / "shot.png"));
+  EXPECT_FALSE(std::filesystem::exists(tmp / "a.png"));
   app.Step(1.0f / 60);
-  EXPECT_EQ(tmp.Read("shot.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+  app.Step(1.0f / 60);
+  const struct {
+    const char* file;
+    engine::Color colour;
+  } shots[] = {{"a.png", engine::Color(1, 0, 0)}, {"b.png", engine::Color(1, 0, 0)}, {"c.png", engine::Color(0, 0, 1)}};
+  for (const auto& shot : shots) {
+    const auto image = engine::Image::LoadPNG((tmp / shot.file).string());
+    ASSERT_TRUE(image.has_value()) << shot.file;
+    EXPECT_EQ(image->GetPixel(32, 32), shot.colour) << shot.file;
+  }
 }
 
 // The built game, driven through standard input.
