@@ -383,9 +383,15 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
   const SpriteBorder b = s.border();
   const float lu = (q.p[1] - q.p[0]).Length(), lv = (q.p[3] - q.p[0]).Length();
   if (lu <= 0 || lv <= 0) return;
-  // Borders shrink together when the quad is smaller than they are.
-  const float sx = std::min(1.0f, lu / std::max(1e-6f, (b.left + b.right) * borderScale));
-  const float sy = std::min(1.0f, lv / std::max(1e-6f, (b.top + b.bottom) * borderScale));
+  // Borders shrink together when the quad is smaller than they are. A sprite with nothing
+  // between two borders (a pill whose caps meet) has no middle to stretch: its borders do, so
+  // they always meet.
+  auto fit = [](float length, int lo, int hi, int texels, float scale) {
+    const float drawn = std::max(1e-6f, static_cast<float>(lo + hi) * scale);
+    return lo + hi >= texels ? length / drawn : std::min(1.0f, length / drawn);
+  };
+  const float sx = fit(lu, b.left, b.right, src.w, borderScale);
+  const float sy = fit(lv, b.top, b.bottom, src.h, borderScale);
   const float fu[4] = {0, b.left * borderScale * sx / lu, 1 - b.right * borderScale * sx / lu, 1};
   const float fv[4] = {0, b.top * borderScale * sy / lv, 1 - b.bottom * borderScale * sy / lv, 1};
   const int px[4] = {0, b.left, src.w - b.right, src.w};

@@ -245,6 +245,24 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
   EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());    // outside
 }
 
+TEST_F(GraphicsTest, SlicedSpriteWithoutAMiddleStretchesItsBordersToMeet) {
+  // 4 x 4 px, 2 px borders all round: red on the top half, green on the bottom half.
+  Image img(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) img.SetPixel(x, y, y < 2 ? Color(1, 0, 0) : Color(0, 1, 0));
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& pill = g.CreateSprite(g.CreateTexture(img), {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "pill", {2, 2, 2, 2});
+  engine::SpriteDrawOptions o;
+  o.sliced = true;
+  o.borderScale = 2;  // 4 px borders on screen, 8 px of them across a 12 px tall rect
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.DrawSprite(pill, Rect{4, 20, 40, 12}, Color::White(), o);
+  const Image shot = g.Capture();
+  for (int y = 20; y < 26; ++y) EXPECT_EQ(shot.GetPixel(24, y), Color(1, 0, 0)) << y;
+  for (int y = 26; y < 32; ++y) EXPECT_EQ(shot.GetPixel(24, y), Color(0, 1, 0)) << y;
+}
+
 TEST_F(GraphicsTest, LabelsAreDrawnLastAndRenderedOnce) {
   engine::Graphics& g = t.graphics();
   std::uint64_t renders = 0;

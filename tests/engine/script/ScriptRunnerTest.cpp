@@ -284,7 +284,7 @@ TEST(ScriptRunnerScreenshot, ShowsTheFrameLastDrawnInOrderWithTheOtherCommands) 
   std::string script = "wait 1\n";
   for (const char* line : {"screenshot a.png", "down 5 5", "screenshot b.png", "wait 1", "screenshot c.png"}) {
     const std::string_view text = line;
-    if (text.starts_with("screenshot ")) (script += "screenshot ") += (tmp / text.substr(11)).string();
+    if (text.starts_with("screenshot ")) (script += "screenshot ") += (tmp / std::string(text.substr(11))).string();
     else script += text;
     script += '\n';
   }
