@@ -6,7 +6,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioDevice.h"
@@ -108,7 +107,7 @@ void App::Render() {
   if (!platform_) return;
   renderSystem_->RenderFrame(scenes_.running());
   if (!screenshotPath_.empty()) {
-    if (!platform_->SaveScreenshot(screenshotPath_)) Log::Line("Screenshot not saved: " + screenshotPath_);
+    platform_->SaveScreenshot(screenshotPath_);  // a failure is logged with its reason
     screenshotPath_.clear();
   }
   platform_->Present();

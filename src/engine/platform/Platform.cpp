@@ -151,7 +151,10 @@ void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 bool Platform::SaveScreenshot(const std::string& path) {
   const int w = width(), h = height();
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot) return false;
+  if (!shot) {
+    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
+    return false;
+  }
   if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
     Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
