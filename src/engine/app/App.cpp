@@ -107,7 +107,7 @@ void App::Render() {
   if (!platform_) return;
   renderSystem_->RenderFrame(scenes_.running());
   if (!screenshotPath_.empty()) {
-    platform_->SaveScreenshot(screenshotPath_);  // a failure is logged with its reason
+    screenshotSaved_ = platform_->SaveScreenshot(screenshotPath_);  // a failure is logged with its reason
     screenshotPath_.clear();
   }
   platform_->Present();
@@ -132,7 +132,9 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
       if (next > Clock::now()) std::this_thread::sleep_until(next);
     }
   }
-  if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames)) SaveScreenshot(finalScreenshot);
+  if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames)) screenshotSaved_ = SaveScreenshot(finalScreenshot);
+  // A run asked for a picture that could not be written did not do what it was asked.
+  if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;
 }
 

@@ -64,7 +64,8 @@ class App {
   // One frame whose real duration was `dt` seconds.
   void Step(float dt);
   // Frames until Quit or until `maxFrames` (0: no limit). Returns the exit code.
-  // `finalScreenshot`, when set, is the last frame drawn.
+  // `finalScreenshot`, when set, is the last frame drawn; when it cannot be saved the run
+  // ends with code 1.
   int Run(std::uint64_t maxFrames = 0, const std::string& finalScreenshot = "");
   void Quit(int exitCode = 0);
   bool quitRequested() const { return quit_; }
@@ -108,6 +109,7 @@ class App {
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;
   std::string screenshotPath_;
+  bool screenshotSaved_ = false;  // the last screenshot written, or not
   bool quit_ = false;
   int exitCode_ = 0;
   App* previous_ = nullptr;

@@ -121,4 +121,15 @@ TEST(CommandLineBinary, ABadScriptLineExitsWithCodeTwoNamingTheLine) {
   EXPECT_NE(run.err.find("line 3: down wants 2 arguments (X Y), got 1"), std::string::npos) << run.err;
 }
 
+TEST(CommandLineBinary, AScreenshotThatCannotBeWrittenEndsWithCodeOne) {
+  test::TempFolder tmp;
+  const std::string shot = (tmp / "no-such-folder" / "shot.png").string();
+  const auto run =
+      test::RunOctile({"--headless", "--frames", "3", "--data-dir", tmp.path().string(), "--screenshot", shot});
+  EXPECT_EQ(run.exitCode, 1);
+  std::string message = "Screenshot could not be written to ";
+  message += shot;  // appended: g++ 12 at -O2 takes `"..." + shot` for an overlapping copy
+  EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+}
+
 }  // namespace
