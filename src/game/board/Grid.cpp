@@ -31,14 +31,13 @@ namespace {
 constexpr int kFlyOffTenths = 7;
 constexpr float kFlyOffStep = 0.03f;
 constexpr int kHighestColorToken = 6;  // colours 0..5 are stored as 1..6
-constexpr int kMaxRotateTime = 3;
+constexpr int kTurnsPerRound = 4;  // four quarter turns bring a piece back
 constexpr std::size_t kSlots = 3;
 constexpr char kFieldSeparator = '+';
 constexpr char kTokenEnd = '-';
 
-// A plain decimal of digits only, within int.
+// A decimal within int: digits with an optional leading minus, nothing else (no spaces, no "+").
 std::optional<int> ParseDecimal(std::string_view text) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   int value = 0;
   if (!engine::ParseNumber(text, value)) return std::nullopt;
   return value;
@@ -387,22 +386,21 @@ std::string Grid::SaveString() const {
 }
 
 std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::string& error) const {
+  // Fields are read by position: any past the third slot are never looked at.
   const std::vector<std::string_view> fields = Split(text, kFieldSeparator);
-  if (fields.size() != 2 + kSlots) {
+  if (fields.size() < 2 + kSlots) {
     error = std::to_string(fields.size()) + " fields instead of " + std::to_string(2 + kSlots);
     return std::nullopt;
   }
 
   SavedGame saved;
-  // Every cell token ends in "-", the last one too, so the split leaves one empty part behind.
+  // Every cell token ends in "-", the last one too, so the split leaves an empty part behind.
+  // Only the board's own number of tokens is read; that part and anything after them are not.
   const std::vector<std::string_view> tokens = Split(fields[0], kTokenEnd);
   const std::size_t cellCount = static_cast<std::size_t>(numberRow) * numberCol;
-  if (tokens.size() != cellCount + 1) {
-    error = std::to_string(tokens.size() - 1) + " cell tokens instead of " + std::to_string(cellCount);
-    return std::nullopt;
-  }
-  if (!tokens.back().empty()) {
-    error = "text after the last cell";
+  const std::size_t given = tokens.back().empty() ? tokens.size() - 1 : tokens.size();
+  if (given < cellCount) {
+    error = std::to_string(given) + " cell tokens for " + std::to_string(cellCount) + " cells";
     return std::nullopt;
   }
   for (std::size_t i = 0; i < cellCount; ++i) {
@@ -425,9 +423,10 @@ std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::str
   for (std::size_t k = 0; k < kSlots; ++k) {
     const std::string_view field = fields[2 + k];
     if (field.empty()) continue;
+    // The kind, then its turns; anything after a further "-" is not read.
     const std::vector<std::string_view> parts = Split(field, kTokenEnd);
-    const std::optional<int> turns = parts.size() == 2 ? ParseDecimal(parts[1]) : std::nullopt;
-    if (!turns || *turns > kMaxRotateTime) {
+    const std::optional<int> turns = parts.size() >= 2 ? ParseDecimal(parts[1]) : std::nullopt;
+    if (!turns) {
       error = "rack slot " + std::to_string(k) + " is \"" + std::string(field) + "\"";
       return std::nullopt;
     }
@@ -458,7 +457,7 @@ bool Grid::LoadDataSave() {
   for (int i = 0; i < numberRow; ++i)
     for (int j = 0; j < numberCol; ++j) {
       const int v = saved->cells[static_cast<std::size_t>(i) * numberCol + j];
-      if (v == 0) continue;
+      if (v <= 0) continue;
       CubeUnit* cube =
           pattemCreater->CreateABlockNew({static_cast<float>(j), static_cast<float>(i)}, 1, v - 1);
       cube->cubeColor = v - 1;
@@ -476,7 +475,11 @@ bool Grid::LoadDataSave() {
     const engine::Vector3 at = slot->transform().position();
     std::vector<CubeUnit*> cells = pattemCreater->Create(saved->slots[k]->type, {at.x, at.y}, slot->scale);
     slot->state = NextViewer::State::Show;
-    slot->SetPattem(std::move(cells), saved->slots[k]->type, saved->slots[k]->rotateTime);
+    // Turned within one round only: a huge stored count would spin the cells for seconds. The
+    // slot still records the stored count, as a piece given those turns would.
+    const SavedSlot& stored = *saved->slots[k];
+    slot->SetPattem(std::move(cells), stored.type, stored.rotateTime % kTurnsPerRound);
+    if (!NextViewer::IsNeverTurned(stored.type)) slot->rotateTime = stored.rotateTime;
     slot->FixCenterPos();
     slot->CheckImpossible();
   }

@@ -1,5 +1,7 @@
 #include "game/board/GroundView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -42,7 +44,8 @@ void GroundView::SetPattem(const std::vector<CubeUnit*>& listUnit, int row, int 
 }
 
 void GroundView::HideFromBlock(int fromIndex) {
-  for (std::size_t k = fromIndex; k < listBlock.size(); ++k) {
+  // Below zero means every square, not a wrapped-around index past the end.
+  for (std::size_t k = static_cast<std::size_t>(std::max(fromIndex, 0)); k < listBlock.size(); ++k) {
     if (!check[k]) continue;
     listBlock[k]->transform().SetPosition(vecDown);
     check[k] = false;

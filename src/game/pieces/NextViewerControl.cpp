@@ -54,11 +54,15 @@ void NextViewerControl::GetNewPattems() {
     for (int k = 0; k < kSlots; ++k) SetAllBlockFromList(ListUnit(k));
 
     // Past the bound this deal is the last: every kind is drawn among those that fit as they
-    // will be turned, and never a third O2.
+    // will be turned, and never a third O2. Only that deal needs its turns before its kinds;
+    // an ordinary one draws kinds, then colours (in Create), then turns.
     const bool lastDeal = redraws >= kRedrawBound;
     std::array<int, kSlots> turns{};
-    for (int& n : turns) n = engine::Random::Range(0, kTurns);
+    auto drawTurns = [&turns] {
+      for (int& n : turns) n = engine::Random::Range(0, kTurns);
+    };
     if (lastDeal) {
+      drawTurns();
       const LevelData& band = Factory().GetLevelData(score);
       type0 = DrawKindThatFits(band, turns[0], std::nullopt);
       type1 = DrawKindThatFits(band, turns[1], std::nullopt);
@@ -73,6 +77,7 @@ void NextViewerControl::GetNewPattems() {
     const std::array<Types, kSlots> types{type0, type1, type2};
     for (int k = 0; k < kSlots; ++k)
       ListUnit(k) = Factory().Create(types[k], Flat(listView[k]->transform().position()), listView[k]->scale);
+    if (!lastDeal) drawTurns();
     for (int k = 0; k < kSlots; ++k) listView[k]->SetPattem(ListUnit(k), types[k], turns[k]);
 
     if (lastDeal || (!InvalidAllPattem() && NumberPattemO2(type0, type1, type2) <= 2)) break;

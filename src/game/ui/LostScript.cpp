@@ -109,7 +109,6 @@ void LostScript::PopIn(engine::GameObject* obj) {
 }
 
 void LostScript::Shrink(engine::GameObject* obj) {
-  obj->SetActive(true);
   StartRoutine(EffectControl::Scale(&obj->transform(), kZero, kShrinkDuration, {}));
 }
 
@@ -171,10 +170,14 @@ engine::Routine LostScript::AnimOut() {
   reg.planeViewCrt->SetAllBlock();
   reg.helpCtr->HideAllBlock();
   const std::array<engine::GameObject*, 3> buttons{soundButton, rateButton, moreButton};
+  // The buttons are hidden until they pop in (the demo may leave before), so they are shown to
+  // shrink; the boxes are never hidden, only scaled.
   for (engine::GameObject* button : buttons) {
+    button->SetActive(true);
     Shrink(button);
     co_await WaitSeconds(kButtonStep);
   }
+  playButton->SetActive(true);
   Shrink(playButton);
   co_await WaitSeconds(0.1f);
   Shrink(cup);

@@ -56,7 +56,7 @@ class LostScript : public engine::ComponentT<LostScript> {
   void Next();
   // Shown and scaled to 1 through an overshoot.
   void PopIn(engine::GameObject* obj);
-  // Shown and scaled down to nothing.
+  // Scaled down to nothing.
   void Shrink(engine::GameObject* obj);
 
   int score = 0;

@@ -12,10 +12,14 @@
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/app/StateSnapshot.h"
+#include "game/board/CubeUnit.h"
+#include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/settings/Settings.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/InGameScript.h"
 
 namespace octile {
 namespace {
@@ -41,9 +45,29 @@ class MainSceneTest : public ::testing::Test {
     app_->Step(kFrame);  // Start: preload and the first Reset
   }
 
+  // Frames stepped, after the current one, until every slot of the rack holds a piece.
+  int FramesUntilDealt(float frame) {
+    const NextViewerControl& rack = *MainObjControl::Instant()->nextViewerCtr;
+    int frames = 0;
+    while (rack.listView[0]->state == NextViewer::State::Null) {
+      app_->Step(frame);
+      ++frames;
+      if (frames > 1000) break;
+    }
+    for (const NextViewer* slot : rack.listView) EXPECT_NE(slot->state, NextViewer::State::Null);
+    return frames;
+  }
+
   ::test::TempFolder dataDir_;
   std::unique_ptr<engine::App> app_;
 };
+
+// Row 0 holds two blocks of colour 2; score 57; slot 0 empty, L0 turned once, Plus unturned.
+std::string SavedGame() {
+  std::string text = "3-3-0-0-0-0-0-0-";
+  for (int i = 0; i < 7 * 8; ++i) text += "0-";
+  return text + "+57++L0-1+Plus-0";
+}
 
 TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {
   Open();
@@ -77,6 +101,94 @@ TEST_F(MainSceneTest, FirstPiecesAreDealtSevenTenthsOfASecondAfterReset) {
   }
   EXPECT_EQ(frames, 1 + 14) << "0.7 s at 0.05 s frames";
   for (const NextViewer* slot : rack.listView) EXPECT_NE(slot->state, NextViewer::State::Null);
+}
+
+TEST_F(MainSceneTest, TheFirstDealWaitsSevenTenthsOfAScaledSecond) {
+  const struct {
+    float frame;
+    float timeScale;
+    int frames;
+  } cases[] = {
+      {1.0f / 60, 1, 42},
+      {0.05f, 0.5f, 28},  // scaled time: 1.4 s of frames
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frame);
+    Open();
+    app_->scenes().Load("MainScene");
+    app_->Step(c.frame);  // Start: preload and the first Reset
+    engine::Time::SetTimeScale(c.timeScale);
+    EXPECT_EQ(FramesUntilDealt(c.frame), c.frames);
+    app_.reset();
+  }
+}
+
+TEST_F(MainSceneTest, TheFirstGameShowsTheHudAtOnce) {
+  StartGame();
+  const InGameScript& hud = *MainCanvas::Main()->inGameScript;
+  EXPECT_TRUE(hud.gameObject().activeSelf());
+  EXPECT_EQ(hud.group->alpha(), 1.0f);
+  EXPECT_EQ(hud.scoreInt, 0);
+}
+
+TEST_F(MainSceneTest, ASavedGameComesBackAtOnceWithoutTheWaveOrADeal) {
+  Open();
+  Settings::SetContinue(1);
+  Settings::SetContinueData(SavedGame());
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
+
+  MainObjControl& reg = *MainObjControl::Instant();
+  EXPECT_EQ(MainState::state, MainState::State::Ingame);
+  EXPECT_FALSE(reg.screenCtr->gridMoving) << "no opening wave";
+  EXPECT_EQ(reg.screenCtr->grid[63]->transform().localScale().x, 0.63f);
+  EXPECT_EQ(Settings::GetContinue(), 0);
+  ASSERT_NE(reg.grid->grid[0][0], nullptr);
+  ASSERT_NE(reg.grid->grid[0][1], nullptr);
+  EXPECT_EQ(reg.grid->grid[0][0]->cubeColor, 2);
+  EXPECT_EQ(reg.grid->grid[0][2], nullptr);
+  EXPECT_EQ(MainCanvas::Main()->inGameScript->scoreInt, 57);
+
+  const NextViewerControl& rack = *reg.nextViewerCtr;
+  for (int i = 0; i < 60; ++i) app_->Step(kFrame);  // well past the 0.7 s of a first deal
+  EXPECT_EQ(rack.listView[0]->state, NextViewer::State::Null) << "nothing was dealt";
+  EXPECT_TRUE(rack.listView[0]->listBlock.empty());
+  EXPECT_EQ(rack.listView[1]->myType, Types::L0);
+  EXPECT_EQ(rack.listView[2]->myType, Types::Plus);
+}
+
+TEST_F(MainSceneTest, ASavedGameThatCannotBeReadStartsANewOne) {
+  Open();
+  Settings::SetContinue(1);
+  Settings::SetContinueData("not a saved game");
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
+  EXPECT_EQ(Settings::GetContinue(), 0);
+  EXPECT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving);
+  EXPECT_EQ(FramesUntilDealt(kFrame), 14);
+}
+
+TEST_F(MainSceneTest, ResetForANewGameIsAlwaysIngameAndDealsAfterTheDelay) {
+  StartGame();
+  FramesUntilDealt(kFrame);
+  for (int i = 0; i < 40; ++i) app_->Step(kFrame);  // the opening wave is over
+  MainObjControl& reg = *MainObjControl::Instant();
+  InGameScript& hud = *MainCanvas::Main()->inGameScript;
+  for (MainState::State from : {MainState::State::GameOver, MainState::State::Pause, MainState::State::Waiting,
+                                MainState::State::Home, MainState::State::Exit}) {
+    SCOPED_TRACE(MainState::Name(from));
+    // What the game-over retry leaves behind: an empty board and rack.
+    reg.grid->SetAllBlock();
+    reg.nextViewerCtr->SetAllBlock();
+    MainState::state = from;
+    MainCanvas::Main()->Reset(true);
+    EXPECT_EQ(MainState::state, MainState::State::Ingame);
+    EXPECT_TRUE(reg.screenCtr->gridMoving) << "the board opens with the wave again";
+    EXPECT_LT(hud.group->alpha(), 1.0f) << "the HUD fades in";
+    EXPECT_EQ(FramesUntilDealt(kFrame), 14);
+    for (int i = 0; i < 40; ++i) app_->Step(kFrame);
+    EXPECT_EQ(hud.group->alpha(), 1.0f);
+  }
 }
 
 TEST_F(MainSceneTest, OpeningWaveGrowsTilesDiagonalByDiagonal) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -155,23 +156,22 @@ TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
     const char* name;
     std::string text;
   };
+  // Appended rather than `"x" + ...`: g++ 12 at -O2 takes that for an overlapping copy (-Wrestrict).
   const Case cases[] = {
-      {"a cell token that is no number", "x" + kExample.substr(1)},
+      {"a cell token that is no number", std::string("x").append(kExample, 1)},
       {"an empty cell token", kExample.substr(1)},
       {"a cell token with a space", " " + kExample},
       {"63 cell tokens", kExample.substr(2)},
-      {"65 cell tokens", "0-" + kExample},
-      {"text after the last cell", cells + "7" + tail},
-      {"colour token 7", "7" + kExample.substr(1)},
+      {"63 cell tokens and no dash after the last", cells.substr(2, cells.size() - 3) + tail},
+      {"colour token 7", std::string("7").append(kExample, 1)},
       {"four fields", cells + "+57++L0-1"},
-      {"six fields", kExample + "+"},
       {"a score that is no number", cells + "+5x7++L0-1+Plus-0"},
+      {"a score with a space", cells + "+ 57++L0-1+Plus-0"},
       {"an empty score", cells + "+++L0-1+Plus-0"},
       {"a score beyond int", cells + "+99999999999++L0-1+Plus-0"},
       {"a rotation that is no number", cells + "+57++L0-a+Plus-0"},
-      {"rotation 4", cells + "+57++L0-4+Plus-0"},
+      {"a rotation beyond int", cells + "+57++L0-4294967296+Plus-0"},
       {"a slot without rotation", cells + "+57++L0+Plus-0"},
-      {"a slot with two rotations", cells + "+57++L0-1-1+Plus-0"},
       {"no piece in the rack", cells + "+57+++"},
   };
   for (const Case& k : cases) {
@@ -187,6 +187,83 @@ TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
     ASSERT_EQ(logLines.size(), logged + 1);
     EXPECT_EQ(logLines.back().rfind("Continue data not restored: ", 0), 0u) << logLines.back();
   }
+}
+
+// Cells, fields and a slot's parts are read by position; whatever follows the ones read is
+// never looked at.
+TEST_F(GridSaveTest, WhatFollowsTheReadPartsIsIgnored) {
+  const std::string cells = kExample.substr(0, kExample.find('+'));
+  const std::string tail = "+57++L0-1+Plus-0";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a 65th cell token", cells + "3-" + tail},
+      {"text after the last cell", cells + "7" + tail},
+      {"no dash after the last cell", cells.substr(0, cells.size() - 1) + tail},
+      {"six fields", kExample + "+"},
+      {"seven fields", kExample + "+x+9"},
+      {"a slot with two rotations", cells + "+57++L0-1-3+Plus-0"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Store(k.text);
+    ASSERT_TRUE(grid->LoadDataSave());
+    EXPECT_EQ(Settings::GetContinueData(), "");
+    EXPECT_EQ(Occupied(), 2u);
+    for (int c : {0, 1}) {
+      ASSERT_NE(grid->grid[0][c], nullptr);
+      EXPECT_EQ(grid->grid[0][c]->cubeColor, 2);
+    }
+    EXPECT_EQ(hud->scoreInt, 57);
+    EXPECT_EQ(slots[0]->state, NextViewer::State::Null);
+    EXPECT_EQ(slots[1]->myType, Types::L0);
+    EXPECT_EQ(slots[1]->rotateTime, 1);
+    EXPECT_EQ(slots[2]->myType, Types::Plus);
+    EXPECT_EQ(slots[2]->rotateTime, 0);
+    grid->SetAllBlock();
+    rack->SetAllBlock();
+    hud->Reset();
+  }
+}
+
+TEST_F(GridSaveTest, ANegativeScoreIsRestoredAsWritten) {
+  Store(kExample.substr(0, kExample.find('+')) + "+-5++L0-1+Plus-0");
+  ASSERT_TRUE(grid->LoadDataSave());
+  EXPECT_EQ(hud->scoreInt, -5);
+  EXPECT_EQ(ScoreLabel(), "-5");
+}
+
+// Four quarter turns bring a piece back: a stored count past one round gives the cells of the
+// count within one round (a huge count comes back at once), and the slot keeps the count.
+TEST_F(GridSaveTest, ATurnCountPastOneRoundIsKeptAndTurnsWithinOne) {
+  const std::string cells = kExample.substr(0, kExample.find('+'));
+  const auto restoreL0 = [&](const std::string& turns) {
+    grid->SetAllBlock();
+    rack->SetAllBlock();
+    Store(cells + "+57++L0-" + turns + "+O0-5");
+    EXPECT_TRUE(grid->LoadDataSave());
+    std::vector<std::pair<int, int>> shape;
+    for (const CubeUnit* u : slots[1]->listBlock) shape.emplace_back(u->indexRow, u->indexCol);
+    return shape;
+  };
+  struct Case {
+    const char* turns;
+    int rotateTime;
+    const char* withinOne;
+  };
+  const Case cases[] = {{"4", 4, "0"}, {"7", 7, "3"}, {"2147483646", 2147483646, "2"}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.turns);
+    const auto shape = restoreL0(k.turns);
+    EXPECT_EQ(slots[1]->rotateTime, k.rotateTime);
+    EXPECT_EQ(slots[2]->myType, Types::O0);
+    EXPECT_EQ(slots[2]->rotateTime, 0);  // a kind that never turns keeps no count
+    EXPECT_EQ(shape, restoreL0(k.withinOne));
+  }
+  // The turns within one round do differ, so the comparison above tells them apart.
+  EXPECT_NE(restoreL0("1"), restoreL0("0"));
 }
 
 TEST_F(GridSaveTest, TheFlagWithAnEmptyStringStartsANewGame) {

@@ -92,5 +92,23 @@ TEST_F(GroundViewTest, HidingFromPastTheEndDoesNothing) {
   EXPECT_EQ(At(2), engine::Vector3(2, 0, 0));
 }
 
+TEST_F(GroundViewTest, HideFromBlockParksEverySquareFromTheIndexOn) {
+  struct Case {
+    int fromIndex;
+    int leftInUse;
+  };
+  // A three-square ghost in a pool of nine.
+  const Case cases[] = {{12, 3}, {9, 3}, {3, 3}, {2, 2}, {1, 1}, {0, 0}, {-1, 0}};
+  for (const Case& c : cases) {
+    ghost->SetPattem(Bar(3, 1), 0, 0);
+    ghost->HideFromBlock(c.fromIndex);
+    EXPECT_EQ(InUse(), c.leftInUse) << c.fromIndex;
+    for (int k = 0; k < 3; ++k) {
+      const engine::Vector3 expected = k < c.leftInUse ? engine::Vector3(k, 0, 0) : engine::Vector3(0, -100, 0);
+      EXPECT_EQ(At(k), expected) << c.fromIndex << " / " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace octile

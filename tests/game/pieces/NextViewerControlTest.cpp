@@ -6,17 +6,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
 
+#include "engine/app/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorNear.h"
 #include "game/GameFixture.h"
 #include "game/app/MainState.h"
+#include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewer.h"
+#include "game/pieces/PattemCreater.h"
 #include "game/ui/InGameScript.h"
 #include "support/CaseName.h"
 
@@ -115,6 +119,29 @@ TEST_F(NextViewerControlTest, PastTheBoundTheBandStillWeighsTheKindsThatFit) {
   for (int deal = 0; deal < 5; ++deal) {
     rack->ReSetNewPattems();
     EXPECT_EQ(Kinds(), (std::array<Types, 3>{Types::O1, Types::O1, Types::O1}));
+  }
+}
+
+TEST_F(NextViewerControlTest, ADealDrawsItsKindsThenItsColoursThenItsTurns) {
+  // Kinds that are always turned, on an empty board: the first draw is accepted.
+  UseTable({Types::I0, Types::I1, Types::L0, Types::T0, Types::Z0}, {1, 1, 1, 1, 1});
+  BuildGame();
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    engine::Random::Seed(seed);
+    rack->ReSetNewPattems();
+    engine::Random::Seed(seed);
+    std::array<Types, 3> kinds{};
+    std::array<int, 3> colours{};
+    std::array<int, 3> turns{};
+    for (Types& kind : kinds) kind = factory->GetFixedRandomType(0);
+    for (int& colour : colours) colour = engine::Random::Range(0, 6);
+    for (int& turn : turns) turn = engine::Random::Range(0, 4);
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", slot " << k);
+      EXPECT_EQ(slots[k]->myType, kinds[k]);
+      EXPECT_EQ(slots[k]->listBlock.front()->cubeColor, colours[k]);
+      EXPECT_EQ(slots[k]->rotateTime, turns[k]);
+    }
   }
 }
 

@@ -139,6 +139,19 @@ TEST_F(NextViewerTest, DimsWhileItFitsNowhereAndBrightensWhenItFitsAgain) {
   EXPECT_FLOAT_EQ(Alpha(cell), GameDefine::pattemLightAlpha);
 }
 
+TEST_F(NextViewerTest, EmptyingTheSlotEndsItsFadeSoTheNextPieceIsNotDimmed) {
+  ShowPiece(0, Types::O1);
+  FillBoardExcept({{0, 0}, {7, 7}});
+  slots[0]->CheckImpossible();
+  Step(2);
+  ASSERT_GT(Alpha(slots[0]->listBlock[0]), GameDefine::pattemDarkAlpha);  // still fading
+  grid->SetAllBlock();
+  slots[0]->SetAllBlock();
+  slots[0]->state = NextViewer::State::Null;
+  ShowPiece(0, Types::O1);  // outlasts the old fade
+  for (const CubeUnit* cell : slots[0]->listBlock) EXPECT_FLOAT_EQ(Alpha(cell), GameDefine::pattemLightAlpha);
+}
+
 TEST_F(NextViewerTest, AnEmptySlotIsNeverMarked) {
   FillBoardExcept({});
   slots[2]->CheckImpossible();

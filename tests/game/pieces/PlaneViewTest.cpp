@@ -126,6 +126,63 @@ TEST_F(PlaneViewTest, PreviewIsWorkedOutOncePerTargetCell) {
   EXPECT_EQ(grid->listFill.front().cubeRow, 1);
 }
 
+TEST_F(PlaneViewTest, ARefusedCellTakesBackTheGhostAndThePreview) {
+  // Row 0 lacks only column 3: an O0 there completes it.
+  for (int c = 0; c < 8; ++c)
+    if (c != 3) Occupy(0, c);
+  ShowPiece(0, Types::O0);
+  const engine::Vector2 pointer = DragTo(0, 0, 3);
+  const CubeUnit* held = drag->listBlock.front();
+  ASSERT_EQ(grid->listFill.size(), 7u);
+  EXPECT_EQ(held->ID, CubeUnit::kPreview);
+  EXPECT_TRUE(test::VectorNear(Ghost(0), {3, 0, 0}));
+
+  PointerTo(pointer + engine::Vector2{-1, 0});  // over the block on (0, 2)
+  Step();
+  EXPECT_TRUE(grid->listFill.empty());
+  EXPECT_EQ(held->ID, CubeUnit::kOwnColor);
+  EXPECT_EQ(grid->grid[0][0]->ID, CubeUnit::kOwnColor);
+  EXPECT_TRUE(std::none_of(ghost->check.begin(), ghost->check.end(), [](bool used) { return used; }));
+  EXPECT_EQ(Ghost(0), engine::Vector3(0, -100, 0));
+
+  // The refusal forgot the cell, so coming back works the preview out again.
+  PointerTo(pointer);
+  Step();
+  EXPECT_EQ(grid->listFill.size(), 7u);
+  EXPECT_EQ(held->ID, CubeUnit::kPreview);
+  EXPECT_TRUE(test::VectorNear(Ghost(0), {3, 0, 0}));
+}
+
+TEST_F(PlaneViewTest, ANewCarryOverTheLastDropsCellWorksItsPreviewOut) {
+  // Rows 0 and 1 lack only column 1. An O0 on (1, 1) clears row 1; then an upright domino
+  // with its first cell on the same (1, 1) would complete row 0.
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 8; ++c)
+      if (c != 1) Occupy(r, c);
+  drag->isAuto = true;  // picked up right over its target, as the demo does
+  ShowPiece(0, Types::O0);
+  drag->faceMousePos = {1, 1};
+  Press(SlotPos(0));
+  Step(FramesFor(drag->duration) + 1);
+  ASSERT_EQ(grid->listFill.size(), 7u);
+  drag->PlacePattemGround();
+  ASSERT_EQ(grid->grid[1][4], nullptr);  // row 1 went
+  ASSERT_NE(grid->grid[0][4], nullptr);
+  Release(SlotPos(0));
+  Step();
+
+  ShowPiece(0, Types::I0, 1);
+  drag->faceMousePos = {1, 0.6f};
+  Press(SlotPos(0));
+  Step(FramesFor(drag->duration) + 1);
+  ASSERT_EQ(drag->listBlock.size(), 2u);
+  EXPECT_TRUE(test::VectorNear(Ghost(0), {1, 1, 0}));
+  EXPECT_TRUE(test::VectorNear(Ghost(1), {1, 0, 0}));
+  EXPECT_EQ(grid->listFill.size(), 7u);
+  EXPECT_EQ(drag->listBlock[0]->ID, CubeUnit::kOwnColor);
+  EXPECT_EQ(drag->listBlock[1]->ID, CubeUnit::kPreview);
+}
+
 struct RefusedCase {
   const char* name;
   bool occupied;          // (3, 3) holds a block

@@ -124,7 +124,8 @@ TEST_F(PlayTest, AGameSentToTheBackgroundComesBackAsItWas) {
     const json& is = after.at("rack").at(k);
     EXPECT_EQ(is.at("state"), was.at("state")) << "slot " << k;
     if (was.at("state") == "Null") continue;  // the rest is a used slot's leftovers
-    for (const char* field : {"kind", "rotateTime", "color", "offsets"})
+    // The saved rack keeps kinds and turns; a restored piece is given a colour anew.
+    for (const char* field : {"kind", "rotateTime", "offsets"})
       EXPECT_EQ(is.at(field), was.at(field)) << "slot " << k << " " << field;
   }
 }

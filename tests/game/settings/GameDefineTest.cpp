@@ -11,5 +11,12 @@ TEST(GameDefine, LineBonusGrowsWithLinesClearedAtOnce) {
   EXPECT_EQ(GameDefine::GetScore(16), 1000);
 }
 
+TEST(GameDefine, LayersAndAlphasOfTheRackAndTheDrag) {
+  EXPECT_EQ(GameDefine::selectingLayer, 5);
+  EXPECT_EQ(GameDefine::freeLayer, 0);
+  EXPECT_FLOAT_EQ(GameDefine::pattemDarkAlpha, 0.38f);
+  EXPECT_FLOAT_EQ(GameDefine::pattemLightAlpha, 1.0f);
+}
+
 }  // namespace
 }  // namespace octile

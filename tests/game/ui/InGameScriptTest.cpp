@@ -106,6 +106,23 @@ TEST_F(InGameScriptTest, TheBestClimbsWithTheLabelAndIsStoredWhenTheCountUpEnds)
   EXPECT_TRUE(hud->isOverBest);
 }
 
+TEST_F(InGameScriptTest, EveryLaterCountUpThatRaisesTheBestStoresItAgain) {
+  hud->UpScoreTxt(25);
+  StepFor(100, kDt);
+  ASSERT_EQ(Settings::GetBest(), 25);
+  hud->UpScoreTxt(10);
+  StepFor(kFirstStepFrame + 9 * kFramesPerStep - 1, kDt);  // label at 34, not yet ended
+  ASSERT_EQ(ScoreLabel(), "34");
+  EXPECT_EQ(hud->bestInt, 34);
+  EXPECT_EQ(Settings::GetBest(), 25);
+  EXPECT_EQ(hud->lastBest, 25);
+  StepFor(kFramesPerStep, kDt);
+  EXPECT_EQ(ScoreLabel(), "35");
+  EXPECT_EQ(Settings::GetBest(), 35);
+  EXPECT_EQ(hud->lastBest, 35);
+  EXPECT_TRUE(hud->isOverBest);
+}
+
 TEST_F(InGameScriptTest, ACountUpBelowTheBestStoresNothing) {
   hud->UpScoreTxt(15);
   StepFor(100, kDt);

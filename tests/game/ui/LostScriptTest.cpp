@@ -317,6 +317,21 @@ TEST_F(LostScriptTest, DemoTryAgainAtOnceCutsTheSequenceShort) {
   EXPECT_EQ(ScoreShown(), "0");
 }
 
+TEST_F(LostScriptTest, LeavingShowsTheButtonsOneByOneButNeverTheBoxes) {
+  lost->isAuto = true;  // try-again before any button has popped in
+  Lose(120, 500, false);
+  lost->bestPanel->SetActive(false);
+  lost->TryAgainButton();
+  const engine::GameObject* order[] = {lost->soundButton, lost->rateButton, lost->moreButton, lost->playButton};
+  for (int k = 0; k < 4; ++k) {
+    for (int j = 0; j < 4; ++j) EXPECT_EQ(order[j]->activeSelf(), j <= k) << "step " << k << ", " << order[j]->name();
+    Step();
+  }
+  Step(10);
+  EXPECT_FALSE(lost->bestPanel->activeSelf()) << "a box is only scaled";
+  EXPECT_EQ(lost->playButton->transform().localScale(), Vector3(0, 0, 0));
+}
+
 TEST_F(LostScriptTest, TryAgainClearsThePlayAreaAndStartsANewGame) {
   LoseAndWait();
   Occupy(1, 1);
