@@ -9,7 +9,19 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  if (weakSlot_) *weakSlot_ = nullptr;
+}
+
+WeakObject GameObject::Weak() {
+  if (!weakSlot_) weakSlot_ = std::make_shared<GameObject*>(this);
+  return WeakObject(weakSlot_);
+}
+
+bool WeakObject::gone() const {
+  const GameObject* obj = get();
+  return !obj || obj->isDestroyed();
+}
 
 bool GameObject::hooksLive() const { return scene_->running() && !isTemplate_ && !destroyed_; }
 

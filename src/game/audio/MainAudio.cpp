@@ -50,6 +50,8 @@ void MainAudio::PlaySound(TypeAudio type) {
     if (!isSoundBgOn) return;
     engine::AudioSource* music = SourceOf(type);
     if (!music) return;
+    // Stopped first: a playing source would jump to the new position and then restart from 0.
+    music->Stop();
     music->SetTime(kMusicStarts[engine::Random::Range(0, 6)]);
     music->Play();
     Remember(type);

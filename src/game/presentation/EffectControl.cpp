@@ -53,6 +53,7 @@ Routine EffectControl::WaitForRealSeconds(float time) {
 }
 
 Routine EffectControl::MoveLocal(GameObject* obj, Vector3 to, float duration, Callback0 fn) {
+  const engine::WeakObject target = obj->Weak();
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -60,13 +61,16 @@ Routine EffectControl::MoveLocal(GameObject* obj, Vector3 to, float duration, Ca
     trans.SetLocalPosition(Vector3::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans.SetLocalPosition(to);
   Call(fn);
 }
 
 Routine EffectControl::MoveLocalWaiter(GameObject* obj, Vector3 to, float duration, float time) {
+  const engine::WeakObject target = obj->Weak();
   co_await engine::WaitSeconds(time);
+  if (target.gone()) co_return;
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -75,11 +79,13 @@ Routine EffectControl::MoveLocalWaiter(GameObject* obj, Vector3 to, float durati
     trans.SetLocalPosition({p.x, trans.localPosition().y, p.z});
     elapsed += Time::deltaTime();
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans.SetLocalPosition({to.x, trans.localPosition().y, to.z});
 }
 
 Routine EffectControl::Move(GameObject* obj, Vector3 to, float duration, Callback0 fn) {
+  const engine::WeakObject target = obj->Weak();
   Transform& trans = obj->transform();
   const Vector3 from = trans.position();
   float elapsed = 0;
@@ -87,18 +93,21 @@ Routine EffectControl::Move(GameObject* obj, Vector3 to, float duration, Callbac
     trans.SetPosition(Vector3::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans.SetPosition(to);
   Call(fn);
 }
 
 Routine EffectControl::MoveAnchor(engine::ui::RectTransform* rec, Vector2 to, float duration, Callback0 fn) {
+  const engine::WeakObject target = rec->gameObject().Weak();
   const Vector2 from = rec->anchoredPosition();
   float elapsed = 0;
   while (elapsed <= duration) {
     elapsed += Time::deltaTime();
     rec->SetAnchoredPosition(Vector2::Lerp(from, to, elapsed / duration));
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   Call(fn);
 }
@@ -108,32 +117,37 @@ void EffectControl::MoveAnchorNow(GameObject* obj, Vector2 to) {
 }
 
 Routine EffectControl::Scale(Transform* trans, Vector3 to, float duration, Callback0 fn) {
+  const engine::WeakObject target = trans->gameObject().Weak();
   const Vector3 from = trans->localScale();
   float elapsed = 0;
   while (elapsed <= duration) {
     elapsed += Time::deltaTime();
     trans->SetLocalScale(Vector3::Lerp(from, to, quartEaseInOut(elapsed / duration)));
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans->SetLocalScale(to);
   Call(fn);
 }
 
 Routine EffectControl::ScaleInOut(Transform* trans, Vector3 to, Vector3 outScale, float duration) {
+  const engine::WeakObject target = trans->gameObject().Weak();
   const float half = duration * 0.5f;
-  const Vector3 targets[] = {outScale, to};
-  for (const Vector3& target : targets) {
+  const Vector3 phaseEnds[] = {outScale, to};
+  for (const Vector3& phaseEnd : phaseEnds) {
     float elapsed = 0;
     while (elapsed <= half) {
       elapsed += Time::deltaTime();
-      trans->SetLocalScale(Vector3::Lerp(trans->localScale(), target, elapsed / half));
+      trans->SetLocalScale(Vector3::Lerp(trans->localScale(), phaseEnd, elapsed / half));
       co_await NextFrame{};
+      if (target.gone()) co_return;
     }
   }
   trans->SetLocalScale(to);
 }
 
 Routine EffectControl::FadeMaterial(Transform* obj, float duration, float from, float to) {
+  const engine::WeakObject target = obj->gameObject().Weak();
   const std::shared_ptr<engine::Material> mat = OwnMaterial(obj);
   mat->SetFloat("_alpha", from);
   float elapsed = 0;
@@ -141,6 +155,7 @@ Routine EffectControl::FadeMaterial(Transform* obj, float duration, float from, 
     mat->SetFloat("_alpha", engine::Mathf::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   mat->SetFloat("_alpha", to);
 }
@@ -154,6 +169,7 @@ void EffectControl::FadeOutNow(Transform* obj) { SetMaterialAlpha(obj, 0); }
 void EffectControl::FadeInNow(Transform* obj) { SetMaterialAlpha(obj, 1); }
 
 Routine EffectControl::FadeOutSprite(GameObject* obj, float duration) {
+  const engine::WeakObject target = obj->Weak();
   auto* render = obj->GetComponent<engine::SpriteRenderer>();
   const engine::Color color = render->color();
   float elapsed = 0;
@@ -161,6 +177,7 @@ Routine EffectControl::FadeOutSprite(GameObject* obj, float duration) {
     elapsed += Time::deltaTime();
     render->SetColor(color.WithAlpha(1 - elapsed / duration));
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   obj->SetActive(false);
 }
@@ -171,6 +188,7 @@ void EffectControl::FadeInSpriteNow(GameObject* obj) {
 }
 
 Routine EffectControl::FadeCanvas(GameObject* obj, float duration, float from, float to) {
+  const engine::WeakObject target = obj->Weak();
   engine::ui::Graphic& graphic = GraphicOf(obj);
   const engine::Color color = graphic.color();
   graphic.SetColor(color.WithAlpha(from));
@@ -179,6 +197,7 @@ Routine EffectControl::FadeCanvas(GameObject* obj, float duration, float from, f
     elapsed += Time::unscaledDeltaTime();
     graphic.SetColor(color.WithAlpha(engine::Mathf::Lerp(from, to, elapsed / duration)));
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   graphic.SetColor(color.WithAlpha(to));
 }
@@ -196,12 +215,15 @@ void EffectControl::FadeOutCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, 0);
 void EffectControl::FadeInCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, 1); }
 
 Routine EffectControl::DeActive(GameObject* obj, float duration, Callback0 fn) {
+  const engine::WeakObject target = obj->Weak();
   co_await engine::WaitSeconds(duration);
+  if (target.gone()) co_return;
   obj->SetActive(false);
   Call(fn);
 }
 
 Routine EffectControl::StartShakeGO(GameObject* obj, float shakeRange, float duration) {
+  const engine::WeakObject target = obj->Weak();
   Transform& trans = obj->transform();
   float shakeTimeCounter = 0;
   const Vector3 originalPos = trans.position();
@@ -212,6 +234,7 @@ Routine EffectControl::StartShakeGO(GameObject* obj, float shakeRange, float dur
     const float z = RandomShakeRange(shakeRange);
     trans.SetPosition(originalPos + Vector3{x, y, z});
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans.SetPosition(originalPos);
 }
@@ -229,6 +252,7 @@ float EffectControl::quartEaseInOut(float time) {
 }
 
 Routine EffectControl::MoveLocalSpecial(GameObject* obj, Vector3 to, float duration) {
+  const engine::WeakObject target = obj->Weak();
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -237,12 +261,14 @@ Routine EffectControl::MoveLocalSpecial(GameObject* obj, Vector3 to, float durat
     trans.SetLocalPosition({now.x, engine::Mathf::Lerp(from.y, to.y, elapsed / duration), now.z});
     elapsed += Time::deltaTime();
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   const Vector3 now = trans.localPosition();
   trans.SetLocalPosition({now.x, to.y, now.z});
 }
 
 Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration) {
+  const engine::WeakObject target = obj->Weak();
   Transform& trans = obj->transform();
   const Vector3 from = trans.localEulerAngles();
   float elapsed = 0;
@@ -250,6 +276,7 @@ Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration)
     elapsed += Time::deltaTime();
     trans.SetLocalEulerAngles(Vector3::Lerp(from, to, elapsed / duration));
     co_await NextFrame{};
+    if (target.gone()) co_return;
   }
   trans.SetLocalEulerAngles(to);
 }

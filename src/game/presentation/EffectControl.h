@@ -22,7 +22,8 @@ namespace octile {
 //      start value; the end action snaps to the target);
 //   A  advance elapsed, then set the value (first pass is one frame in; the last pass has
 //      t >= 1, so it already lands on the target).
-// Start values are read when the routine starts, not when it is built.
+// Start values are read when the routine starts, not when it is built. A routine whose target
+// is destroyed ends at its next step without touching it again (no end action, no callback).
 class EffectControl {
  public:
   // May be empty; a routine calls it at most once, as the last thing it does.

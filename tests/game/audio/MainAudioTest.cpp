@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include "engine/app/App.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 
 namespace octile {
@@ -95,6 +99,42 @@ TEST_F(MainAudioTest, MusicSwitchMutesOnlyTheMusicAndStopWorksWhateverTheSwitche
   audio_->SoundOff();
   audio_->StopSound(TypeAudio::SoundScore);
   EXPECT_FALSE(audio_->SourceOf(TypeAudio::SoundScore)->isPlaying());
+}
+
+// The shipped music on SDL's dummy driver, where the playback position can be read back.
+TEST(MainAudioOnADevice, MusicPlayedAgainStartsAtOneOfTheOffsetsToo) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::AppConfig config;
+  config.dataDir = ::testing::TempDir() + "/main_audio_device";
+  config.seed = 5;
+  auto app = std::make_unique<engine::App>(config);
+  auto device = std::make_unique<engine::AudioDevice>(OCTILE_ASSET_DIR, true);
+  MainAudio* audio = nullptr;
+  app->scenes().Register("S", [&](engine::Scene& scene) {
+    audio = scene.CreateObject("Audio")->AddComponent<MainAudio>();
+    audio->listInputAudio.push_back(
+        {TypeAudio::SoundBG, device->LoadClip("sounds/SoundBG.ogg", engine::AudioClip::Kind::Stream), 0.5f});
+  });
+  app->scenes().Load("S");
+  engine::AudioSource* music = audio->SourceOf(TypeAudio::SoundBG);
+  int awayFromZero = 0;
+  auto expectOnAnOffset = [&] {
+    ASSERT_TRUE(music->isPlaying());
+    const float t = music->time();
+    bool onAnOffset = false;
+    for (float start : {0.0f, 5.0f, 13.0f, 19.0f, 22.0f, 28.0f}) onAnOffset = onAnOffset || std::fabs(t - start) < 0.1f;
+    EXPECT_TRUE(onAnOffset) << t;
+    if (t > 1) ++awayFromZero;
+  };
+  expectOnAnOffset();  // the start at creation
+  // Each new start, while the music is playing, lands on one of the six offsets too.
+  for (int i = 0; i < 12; ++i) {
+    audio->PlaySound(TypeAudio::SoundBG);
+    expectOnAnOffset();
+  }
+  EXPECT_GT(awayFromZero, 1) << "a new start went back to 0 instead of its offset";
+  app.reset();
+  device.reset();
 }
 
 }  // namespace

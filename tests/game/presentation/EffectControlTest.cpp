@@ -353,6 +353,69 @@ TEST(EffectControl, MoveLocalSnapsAndCallsBackWhenItsTargetIsDeactivated) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST(EffectControl, ATweenWhoseTargetIsDestroyedEndsWithoutItsEndAction) {
+  using Make = Routine (*)(TweenScene&, EffectControl::Callback0);
+  using Fn = EffectControl::Callback0;
+  struct Case {
+    const char* name;
+    Make make;
+    bool waits;  // its next step comes only when its wait is over, after the object was freed
+  };
+  const Case cases[] = {
+      {"MoveLocal", [](TweenScene& s, Fn fn) { return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, std::move(fn)); },
+       false},
+      {"MoveLocalWaiter", [](TweenScene& s, Fn) { return EffectControl::MoveLocalWaiter(s.target, {1, 0, 1}, 1, 1); },
+       true},
+      {"Move", [](TweenScene& s, Fn fn) { return EffectControl::Move(s.target, {1, 0, 0}, 1, std::move(fn)); }, false},
+      {"MoveAnchor", [](TweenScene& s, Fn fn) { return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, std::move(fn)); },
+       false},
+      {"Scale",
+       [](TweenScene& s, Fn fn) { return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, std::move(fn)); },
+       false},
+      {"ScaleInOut",
+       [](TweenScene& s, Fn) { return EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {2, 2, 2}, 1); },
+       false},
+      {"FadeIn", [](TweenScene& s, Fn) { return EffectControl::FadeIn(&s.target->transform(), 1); }, false},
+      {"FadeOut", [](TweenScene& s, Fn) { return EffectControl::FadeOut(&s.target->transform(), 1); }, false},
+      {"FadeOutSprite", [](TweenScene& s, Fn) { return EffectControl::FadeOutSprite(s.target, 1); }, false},
+      {"FadeOutCanvas", [](TweenScene& s, Fn) { return EffectControl::FadeOutCanvas(s.target, 1); }, false},
+      {"FadeInCanvas", [](TweenScene& s, Fn) { return EffectControl::FadeInCanvas(s.target, 1); }, false},
+      {"FadeInCanvasTo", [](TweenScene& s, Fn) { return EffectControl::FadeInCanvasTo(s.target, 1, 0.5f); }, false},
+      {"DeActive", [](TweenScene& s, Fn fn) { return EffectControl::DeActive(s.target, 1, std::move(fn)); }, true},
+      {"StartShakeGO", [](TweenScene& s, Fn) { return EffectControl::StartShakeGO(s.target, 0.1f, 1); }, false},
+      {"MoveLocalSpecial", [](TweenScene& s, Fn) { return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1); },
+       false},
+      {"RotateLocalZ", [](TweenScene& s, Fn) { return EffectControl::RotateLocalZ(s.target, {0, 0, 90}, 1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenScene s;
+    int calls = 0;
+    const RoutineHandle h = s.StartAfterFrame(c.make(s, [&] { ++calls; }), 0.25f);
+    s.app->Step(0.25f);
+    ASSERT_TRUE(s.Running(h));
+    s.target->scene().Destroy(s.target);
+    s.app->Step(0.25f);  // the object goes at the end of this frame
+    if (!c.waits) {
+      EXPECT_FALSE(s.Running(h)) << "ends at its next step";
+    }
+    for (int frame = 0; frame < 8; ++frame) s.app->Step(0.25f);
+    EXPECT_FALSE(s.Running(h));
+    EXPECT_EQ(calls, 0);
+  }
+
+  // A copy of the target is an object of its own: destroying it leaves the tween alone.
+  TweenScene s;
+  int calls = 0;
+  s.StartAfterFrame(EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, [&] { ++calls; }), 0.25f);
+  engine::GameObject* copy = s.target->scene().Instantiate(*s.target);
+  s.app->Step(0.25f);
+  s.target->scene().Destroy(copy);
+  for (int frame = 0; frame < 8; ++frame) s.app->Step(0.25f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(LocalX(s), 1);
+}
+
 TEST(EffectControl, SingleAxisMovesLeaveTheOtherCoordinatesToOthers) {
   TweenScene s;
   engine::Transform& t = s.target->transform();
