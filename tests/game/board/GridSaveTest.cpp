@@ -36,6 +36,15 @@ std::string Repeat(const std::string& s, int n) {
 
 // Row 0 holds two blocks of colour 2; score 57; slot 0 empty, L0 turned once, Plus unturned.
 const std::string kExample = "3-3-0-0-0-0-0-0-" + Repeat("0-0-0-0-0-0-0-0-", 7) + "+57++L0-1+Plus-0";
+// Its cells field, and what follows it.
+const std::string kExampleCells = kExample.substr(0, kExample.find('+'));
+const std::string kExampleTail = "+57++L0-1+Plus-0";
+
+// One saved string of a table of them.
+struct NamedText {
+  const char* name;
+  std::string text;
+};
 
 // A board where no two empty cells touch and no line is full: only one-cell pieces fit.
 std::string Checkerboard() {
@@ -150,14 +159,10 @@ TEST_F(GridSaveTest, OnlyAGameInPlayOrPausedIsSaved) {
 }
 
 TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
-  const std::string cells = kExample.substr(0, kExample.find('+'));
-  const std::string tail = "+57++L0-1+Plus-0";
-  struct Case {
-    const char* name;
-    std::string text;
-  };
+  const std::string& cells = kExampleCells;
+  const std::string& tail = kExampleTail;
   // Appended rather than `"x" + ...`: g++ 12 at -O2 takes that for an overlapping copy (-Wrestrict).
-  const Case cases[] = {
+  const NamedText cases[] = {
       {"a cell token that is no number", std::string("x").append(kExample, 1)},
       {"an empty cell token", kExample.substr(1)},
       {"a cell token with a space", " " + kExample},
@@ -174,7 +179,7 @@ TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
       {"a slot without rotation", cells + "+57++L0+Plus-0"},
       {"no piece in the rack", cells + "+57+++"},
   };
-  for (const Case& k : cases) {
+  for (const NamedText& k : cases) {
     SCOPED_TRACE(k.name);
     Store(k.text);
     const std::size_t logged = logLines.size();
@@ -192,13 +197,9 @@ TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
 // Cells, fields and a slot's parts are read by position; whatever follows the ones read is
 // never looked at.
 TEST_F(GridSaveTest, WhatFollowsTheReadPartsIsIgnored) {
-  const std::string cells = kExample.substr(0, kExample.find('+'));
-  const std::string tail = "+57++L0-1+Plus-0";
-  struct Case {
-    const char* name;
-    std::string text;
-  };
-  const Case cases[] = {
+  const std::string& cells = kExampleCells;
+  const std::string& tail = kExampleTail;
+  const NamedText cases[] = {
       {"a 65th cell token", cells + "3-" + tail},
       {"text after the last cell", cells + "7" + tail},
       {"no dash after the last cell", cells.substr(0, cells.size() - 1) + tail},
@@ -206,7 +207,7 @@ TEST_F(GridSaveTest, WhatFollowsTheReadPartsIsIgnored) {
       {"seven fields", kExample + "+x+9"},
       {"a slot with two rotations", cells + "+57++L0-1-3+Plus-0"},
   };
-  for (const Case& k : cases) {
+  for (const NamedText& k : cases) {
     SCOPED_TRACE(k.name);
     Store(k.text);
     ASSERT_TRUE(grid->LoadDataSave());
@@ -229,7 +230,7 @@ TEST_F(GridSaveTest, WhatFollowsTheReadPartsIsIgnored) {
 }
 
 TEST_F(GridSaveTest, ANegativeScoreIsRestoredAsWritten) {
-  Store(kExample.substr(0, kExample.find('+')) + "+-5++L0-1+Plus-0");
+  Store(kExampleCells + "+-5++L0-1+Plus-0");
   ASSERT_TRUE(grid->LoadDataSave());
   EXPECT_EQ(hud->scoreInt, -5);
   EXPECT_EQ(ScoreLabel(), "-5");
@@ -238,7 +239,7 @@ TEST_F(GridSaveTest, ANegativeScoreIsRestoredAsWritten) {
 // Four quarter turns bring a piece back: a stored count past one round gives the cells of the
 // count within one round (a huge count comes back at once), and the slot keeps the count.
 TEST_F(GridSaveTest, ATurnCountPastOneRoundIsKeptAndTurnsWithinOne) {
-  const std::string cells = kExample.substr(0, kExample.find('+'));
+  const std::string& cells = kExampleCells;
   const auto restoreL0 = [&](const std::string& turns) {
     grid->SetAllBlock();
     rack->SetAllBlock();
