@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "game/board/Vec2.h"
 #include "game/pieces/Types.h"
+#include "game/settings/GameDefine.h"
 
 namespace octile {
 
@@ -26,8 +27,8 @@ class Grid : public engine::ComponentT<Grid> {
   };
 
   // Scene data.
-  int numberCol = 8;
-  int numberRow = 8;
+  int numberCol = GameDefine::boardSide;
+  int numberRow = GameDefine::boardSide;
   float waitDelete = 0.15f;   // cleared blocks stay this long after the placed ones have dropped
   float durationGray = 0.1f;  // one cell's grey switch
   float waitUnit = 0.02f;     // between two cells of the grey-out
