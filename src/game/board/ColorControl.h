@@ -24,6 +24,7 @@ class ColorControl : public engine::ComponentT<ColorControl> {
   // Every sprite of the sheet into preloadSprite; nothing without a renderer (logic tests
   // fill preloadSprite themselves).
   void Load();
+  // Null for an index the sheet doesn't hold.
   const engine::Sprite* GetSpriteData(int index) const;
 };
 

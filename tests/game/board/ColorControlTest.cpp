@@ -33,5 +33,19 @@ TEST(ColorControl, LoadsTheBlockSheetWhenCreated) {
   EXPECT_EQ(sheet[0].rect().w, sheet[6].rect().w) << "one tile size for every block";
 }
 
+// Without a renderer (a logic-only run) the sheet is empty: blocks draw nothing, nothing reads past it.
+TEST(ColorControl, AnIndexTheSheetLacksGivesNoSprite) {
+  ::test::TempFolder dir;
+  engine::AppConfig config;
+  config.dataDir = dir.path();
+  engine::App app(config);
+  ColorControl* colors = nullptr;
+  app.scenes().Register("Sprites", [&](engine::Scene& s) {
+    colors = s.CreateObject("ColorControl")->AddComponent<ColorControl>();
+  });
+  app.scenes().Load("Sprites");
+  for (int index : {-1, 0, ColorControl::kGraySprite, 1000}) EXPECT_EQ(colors->GetSpriteData(index), nullptr) << index;
+}
+
 }  // namespace
 }  // namespace octile
