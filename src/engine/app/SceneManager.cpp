@@ -50,8 +50,7 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
 Scene& SceneManager::Load(const std::string& name) {
-  auto it = builders_.find(name);
-  assert(it != builders_.end() && "no scene registered under this name");
+  assert(Has(name) && "no scene registered under this name");
   Activate(Build(name));
   return next_ ? *next_ : *active_;
 }

@@ -154,7 +154,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 
 nlohmann::json PreferenceStore::ToJson() const {
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  for (const auto& [key, value] : values_) std::visit([&j, &name = key](const auto& v) { j[name] = v; }, value);
   return j;
 }
 
