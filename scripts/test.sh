@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Octile with address and undefined-behaviour sanitizers and runs every test.
+# Builds Octile with address and undefined-behaviour sanitizers, warnings as errors, and runs
+# every test; where clang is installed, each fuzz target then runs for a short smoke time.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/deps.sh"
 octile_install_deps
 build="$root/build/test"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOCTILE_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOCTILE_SANITIZE=ON -DOCTILE_WERROR=ON >/dev/null
 cmake --build "$build"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cd "$build" && ctest --output-on-failure -j "$(nproc)"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)")
+if command -v clang++ >/dev/null; then
+  "$root/scripts/fuzz.sh" all "${OCTILE_FUZZ_SECONDS:-15}"
+fi

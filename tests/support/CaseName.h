@@ -23,6 +23,6 @@ inline std::string CaseName(std::string_view label) {
 }
 
 // The fourth argument of INSTANTIATE_TEST_SUITE_P for a case table whose entries have a `name`.
-inline constexpr auto ByName = [](const auto& info) { return CaseName(info.param.name); };
+inline constexpr auto ByName = [](const auto& testCase) { return CaseName(testCase.param.name); };
 
 }  // namespace test

@@ -72,7 +72,7 @@ TEST_P(ClipLengthTest, LengthInSeconds) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ClipLengthTest,
                          ::testing::Values(LengthCase{"sounds/tone.wav", Kind::Sound, kToneSeconds},
                                            LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds}),
-                         [](const auto& info) { return info.param.kind == Kind::Sound ? "Sound" : "Stream"; });
+                         [](const auto& testCase) { return testCase.param.kind == Kind::Sound ? "Sound" : "Stream"; });
 
 // With the device on and off, a missing file gives a silent clip, logged once, that plays nothing.
 class MissingClipTest : public test::AudioTest, public ::testing::WithParamInterface<bool> {};
@@ -95,7 +95,7 @@ TEST_P(MissingClipTest, IsSilentAndLoggedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceOnAndOff, MissingClipTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "DeviceOn" : "DeviceOff"; });
+                         [](const auto& testCase) { return testCase.param ? "DeviceOn" : "DeviceOff"; });
 
 TEST_F(AudioDeviceTest, UnreadableFileIsSilentAndLogged) {
   assets_.Write("sounds/bad.wav", "not a sound");

@@ -131,7 +131,7 @@ TEST_P(AudioSourceKindTest, ANewClipStopsTheOldOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundAndStream, AudioSourceKindTest, ::testing::Values(Kind::Sound, Kind::Stream),
-                         [](const auto& info) { return info.param == Kind::Sound ? "Sound" : "Stream"; });
+                         [](const auto& testCase) { return testCase.param == Kind::Sound ? "Sound" : "Stream"; });
 
 TEST_F(AudioSourceTest, SourcesSharingAClipStopOnlyThemselves) {
   AudioSource* a = MakeSource(Kind::Sound, "a");

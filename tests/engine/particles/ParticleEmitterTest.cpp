@@ -192,7 +192,7 @@ TEST_P(ParticleSpaceTest, WorldSpaceParticlesStayWhereTheyWereBorn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldAndLocal, ParticleSpaceTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "World" : "Local"; });
+                         [](const auto& testCase) { return testCase.param ? "World" : "Local"; });
 
 TEST_F(ParticleEmitterTest, WhenFullTheOldestParticlesMakeRoom) {
   emitter->settings() = Still(5);
@@ -235,7 +235,7 @@ TEST_P(ParticleFrameOrderTest, ABurstStartsMovingInTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EmitterFirstAndLast, ParticleFrameOrderTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "EmitterFirst" : "EmitterLast"; });
+                         [](const auto& testCase) { return testCase.param ? "EmitterFirst" : "EmitterLast"; });
 
 TEST_F(ParticleEmitterTest, ACloneCopiesTheSettingsNotTheParticles) {
   emitter->settings().burstCount = 7;

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NextViewerTurnTest,
                          ::testing::Values(TurnCase{Types::O0, 3, 0}, TurnCase{Types::O1, 2, 0},
                                            TurnCase{Types::I3, 1, 0}, TurnCase{Types::L0, 3, 3},
                                            TurnCase{Types::I1, 0, 0}, TurnCase{Types::Plus, 2, 2}),
-                         [](const auto& info) { return std::string(TypeName(info.param.type)); });
+                         [](const auto& testCase) { return std::string(TypeName(testCase.param.type)); });
 
 TEST_F(NextViewerTest, AQuarterTurnMakesAHorizontalBarGrowDownward) {
   ShowPiece(0, Types::I1, 1);

@@ -81,10 +81,10 @@ void ExpectPanels(const Panels& got, const Panels& want, const char* when) {
 }
 
 TEST(FaderControl, CallbackTimingAndEndStateOfEveryOperation) {
-  using Run = void (*)(FaderScene&, FaderControl::Callback0);
+  using Operation = void (*)(FaderScene&, FaderControl::Callback0);
   struct Case {
     const char* name;
-    Run run;
+    Operation run;
     int callFrame;  // 0: inside the call
     Panels atCall;
     Panels atEnd;
