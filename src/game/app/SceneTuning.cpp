@@ -1,5 +1,7 @@
 #include "game/app/SceneTuning.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/AnimationCurve.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/PlaneView.h"

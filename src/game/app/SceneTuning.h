@@ -2,7 +2,7 @@
 // by the scene builder and by test scenes that stand the rack up on its own.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace octile {
 

@@ -1,5 +1,7 @@
 #include "game/app/StateSnapshot.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"

@@ -1,7 +1,7 @@
 // The game's fields of the state snapshot that scripts and tests read (see the scripting notes).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace octile {
 

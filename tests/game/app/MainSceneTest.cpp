@@ -2,6 +2,8 @@
 // opening, and the loading scene's hand-over.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
