@@ -10,17 +10,12 @@ GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
-  if (weakSlot_) *weakSlot_ = nullptr;
+  if (gone_) *gone_ = true;
 }
 
-WeakObject GameObject::Weak() {
-  if (!weakSlot_) weakSlot_ = std::make_shared<GameObject*>(this);
-  return WeakObject(weakSlot_);
-}
-
-bool WeakObject::gone() const {
-  const GameObject* obj = get();
-  return !obj || obj->isDestroyed();
+LifeFlag GameObject::lifetime() {
+  if (!gone_) gone_ = std::make_shared<bool>(destroyed_);
+  return gone_;
 }
 
 bool GameObject::hooksLive() const { return scene_->running() && !isTemplate_ && !destroyed_; }

@@ -18,22 +18,6 @@ class Scene;
 
 class GameObject;
 
-// A reference to an object that knows when the object is gone: null once it is freed, and
-// reported gone from the moment it is destroyed (it is freed at the end of that frame). For
-// routines that hold an object across waits without owning it.
-class WeakObject {
- public:
-  WeakObject() = default;
-  GameObject* get() const { return slot_ ? *slot_ : nullptr; }
-  // Destroyed, freed, or never set.
-  bool gone() const;
-
- private:
-  friend class GameObject;
-  explicit WeakObject(std::shared_ptr<GameObject*> slot) : slot_(std::move(slot)) {}
-  std::shared_ptr<GameObject*> slot_;
-};
-
 class GameObject {
  public:
   GameObject(Scene& scene, std::string name);
@@ -52,8 +36,9 @@ class GameObject {
   void SetActive(bool active);
   bool isTemplate() const { return isTemplate_; }
   bool isDestroyed() const { return destroyed_; }
-  // The first call makes the object's one shared slot; later ones share it.
-  WeakObject Weak();
+  // Set from the moment the object is destroyed (it is freed at the end of that frame), or when
+  // it is freed without being destroyed. For BindTo; the first call makes the one shared flag.
+  LifeFlag lifetime();
 
   GameObject* parent() const { return parent_; }
   // Keeps the local values unless worldPositionStays.
@@ -115,7 +100,7 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool isTemplate_ = false;
   bool destroyed_ = false;
-  std::shared_ptr<GameObject*> weakSlot_;  // cleared when freed; made by the first Weak()
+  std::shared_ptr<bool> gone_;  // made by the first lifetime()
 };
 
 // Old-to-new pointers of one clone, for components that refer into their own object tree.

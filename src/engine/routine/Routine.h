@@ -9,12 +9,21 @@
 // Rules: starting a routine runs its first step inside the start call, up to its first wait.
 // A wait begun in frame k never resumes in frame k. `co_await otherRoutine` runs the other
 // routine in place; the awaiting routine continues in the step in which the other ends.
+// `co_await BindTo(obj->lifetime())` ties the started routine to an object it does not own: once
+// the object is destroyed the routine is ended (its frames freed) without being resumed, so it
+// never touches a freed target.
+//
+// Edges: a routine must not throw; an exception leaving one ends the program (std::terminate),
+// as the frame it came from can't be resumed or unwound safely. Under --fixed-dt the scaled and
+// unscaled clocks advance by the fixed step, but WaitRealSeconds waits on the wall clock
+// (real time since start), so a run's real-time waits are not reproducible frame for frame.
 #pragma once
 
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "engine/routine/RoutineFramePool.h"
@@ -85,6 +94,19 @@ struct Routine::ChildAwaiter {
 inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
 enum class WaitKind : std::uint8_t { None, NextFrame, Scaled, Unscaled, Real };
+
+// Set once what it stands for is destroyed; shared by the object and the routines bound to it.
+using LifeFlag = std::shared_ptr<const bool>;
+
+// Binds the started routine this runs in (an awaited child binds its root) to `flag`; never
+// suspends. A routine holds at most RoutineTask::kMaxBindings bindings.
+struct BindTo {
+  LifeFlag flag;
+  explicit BindTo(LifeFlag f) : flag(std::move(f)) {}
+  bool await_ready() const noexcept { return false; }
+  bool await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
 
 // Resumes in the next frame.
 struct NextFrame {

@@ -46,6 +46,11 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
   RoutineScheduler::BeginWait(h.promise().task, h, WaitKind::NextFrame, 0);
 }
 
+bool BindTo::await_suspend(Routine::Handle h) const noexcept {
+  RoutineScheduler::Bind(h.promise().task, flag);
+  return false;
+}
+
 template <WaitKind Kind>
 void WaitFor<Kind>::await_suspend(Routine::Handle h) const noexcept {
   RoutineScheduler::BeginWait(h.promise().task, h, Kind, seconds);
@@ -74,6 +79,23 @@ void RoutineScheduler::BeginWait(RoutineTask* task, std::coroutine_handle<> curr
   task->waitFrame = Time::frameCount();
   task->waitStart = ClockFor(kind);
   task->waitSeconds = seconds;
+}
+
+void RoutineScheduler::Bind(RoutineTask* task, LifeFlag flag) {
+  for (LifeFlag& slot : task->bound) {
+    if (slot == flag) return;  // bound already (two children binding one object)
+    if (!slot) {
+      slot = std::move(flag);
+      return;
+    }
+  }
+  assert(false && "a routine is bound to more objects than RoutineTask::kMaxBindings");
+}
+
+bool RoutineScheduler::BoundGone(const RoutineTask& t) {
+  for (const LifeFlag& flag : t.bound)
+    if (flag && *flag) return true;
+  return false;
 }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -160,7 +182,8 @@ void RoutineScheduler::Step(std::uint64_t frame) {
   const std::size_t n = active_.size();
   for (std::size_t i = 0; i < n; ++i) {
     RoutineTask* t = active_[i];
-    if (Ready(*t, frame)) Resume(t);
+    if (t->root && !t->running && BoundGone(*t)) End(t);  // its target is destroyed: never resumed
+    else if (Ready(*t, frame)) Resume(t);
   }
   if (needsCompact_) Compact();
 }

@@ -2,6 +2,7 @@
 // Owns the coroutine frames: a stopped or finished routine is destroyed and never resumes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 class Component;
 
 struct RoutineTask {
+  static constexpr std::size_t kMaxBindings = 2;
   std::uint64_t id = 0;
   Component* owner = nullptr;
   Routine::Handle root;
@@ -24,6 +26,7 @@ struct RoutineTask {
   bool running = false;
   bool finished = false;
   bool stopped = false;
+  std::array<LifeFlag, kMaxBindings> bound{};  // ended once any of these is set
 };
 
 // A weak reference to a started routine; stale once the routine has ended.
@@ -55,9 +58,11 @@ class RoutineScheduler {
 
   // Called by the awaiters while a routine suspends.
   static void BeginWait(RoutineTask* task, std::coroutine_handle<> current, WaitKind kind, float seconds);
+  static void Bind(RoutineTask* task, LifeFlag flag);
 
  private:
   bool Ready(const RoutineTask& t, std::uint64_t frame) const;
+  static bool BoundGone(const RoutineTask& t);
   void Resume(RoutineTask* t);
   void End(RoutineTask* t);
   void Detach(RoutineTask* t);

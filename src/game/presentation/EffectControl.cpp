@@ -53,7 +53,7 @@ Routine EffectControl::WaitForRealSeconds(float time) {
 }
 
 Routine EffectControl::MoveLocal(GameObject* obj, Vector3 to, float duration, Callback0 fn) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -61,16 +61,14 @@ Routine EffectControl::MoveLocal(GameObject* obj, Vector3 to, float duration, Ca
     trans.SetLocalPosition(Vector3::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans.SetLocalPosition(to);
   Call(fn);
 }
 
 Routine EffectControl::MoveLocalWaiter(GameObject* obj, Vector3 to, float duration, float time) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   co_await engine::WaitSeconds(time);
-  if (target.gone()) co_return;
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -79,13 +77,12 @@ Routine EffectControl::MoveLocalWaiter(GameObject* obj, Vector3 to, float durati
     trans.SetLocalPosition({p.x, trans.localPosition().y, p.z});
     elapsed += Time::deltaTime();
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans.SetLocalPosition({to.x, trans.localPosition().y, to.z});
 }
 
 Routine EffectControl::Move(GameObject* obj, Vector3 to, float duration, Callback0 fn) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   Transform& trans = obj->transform();
   const Vector3 from = trans.position();
   float elapsed = 0;
@@ -93,21 +90,19 @@ Routine EffectControl::Move(GameObject* obj, Vector3 to, float duration, Callbac
     trans.SetPosition(Vector3::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans.SetPosition(to);
   Call(fn);
 }
 
 Routine EffectControl::MoveAnchor(engine::ui::RectTransform* rec, Vector2 to, float duration, Callback0 fn) {
-  const engine::WeakObject target = rec->gameObject().Weak();
+  co_await engine::BindTo(rec->gameObject().lifetime());
   const Vector2 from = rec->anchoredPosition();
   float elapsed = 0;
   while (elapsed <= duration) {
     elapsed += Time::deltaTime();
     rec->SetAnchoredPosition(Vector2::Lerp(from, to, elapsed / duration));
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   Call(fn);
 }
@@ -117,21 +112,20 @@ void EffectControl::MoveAnchorNow(GameObject* obj, Vector2 to) {
 }
 
 Routine EffectControl::Scale(Transform* trans, Vector3 to, float duration, Callback0 fn) {
-  const engine::WeakObject target = trans->gameObject().Weak();
+  co_await engine::BindTo(trans->gameObject().lifetime());
   const Vector3 from = trans->localScale();
   float elapsed = 0;
   while (elapsed <= duration) {
     elapsed += Time::deltaTime();
     trans->SetLocalScale(Vector3::Lerp(from, to, quartEaseInOut(elapsed / duration)));
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans->SetLocalScale(to);
   Call(fn);
 }
 
 Routine EffectControl::ScaleInOut(Transform* trans, Vector3 to, Vector3 outScale, float duration) {
-  const engine::WeakObject target = trans->gameObject().Weak();
+  co_await engine::BindTo(trans->gameObject().lifetime());
   const float half = duration * 0.5f;
   const Vector3 phaseEnds[] = {outScale, to};
   for (const Vector3& phaseEnd : phaseEnds) {
@@ -140,14 +134,13 @@ Routine EffectControl::ScaleInOut(Transform* trans, Vector3 to, Vector3 outScale
       elapsed += Time::deltaTime();
       trans->SetLocalScale(Vector3::Lerp(trans->localScale(), phaseEnd, elapsed / half));
       co_await NextFrame{};
-      if (target.gone()) co_return;
     }
   }
   trans->SetLocalScale(to);
 }
 
 Routine EffectControl::FadeMaterial(Transform* obj, float duration, float from, float to) {
-  const engine::WeakObject target = obj->gameObject().Weak();
+  co_await engine::BindTo(obj->gameObject().lifetime());
   const std::shared_ptr<engine::Material> mat = OwnMaterial(obj);
   mat->SetFloat("_alpha", from);
   float elapsed = 0;
@@ -155,7 +148,6 @@ Routine EffectControl::FadeMaterial(Transform* obj, float duration, float from, 
     mat->SetFloat("_alpha", engine::Mathf::Lerp(from, to, elapsed / duration));
     elapsed += Time::deltaTime();
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   mat->SetFloat("_alpha", to);
 }
@@ -169,7 +161,7 @@ void EffectControl::FadeOutNow(Transform* obj) { SetMaterialAlpha(obj, 0); }
 void EffectControl::FadeInNow(Transform* obj) { SetMaterialAlpha(obj, 1); }
 
 Routine EffectControl::FadeOutSprite(GameObject* obj, float duration) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   auto* render = obj->GetComponent<engine::SpriteRenderer>();
   const engine::Color color = render->color();
   float elapsed = 0;
@@ -177,7 +169,6 @@ Routine EffectControl::FadeOutSprite(GameObject* obj, float duration) {
     elapsed += Time::deltaTime();
     render->SetColor(color.WithAlpha(1 - elapsed / duration));
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   obj->SetActive(false);
 }
@@ -188,7 +179,7 @@ void EffectControl::FadeInSpriteNow(GameObject* obj) {
 }
 
 Routine EffectControl::FadeCanvas(GameObject* obj, float duration, float from, float to) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   engine::ui::Graphic& graphic = GraphicOf(obj);
   const engine::Color color = graphic.color();
   graphic.SetColor(color.WithAlpha(from));
@@ -197,7 +188,6 @@ Routine EffectControl::FadeCanvas(GameObject* obj, float duration, float from, f
     elapsed += Time::unscaledDeltaTime();
     graphic.SetColor(color.WithAlpha(engine::Mathf::Lerp(from, to, elapsed / duration)));
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   graphic.SetColor(color.WithAlpha(to));
 }
@@ -215,15 +205,14 @@ void EffectControl::FadeOutCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, 0);
 void EffectControl::FadeInCanvasNow(GameObject* obj) { SetGraphicAlpha(obj, 1); }
 
 Routine EffectControl::DeActive(GameObject* obj, float duration, Callback0 fn) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   co_await engine::WaitSeconds(duration);
-  if (target.gone()) co_return;
   obj->SetActive(false);
   Call(fn);
 }
 
 Routine EffectControl::StartShakeGO(GameObject* obj, float shakeRange, float duration) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   Transform& trans = obj->transform();
   float shakeTimeCounter = 0;
   const Vector3 originalPos = trans.position();
@@ -234,7 +223,6 @@ Routine EffectControl::StartShakeGO(GameObject* obj, float shakeRange, float dur
     const float z = RandomShakeRange(shakeRange);
     trans.SetPosition(originalPos + Vector3{x, y, z});
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans.SetPosition(originalPos);
 }
@@ -252,7 +240,7 @@ float EffectControl::quartEaseInOut(float time) {
 }
 
 Routine EffectControl::MoveLocalSpecial(GameObject* obj, Vector3 to, float duration) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   Transform& trans = obj->transform();
   const Vector3 from = trans.localPosition();
   float elapsed = 0;
@@ -261,14 +249,13 @@ Routine EffectControl::MoveLocalSpecial(GameObject* obj, Vector3 to, float durat
     trans.SetLocalPosition({now.x, engine::Mathf::Lerp(from.y, to.y, elapsed / duration), now.z});
     elapsed += Time::deltaTime();
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   const Vector3 now = trans.localPosition();
   trans.SetLocalPosition({now.x, to.y, now.z});
 }
 
 Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration) {
-  const engine::WeakObject target = obj->Weak();
+  co_await engine::BindTo(obj->lifetime());
   Transform& trans = obj->transform();
   const Vector3 from = trans.localEulerAngles();
   float elapsed = 0;
@@ -276,7 +263,6 @@ Routine EffectControl::RotateLocalZ(GameObject* obj, Vector3 to, float duration)
     elapsed += Time::deltaTime();
     trans.SetLocalEulerAngles(Vector3::Lerp(from, to, elapsed / duration));
     co_await NextFrame{};
-    if (target.gone()) co_return;
   }
   trans.SetLocalEulerAngles(to);
 }

@@ -62,6 +62,7 @@ Routine FaderControl::StartFade(Callback0 fn) {
 }
 
 Routine FaderControl::FadeCover(engine::Color color, float from, float to) {
+  co_await engine::BindTo(image->gameObject().lifetime());
   float timer = 0;
   while (timer <= durationFade) {
     timer += engine::Time::unscaledDeltaTime();
@@ -71,6 +72,9 @@ Routine FaderControl::FadeCover(engine::Color color, float from, float to) {
 }
 
 Routine FaderControl::FadePanels(CanvasGroup* out, CanvasGroup* in) {
+  // Binds the whole operation: a panel destroyed mid-fade ends it, the steps after the fade too.
+  if (out) co_await engine::BindTo(out->gameObject().lifetime());
+  if (in) co_await engine::BindTo(in->gameObject().lifetime());
   float timer = 0;
   while (timer <= durationSwich) {
     timer += engine::Time::deltaTime();

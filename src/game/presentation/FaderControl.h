@@ -1,5 +1,6 @@
 // The screen changer: a full-screen cover fade (unscaled time) and panel fades through canvas
-// groups (scaled time). Every routine runs on the fader itself, so it outlives hidden panels.
+// groups (scaled time). Every routine runs on the fader itself, so it outlives hidden panels, and
+// is bound to the cover and the panels it fades: one of them destroyed ends it untouched.
 #pragma once
 
 #include <functional>

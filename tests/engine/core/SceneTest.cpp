@@ -128,22 +128,5 @@ TEST_F(Instantiate, TemplateStaysInertWhereverItIsParented) {
   for (const std::string& entry : log) EXPECT_EQ(entry.rfind("T.", 0), std::string::npos) << entry;
 }
 
-TEST_F(Instantiate, AWeakReferenceIsGoneOnceDestroyedAndNullOnceFreed) {
-  GameObject* obj = scene->CreateObject("Held");
-  const WeakObject weak = obj->Weak();
-  const WeakObject again = obj->Weak();
-  const WeakObject clone = scene->Instantiate(*obj)->Weak();
-  EXPECT_EQ(weak.get(), obj);
-  EXPECT_FALSE(weak.gone());
-  scene->Destroy(obj);
-  EXPECT_TRUE(weak.gone()) << "gone from the moment it is destroyed";
-  EXPECT_EQ(weak.get(), obj) << "still readable until the end of the frame";
-  run.Step();
-  EXPECT_EQ(weak.get(), nullptr);
-  EXPECT_EQ(again.get(), nullptr);
-  EXPECT_FALSE(clone.gone()) << "a clone has a reference of its own";
-  EXPECT_TRUE(WeakObject().gone());
-}
-
 }  // namespace
 }  // namespace engine

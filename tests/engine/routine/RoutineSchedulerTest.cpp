@@ -55,6 +55,18 @@ Routine Guarded(Probe* probe) {
   }
 }
 
+// Bound to `target`, then counts its steps forever; an awaited child does the binding when `viaChild`.
+Routine BindChild(GameObject* target) { co_await BindTo(target->lifetime()); }
+Routine BoundTo(GameObject* target, bool viaChild, Probe* probe) {
+  FreedFlag guard{&probe->freed};
+  if (viaChild) co_await BindChild(target);
+  else co_await BindTo(target->lifetime());
+  for (;;) {
+    ++probe->steps;
+    co_await WaitSeconds(0.05f);
+  }
+}
+
 class Routines : public ::testing::Test {
  protected:
   Routines() {
@@ -70,6 +82,44 @@ class Routines : public ::testing::Test {
   Owner* owner = nullptr;
   Owner* other = nullptr;
 };
+
+// A routine bound to an object it does not own ends, unresumed and freed, in the first routine
+// step after the object is destroyed, whoever destroyed it; its owner lives on.
+TEST_F(Routines, ABoundRoutineEndsWhenItsObjectIsDestroyed) {
+  for (bool viaChild : {false, true}) {
+    SCOPED_TRACE(viaChild ? "bound by an awaited child" : "bound by itself");
+    Probe seen;
+    GameObject* target = owner->gameObject().scene().CreateObject("Target");
+    const RoutineHandle h = owner->StartRoutine(BoundTo(target, viaChild, &seen));
+    run.Step(6);  // 0.05 s waits at 1/60 s: steps on frames 0, 3, 6
+    EXPECT_EQ(seen.steps, 3);
+    owner->gameObject().scene().Destroy(target);
+    EXPECT_FALSE(seen.freed) << "ended in the routine step, not inside Destroy";
+    run.Step(1);
+    EXPECT_FALSE(scheduler().IsRunning(h));
+    EXPECT_TRUE(seen.freed);
+    run.Step(6);
+    EXPECT_EQ(seen.steps, 3);
+  }
+}
+
+// The flag a routine is bound by: set for the whole tree from the moment it is destroyed, and
+// for an object freed with its scene without having been destroyed.
+TEST_F(Routines, AnObjectsLifetimeIsSetWhenDestroyedOrFreed) {
+  GameObject* parent = owner->gameObject().scene().CreateObject("Parent");
+  GameObject* child = owner->gameObject().scene().CreateObject("Child", parent);
+  const LifeFlag parentLife = parent->lifetime();
+  const LifeFlag childLife = child->lifetime();
+  EXPECT_EQ(parent->lifetime(), parentLife) << "one flag an object";
+  EXPECT_FALSE(*parentLife);
+  owner->gameObject().scene().Destroy(parent);
+  EXPECT_TRUE(*parentLife);
+  EXPECT_TRUE(*childLife);
+
+  const LifeFlag ownerLife = owner->gameObject().lifetime();
+  run.Load("Next", [](Scene&) {});
+  EXPECT_TRUE(*ownerLife);
+}
 
 TEST_F(Routines, FirstStepRunsInsideStart) {
   Frames frames;

@@ -206,6 +206,19 @@ TEST(FaderControl, ResetHidesOnlyTheCover) {
   ExpectPanels(Read(s), {false, 1, false, 0.5f}, "after the fade-out");
 }
 
+// A panel destroyed during its fade ends the operation: nothing touches it again, no callback.
+TEST(FaderControl, APanelDestroyedMidFadeEndsTheOperation) {
+  FaderScene s;
+  int calls = 0;
+  s.fader->SwichPanelFix(s.a, s.b, [&calls] { ++calls; });
+  s.Step();
+  s.Step();
+  s.app->scenes().active()->Destroy(&s.a->gameObject());
+  for (int i = 0; i < 8; ++i) s.Step();  // freed at the end of the first; the fade would end by now
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(s.app->scheduler().liveCount(), 0u);
+}
+
 TEST(FaderControl, RestartFadeRunsItsWayBackUnseenBesideAPanelFade) {
   // What a restart does in the covered moment: a panel fade-in, then the registry's reset.
   FaderScene s;
