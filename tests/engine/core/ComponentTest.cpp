@@ -61,6 +61,24 @@ TEST_F(ComponentHooks, RunInLifecycleOrder) {
   EXPECT_EQ(scene.Find("A"), nullptr);
 }
 
+// A component switched off by one Start and on again by a later one in the same frame missed its
+// own Start there: it is not updated before it has started, and starts first in the next frame.
+TEST_F(ComponentHooks, AComponentReEnabledByAStartStartsBeforeItsFirstUpdate) {
+  Recorder* b = nullptr;
+  Load([&](Scene& s) {
+    Recorder* a = AddRecorded(s, log, "A");
+    b = AddRecorded(s, log, "B");
+    Recorder* c = AddRecorded(s, log, "C");
+    a->onStart = [&b](Recorder&) { b->SetEnabled(false); };
+    c->onStart = [&b](Recorder&) { b->SetEnabled(true); };
+  });
+  Take();
+  run.Step();
+  EXPECT_EQ(Take(), (HookLog{"A.Start", "B.OnDisable", "C.Start", "B.OnEnable", "A.Update", "C.Update"}));
+  run.Step();
+  EXPECT_EQ(Take(), (HookLog{"B.Start", "A.Update", "B.Update", "C.Update"}));
+}
+
 TEST_F(ComponentHooks, DisablingTheComponentKeepsItAwake) {
   Recorder* a = nullptr;
   Load([&](Scene& s) {
