@@ -1,7 +1,5 @@
 #include "engine/app/App.h"
 
-#include <SDL.h>
-
 #include <cassert>
 #include <chrono>
 #include <thread>
@@ -16,30 +14,24 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 namespace {
 App* gApp = nullptr;
-
-std::filesystem::path DefaultDataDir() {
-  char* path = SDL_GetPrefPath("Octile", "Octile");
-  if (!path) return std::filesystem::current_path();
-  std::filesystem::path result(path);
-  SDL_free(path);
-  return result;
-}
 }  // namespace
 
 App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   gApp = this;
+  ui::EventSystem::SetRunningScenes(&scenes_.running());
   Time::Reset();
   Input::Reset();
   Screen::Set(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
-  if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
+  if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
@@ -59,7 +51,10 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
 
 App::~App() {
   scenes_.DestroyAll();  // components go while every subsystem they use still exists
-  if (gApp == this) gApp = previous_;
+  if (gApp == this) {
+    gApp = previous_;
+    ui::EventSystem::SetRunningScenes(previous_ ? &previous_->scenes_.running() : nullptr);
+  }
 }
 
 App& App::Current() {

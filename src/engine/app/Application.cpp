@@ -1,7 +1,5 @@
 #include "engine/app/Application.h"
 
-#include <SDL.h>
-
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/platform/Platform.h"
@@ -17,6 +15,6 @@ void Application::OpenURL(const std::string& url) {
 
 std::string Application::identifier() { return App::Current().config().packageId; }
 
-std::string Application::platform() { return SDL_GetPlatform(); }
+std::string Application::platform() { return Platform::Name(); }
 
 }  // namespace engine

@@ -47,6 +47,16 @@ struct Platform::Impl {
 Platform::Platform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Platform::~Platform() = default;
 
+std::filesystem::path Platform::DefaultDataDir() {
+  char* path = SDL_GetPrefPath("Octile", "Octile");
+  if (!path) return std::filesystem::current_path();
+  std::filesystem::path result(path);
+  SDL_free(path);
+  return result;
+}
+
+std::string Platform::Name() { return SDL_GetPlatform(); }
+
 std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& error) {
   if (config.headless) {
     // Set by the program itself so a headless run never needs the caller's environment.

@@ -2,6 +2,7 @@
 // and the events of the OS turned into Input and lifecycle notices.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,10 @@ class Platform {
   };
   // Null with `error` set when there is no display or no renderer.
   static std::unique_ptr<Platform> Create(const Config& config, std::string& error);
+  // The per-user data folder (honours XDG_DATA_HOME), else the working folder; needs no Create.
+  static std::filesystem::path DefaultDataDir();
+  // "Linux", "Android", "Windows" ...; needs no Create.
+  static std::string Name();
   ~Platform();
 
   SDL_Renderer* renderer() const;

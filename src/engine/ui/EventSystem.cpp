@@ -1,6 +1,5 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +9,8 @@
 namespace engine::ui {
 
 namespace {
+const std::vector<Scene*>* gRunning = nullptr;
+
 template <class Fn>
 void CanvasesUnder(GameObject& obj, const Fn& fn) {
   if (!obj.activeInHierarchy()) return;
@@ -61,9 +62,11 @@ UiHit EventSystem::Raycast(const std::vector<Scene*>& scenes, Vector2 screen) {
   return {top, top ? TapAbove(top->gameObject()) : nullptr};
 }
 
+void EventSystem::SetRunningScenes(const std::vector<Scene*>* scenes) { gRunning = scenes; }
+
 bool EventSystem::IsPointerOverUI() {
-  if (!App::Exists()) return false;
-  return Raycast(App::Current().scenes().running(), Input::pointerPosition()).graphic != nullptr;
+  if (!gRunning) return false;
+  return Raycast(*gRunning, Input::pointerPosition()).graphic != nullptr;
 }
 
 bool EventSystem::IsLive(const std::vector<Scene*>& scenes, const Tap* tap, std::uint64_t serial) {

@@ -27,8 +27,11 @@ class EventSystem {
   // Raycast targets count on active canvases, on enabled graphics whose group alpha is above
   // zero and whose groups block raycasts.
   static UiHit Raycast(const std::vector<Scene*>& scenes, Vector2 screen);
-  // The current app's running scenes at the pointer; false without an app.
+  // The running scenes (as SetRunningScenes gave them) at the pointer; false without any.
   static bool IsPointerOverUI();
+  // The app hands over its running scenes while it lives (null: none), so the UI layer never
+  // reaches up for the app.
+  static void SetRunningScenes(const std::vector<Scene*>* scenes);
   // True when the Tap with this address and serial is on an active object of an active canvas.
   static bool IsLive(const std::vector<Scene*>& scenes, const Tap* tap, std::uint64_t serial);
 };
