@@ -34,7 +34,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineHandle handle) { RoutineScheduler::Current().Stop(handle); }
 
 void Component::StopAllRoutines() {
-  if (routineCount_ > 0) RoutineScheduler::Current().StopAll(this);
+  if (routineCount() > 0) RoutineScheduler::Current().StopAll(this);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineOwner.h"
 #include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ class Drawable {
   virtual void Draw(Graphics& g) = 0;
 };
 
-class Component {
+class Component : public RoutineOwner {
  public:
   Component() = default;
   virtual ~Component();
@@ -91,19 +92,17 @@ class Component {
 
  protected:
   // Copies settings only, never the lifecycle state.
-  Component(const Component& o) : enabled_(o.enabled_) {}
+  Component(const Component& o) : RoutineOwner(), enabled_(o.enabled_) {}  // a clone owns no routines
 
  private:
   friend class GameObject;
   friend class Scene;
-  friend class RoutineScheduler;
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;
   bool enabledCalled_ = false;  // OnEnable ran more recently than OnDisable
   bool started_ = false;
-  std::uint32_t routineCount_ = 0;
 };
 
 // Implements CloneComponent by copy construction: `class Foo : public ComponentT<Foo> {...}`.

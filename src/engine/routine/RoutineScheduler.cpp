@@ -4,7 +4,7 @@
 #include <cassert>
 #include <utility>
 
-#include "engine/core/Component.h"
+#include "engine/routine/RoutineOwner.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -98,7 +98,7 @@ bool RoutineScheduler::BoundGone(const RoutineTask& t) {
   return false;
 }
 
-RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(RoutineOwner* owner, Routine routine) {
   if (!routine.valid()) return {};
   RoutineTask* t;
   if (!free_.empty()) {
@@ -129,7 +129,7 @@ void RoutineScheduler::Stop(RoutineHandle h) {
   if (IsRunning(h)) End(h.task);
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(const RoutineOwner* owner) {
   // Index loop: a frame's destructors may start routines.
   for (std::size_t i = 0; i < active_.size() && owner->routineCount_ > 0; ++i) {
     RoutineTask* t = active_[i];

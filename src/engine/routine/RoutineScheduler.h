@@ -11,12 +11,12 @@
 
 namespace engine {
 
-class Component;
+class RoutineOwner;
 
 struct RoutineTask {
   static constexpr std::size_t kMaxBindings = 2;
   std::uint64_t id = 0;
-  Component* owner = nullptr;
+  RoutineOwner* owner = nullptr;
   Routine::Handle root;
   std::coroutine_handle<> current;  // the innermost routine, the one that waits
   WaitKind wait = WaitKind::None;
@@ -46,9 +46,9 @@ class RoutineScheduler {
   // The scheduler that Component::StartRoutine uses: the one most recently constructed and alive.
   static RoutineScheduler& Current();
 
-  RoutineHandle Start(Component* owner, Routine routine);
+  RoutineHandle Start(RoutineOwner* owner, Routine routine);
   void Stop(RoutineHandle handle);
-  void StopAll(const Component* owner);
+  void StopAll(const RoutineOwner* owner);
   bool IsRunning(RoutineHandle handle) const;
 
   // One step for every routine whose wait is over. `frame` is the frame being run.
