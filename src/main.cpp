@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
   config.width = cl.width;
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
+  config.debug = cl.debug;
   config.fixedDt = cl.fixedDt;
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;

@@ -45,6 +45,7 @@ struct AppConfig {
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
   std::string packageId = "com.octile.game";
+  bool debug = false;  // developer overlays shown from the start
 };
 
 class App {

@@ -28,6 +28,7 @@ std::string CommandLine::Usage() {
          "  --data-dir DIR        folder of the preference store (default: the per-user data folder)\n"
          "  --assets DIR          folder of the game's assets\n"
          "  --log                 echo the debug log to standard output\n"
+         "  --debug               show the debug overlays (F3 toggles them)\n"
          "  --help                this text\n";
 }
 
@@ -48,6 +49,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
       out.fullscreen = true;
     } else if (a == "--log") {
       out.log = true;
+    } else if (a == "--debug") {
+      out.debug = true;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, out.width, out.height))
         return "--size wants WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x960)";

@@ -1,11 +1,25 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
 
 void Input::BeginFrame() {
   pressBegan_ = pressEnded_ = false;
   backDown_ = backUp_ = false;
+  keysDown_.clear();
 }
+
+bool Input::keyDown(std::string_view name) {
+  auto same = [name](const std::string& k) {
+    return std::equal(k.begin(), k.end(), name.begin(), name.end(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+  };
+  return std::any_of(keysDown_.begin(), keysDown_.end(), same);
+}
+
+void Input::FeedKeyDown(std::string_view name) { keysDown_.emplace_back(name); }
 
 void Input::FeedPointerMove(Vector2 screen) { pointer_ = screen; }
 
@@ -29,6 +43,7 @@ void Input::FeedBackUp() { backUp_ = true; }
 void Input::Reset() {
   pointer_ = {};
   pressed_ = pressBegan_ = pressEnded_ = backDown_ = backUp_ = false;
+  keysDown_.clear();
 }
 
 }  // namespace engine

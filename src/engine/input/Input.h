@@ -1,6 +1,10 @@
-// Pointer (mouse or first finger) and back key, as seen by the current frame.
+// Pointer (mouse or first finger), back key and other keys, as seen by the current frame.
 // The platform and the script runner feed events; App opens each frame with BeginFrame.
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -15,12 +19,16 @@ class Input {
   static bool backDown() { return backDown_; }
   static bool backUp() { return backUp_; }
 
+  // A key went down this frame, by its SDL key name ("F3"), case-insensitive.
+  static bool keyDown(std::string_view name);
+
   static void BeginFrame();  // clears this frame's edges
   static void FeedPointerMove(Vector2 screen);
   static void FeedPress(Vector2 screen);
   static void FeedRelease(Vector2 screen);
   static void FeedBackDown();
   static void FeedBackUp();
+  static void FeedKeyDown(std::string_view name);
   static void Reset();
 
  private:
@@ -30,6 +38,7 @@ class Input {
   static inline bool pressEnded_ = false;
   static inline bool backDown_ = false;
   static inline bool backUp_ = false;
+  static inline std::vector<std::string> keysDown_;
 };
 
 }  // namespace engine

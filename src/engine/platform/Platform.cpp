@@ -131,6 +131,7 @@ void Platform::PollEvents(PlatformEvents& out) {
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
+        Input::FeedKeyDown(SDL_GetKeyName(e.key.keysym.sym));
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackDown();
         if (e.key.keysym.sym == SDLK_F11 && impl_->window) {
           impl_->fullscreen = !impl_->fullscreen;

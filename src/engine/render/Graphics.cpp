@@ -508,7 +508,8 @@ void Graphics::DrawText(const TextTexture& text, Vector2 pos, TextAnchor anchor,
   const Vector2 f = AnchorFraction(anchor);
   const float w = static_cast<float>(t->width()) * scale, h = static_cast<float>(t->height()) * scale;
   const Rect r{pos.x - f.x * w, pos.y - f.y * h, w, h};
-  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), c, 0);
+  // Glyphs are white: the colour alone carries the grey blend.
+  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), Grayed(c), 0);
 }
 
 void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,

@@ -1,6 +1,7 @@
 #include "game/app/LoadingScene.h"
 
 #include "game/app/Loading.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
 
 namespace octile {
@@ -23,6 +24,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   loading->delay = timing.at("delay");
   loading->duration = timing.at("duration");
   loading->image = fill;
+  AttachLoadingWidgets(scene, canvas, data);
 }
 
 }  // namespace octile

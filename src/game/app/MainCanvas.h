@@ -8,6 +8,7 @@ namespace octile {
 class InGameScript;
 class LostScript;
 class FaderControl;
+class SelectLevelScript;
 
 class MainCanvas : public engine::ComponentT<MainCanvas> {
  public:
@@ -15,6 +16,7 @@ class MainCanvas : public engine::ComponentT<MainCanvas> {
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
   FaderControl* faderScript = nullptr;
+  SelectLevelScript* selectLevelScript = nullptr;  // hidden; the debug keys open it
 
   static MainCanvas* Main() { return mainCanvas; }
 

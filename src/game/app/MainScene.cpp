@@ -14,6 +14,7 @@
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneUi.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
 #include "game/audio/MainAudio.h"
@@ -192,7 +193,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
 
   engine::GameObject* bg = scene.CreateObject("BG", camera);
   bg->transform().SetLocalPosition({0, 0, 20});
-  kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+  AddGradientBackground(*bg, data, kBackgroundOrder);
 
   BuildAudio(scene, data.Document("sounds"));
   auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
@@ -246,6 +247,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  AttachScreenWidgets(scene, ui, data);
+  canvas->selectLevelScript = BuildLevelSelect(scene, ui.canvas, data);
+  BuildDebugTools(scene, camera, canvas->selectLevelScript, data);
 }
 
 }  // namespace octile

@@ -91,6 +91,7 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& d = data.Document("ui");
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   MainSceneUi ui;
+  ui.canvas = canvas;
   ui.inGameScript = BuildHud(scene, canvas, d.at("hud"));
   ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"));
 

@@ -14,6 +14,7 @@ struct MainSceneUi {
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
   FaderControl* faderScript = nullptr;
+  engine::GameObject* canvas = nullptr;
 };
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data);

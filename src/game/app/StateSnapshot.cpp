@@ -16,6 +16,7 @@
 #include "game/pieces/PlaneView.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/SelectLevelScript.h"
 
 namespace octile {
 
@@ -89,6 +90,15 @@ void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
   j["buttons"] = std::move(buttons);
 }
 
+void FillLevelSelect(nlohmann::json& j, const SelectLevelScript& select) {
+  const engine::GameObject& panel = select.gameObject();
+  const auto* rect = panel.GetComponent<engine::ui::RectTransform>();
+  const engine::Rect r = rect ? rect->screenRect() : engine::Rect{};
+  j["panels"]["levelSelect"] = {{"shown", engine::ui::CanvasGroup::IsShown(panel)},
+                                {"alpha", engine::ui::CanvasGroup::EffectiveAlpha(panel)},
+                                {"rect", {r.x, r.y, r.x + r.w, r.y + r.h}}};
+}
+
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
   nlohmann::json sounds = nlohmann::json::array();
   for (const auto& [type, frame] : audio.RecentSounds()) sounds.push_back({TypeAudioName(type), frame});
@@ -108,7 +118,10 @@ void FillStateSnapshot(nlohmann::json& j) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
     j["distanceTouch"] = drag->distanceTouch;
   }
-  if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
+  if (const MainCanvas* canvas = MainCanvas::Main()) {
+    FillScreens(j, *canvas);
+    if (canvas->selectLevelScript) FillLevelSelect(j, *canvas->selectLevelScript);
+  }
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
 }
 

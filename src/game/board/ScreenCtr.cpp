@@ -49,9 +49,9 @@ void ScreenCtr::FixMultiScreen() {
 
 void ScreenCtr::ScaleToFitBg() {
   if (!BG || !cam) return;
-  auto* render = BG->GetComponent<engine::SpriteRenderer>();
-  if (!render || !render->sprite()) return;
-  const engine::Vector2 size = render->sprite()->size();
+  // A background without a sprite (a gradient mesh) is a unit quad.
+  const auto* render = BG->GetComponent<engine::SpriteRenderer>();
+  const engine::Vector2 size = render && render->sprite() ? render->sprite()->size() : engine::Vector2{1, 1};
   const float s = cam->orthographicSize();
   const float width = 2 * s / static_cast<float>(engine::Screen::height()) * static_cast<float>(engine::Screen::width());
   BG->transform().SetLocalScale({width / size.x, 2 * s / size.y, 1});

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/OnChangeScale.h"
 #include "game/settings/Settings.h"
 
 namespace octile {
@@ -42,6 +43,7 @@ void InGameScript::SetScoreContinue(int value) {
 
 void InGameScript::UpScoreTxt(int value) {
   if (value <= 0) return;
+  if (scorePop) scorePop->OnChange();
   const int from = scoreInt;
   scoreInt = from + value;
   if (scoreRuning) {

@@ -16,6 +16,8 @@ class Text;
 
 namespace octile {
 
+class OnChangeScale;
+
 class InGameScript : public engine::ComponentT<InGameScript> {
  public:
   // Seconds before the first step of a count-up, and between steps.
@@ -38,6 +40,7 @@ class InGameScript : public engine::ComponentT<InGameScript> {
   engine::ui::CanvasGroup* group = nullptr;
   engine::GameObject* bgGrid = nullptr;
   bool isOverBest = false;  // this game has stored a new best
+  OnChangeScale* scorePop = nullptr;  // pops the score label when points come in
 
   void Preload();
   void SetActive(bool isActive);

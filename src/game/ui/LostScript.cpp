@@ -16,8 +16,10 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/presentation/CupShaker.h"
 #include "game/presentation/EffectControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/presentation/ScaleInOut.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 
@@ -130,6 +132,7 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
 engine::Routine LostScript::WaitState() {
   co_await WaitSeconds(0.25f);
   StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, 0.25f, {}));
+  if (titlePulse) titlePulse->StartAnim();
   co_await WaitSeconds(0.1f);
   StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, 0.45f, {}));
   co_await WaitSeconds(0.1f);
@@ -161,6 +164,7 @@ engine::Routine LostScript::ScoreUpAnim() {
   co_await WaitSeconds(0.15f);
   Audio().PlaySound(TypeAudio::SoundOverBest);
   newObj->SetActive(true);
+  if (newBestShake) newBestShake->StartShake();
 }
 
 engine::Routine LostScript::AnimOut() {

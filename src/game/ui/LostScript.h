@@ -16,6 +16,9 @@ class Text;
 
 namespace octile {
 
+class CupShaker;
+class ScaleInOut;
+
 class LostScript : public engine::ComponentT<LostScript> {
  public:
   // Scene references; the component sits on the panel's own object.
@@ -34,6 +37,8 @@ class LostScript : public engine::ComponentT<LostScript> {
   engine::ui::RectTransform* topRect = nullptr;
   engine::GameObject* centerBG = nullptr;  // carries a UI graphic
   engine::ui::RectTransform* cupRect = nullptr;
+  CupShaker* newBestShake = nullptr;  // grows the new-best marker when it appears
+  ScaleInOut* titlePulse = nullptr;   // pulses the title once it is in
 
   // Hides the panel.
   void Preload();
