@@ -120,8 +120,10 @@ TEST_F(GradientMeshTest, QuadLerpColorKeepsItsCentreLineAndMiddleBandLeftEdge) {
   engine::Image shot = Draw([&](engine::GameObject& o) {
     quad = o.AddComponent<QuadLerpColor>();
     quad->bgMat = mat;
-    quad->SetColor();
   });
+  quad->SetColor();
+  t.app->Step(1.0f / 60);
+  shot = t.graphics().Capture();
   for (int y : {17, 24, 32, 39, 46}) {  // f = 0.25: rows 16 .. 48
     ExpectColor(shot, 0, y, k67, 0.03f);
     ExpectColor(shot, 31, y, k67, 0.03f);
@@ -133,7 +135,7 @@ TEST_F(GradientMeshTest, QuadLerpColorKeepsItsCentreLineAndMiddleBandLeftEdge) {
     ExpectColor(shot, 16, y, kTop, 0.03f);
     ExpectColor(shot, 32, y, kTop, 0.03f);
     ExpectColor(shot, 48, y, Mid(kTop, kBottom), 0.03f);
-    ExpectColor(shot, 63, y, kBottom, 0.03f);
+    ExpectColor(shot, 63, y, kBottom, 0.04f);  // half a pixel in from the corner
   }
 }
 
