@@ -12,9 +12,9 @@ void Input::BeginFrame() {
 }
 
 bool Input::keyDown(std::string_view name) {
-  auto same = [name](const std::string& k) {
-    return std::equal(k.begin(), k.end(), name.begin(), name.end(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+  auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  auto same = [&](const std::string& k) {
+    return std::equal(k.begin(), k.end(), name.begin(), name.end(), [&](char a, char b) { return lower(a) == lower(b); });
   };
   return std::any_of(keysDown_.begin(), keysDown_.end(), same);
 }
