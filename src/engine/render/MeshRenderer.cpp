@@ -55,7 +55,7 @@ void MeshRenderer::Draw(Graphics& g) {
     const Color c = g.Grayed(MultiplyColors(vc, tint));
     screen_[i] = Vertex2D::At(p, c, hasUvs ? uvs[i].x : 0, hasUvs ? uvs[i].y : 0);
   }
-  g.DrawTriangles(material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
+  cache_.Draw(g, material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
 }
 
 }  // namespace engine
