@@ -7,9 +7,11 @@
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 
@@ -34,6 +36,7 @@ void MainCanvas::Preload() {
   MainObjControl::Instant()->Preload();
   inGameScript->SetActive(false);
   lostScript->Preload();
+  pauseScript->CheckSound();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -56,8 +59,10 @@ void MainCanvas::Reset(bool isIngame) {
   }
   inGameScript->Reset();
   lostScript->Reset();
+  pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
+  AdsControl::Instance()->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {

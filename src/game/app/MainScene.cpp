@@ -246,6 +246,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
 }
 
 }  // namespace octile
