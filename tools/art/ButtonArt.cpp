@@ -201,6 +201,7 @@ constexpr ButtonColours kGreen = {{0.50f, 0.96f, 0.56f, 1}, {0.04f, 0.72f, 0.66f
 constexpr ButtonColours kAzure = {{0.46f, 0.78f, 1.00f, 1}, {0.13f, 0.45f, 0.96f, 1}, {0.07f, 0.25f, 0.62f, 1}};
 constexpr ButtonColours kGold = {{1.00f, 0.87f, 0.32f, 1}, {1.00f, 0.55f, 0.12f, 1}, {0.70f, 0.30f, 0.05f, 1}};
 constexpr ButtonColours kPurple = {{0.80f, 0.58f, 1.00f, 1}, {0.50f, 0.28f, 0.92f, 1}, {0.30f, 0.14f, 0.60f, 1}};
+constexpr ButtonColours kTeal = {{0.42f, 0.94f, 0.92f, 1}, {0.08f, 0.62f, 0.74f, 1}, {0.03f, 0.34f, 0.44f, 1}};
 constexpr ButtonColours kCoral = {{1.00f, 0.56f, 0.52f, 1}, {0.93f, 0.25f, 0.36f, 1}, {0.58f, 0.10f, 0.20f, 1}};
 // A switch that is off: the same button, drained of colour.
 constexpr ButtonColours kSlate = {{0.66f, 0.68f, 0.80f, 1}, {0.38f, 0.40f, 0.54f, 1}, {0.20f, 0.21f, 0.32f, 1}};
@@ -218,6 +219,6 @@ Image DrawRestartButton() { return DrawRoundButton(kSmallButtonSize, kAzure, Res
 Image DrawQuitButton() { return DrawRoundButton(kSmallButtonSize, kCoral, QuitGlyph); }
 Image DrawSoundButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kViolet : kSlate, on ? SoundOnGlyph : SoundOffGlyph); }
 Image DrawMusicButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kPurple : kSlate, on ? MusicOnGlyph : MusicOffGlyph); }
-Image DrawMoreButton() { return DrawRoundButton(kSmallButtonSize, kGold, MoreGlyph); }
+Image DrawMoreButton() { return DrawRoundButton(kSmallButtonSize, kTeal, MoreGlyph); }
 
 }  // namespace tools
