@@ -53,3 +53,14 @@ std::string ShippedGameFixture::LastMovePrefs() {
 }
 
 }  // namespace octile
+
+namespace octile {
+
+void ShippedGameFixture::FinishedGame() {
+  Start(LastMovePrefs());
+  bot_->Play({0, 0, 0});
+  ASSERT_EQ(GameState(), "Waiting");
+  ASSERT_TRUE(bot_->StepUntil([](const nlohmann::json& s) { return s.value("state", "") == "GameOver"; }, 600));
+}
+
+}  // namespace octile

@@ -39,6 +39,9 @@ class ShippedGameFixture : public ::testing::Test {
   // A board whose rack pieces fit nowhere but the single cell, which ends the game when
   // played at (0, 0): the save to start from.
   static std::string LastMovePrefs();
+  // Starts from LastMovePrefs, plays the last move and waits for the game-over screen to be
+  // ready for try-again.
+  void FinishedGame();
 
   ::test::TempFolder dir;
   std::vector<std::string> logLines;

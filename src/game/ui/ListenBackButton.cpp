@@ -10,8 +10,13 @@
 
 namespace octile {
 
+namespace {
+// Frame times add up as floats: twelve 1/60 s frames are a hair over 0.2 s.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
 void ListenBackButton::Update() {
-  if (!engine::Input::backDown() || engine::Time::timeAsDouble() - time <= kGap) return;
+  if (!engine::Input::backDown() || engine::Time::timeAsDouble() - time <= kGap + kTimeTolerance) return;
   switch (MainState::state) {
     case MainState::State::Home: HomeBack(); break;
     case MainState::State::Ingame: IngameBack(); break;
