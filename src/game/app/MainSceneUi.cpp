@@ -160,7 +160,7 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
-  Button(scene, panel, "MoreButton", Centered({0, -560}, {200, 200}), "sprites/btn_more", [home] { home->MoreClick(); });
+  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more", [home] { home->MoreClick(); });
   home->SetActive(false);
   return home;
 }
