@@ -2,6 +2,7 @@
 // through on every set by atomic replace, so a crash at any moment leaves the old file or the new.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -13,8 +14,12 @@ namespace engine {
 
 class PreferenceStore {
  public:
-  // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read or
-  // holds anything but an object of ints and strings is moved aside to
+  // The store holds a few short values; anything bigger is not ours (or is /dev/zero).
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+  // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read, is
+  // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and
+  // strings is moved aside to
   // prefs.json.corrupt-<UTC time> (the evidence is kept) and the store starts empty.
   explicit PreferenceStore(std::filesystem::path folder);
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -104,7 +107,7 @@ TEST(PreferenceStore, ValuesSurviveANewStore) {
   EXPECT_EQ(again.GetInt("low"), INT_MIN);
   EXPECT_EQ(again.GetString("quote \"and\" accents"), "caf\xc3\xa9 \\ \n");
   EXPECT_TRUE(again.HasKey("empty"));
-  EXPECT_FALSE(fs::exists(tmp / "prefs.json.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);  // no temp file left
 }
 
 TEST(PreferenceStore, AKeyHoldsOneTypeAndTheOtherReadsDefault) {
@@ -184,6 +187,29 @@ TEST(PreferenceStore, AnUnreadableFileIsMovedAside) {
   EXPECT_TRUE(log.Contains("cannot be read"));
   store.SetInt("best", 2);
   EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 2);
+}
+
+// What is not a small regular file never reaches the reader: a FIFO would block the start for
+// ever and /dev/zero would be read until memory runs out.
+TEST(PreferenceStore, SpecialAndHugeFilesAreMovedAsideUnread) {
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"huge", [](const fs::path& p) {
+         std::ofstream(p) << "{\"k\": \"" << std::string(PreferenceStore::kMaxFileBytes, 'x') << "\"}";
+       }}};
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    test::TempFolder tmp;
+    make(tmp / "prefs.json");
+    LogCapture log;
+    PreferenceStore store(tmp.path());
+    EXPECT_EQ(store.ToJson(), json::object());
+    EXPECT_EQ(CorruptFiles(tmp.path()).size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    store.SetInt("best", 9);
+    EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 9);
+  }
 }
 
 TEST(PreferenceStore, AFailedSaveIsLoggedAndTheValueKept) {
