@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quote.h"
 
 namespace engine {
 
@@ -76,7 +77,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(v) || v.empty()) return "--assets wants a folder";
       out.assetDir = v;
     } else {
-      return "unknown option '" + a + "' (see --help)";
+      return "unknown option " + Quote(a) + " (see --help)";
     }
   }
   return std::nullopt;

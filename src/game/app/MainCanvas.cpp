@@ -67,7 +67,7 @@ void MainCanvas::EffectGrid() {
     return;
   }
   // A saved game that can't be restored starts a new one instead.
-  if (Settings::GetContinue() != 0 && reg.grid->LoadDataSave()) return;
+  if (reg.grid->LoadDataSave()) return;
   reg.screenCtr->StartAnim();
   StartRoutine(loadPattemDelay());
 }
