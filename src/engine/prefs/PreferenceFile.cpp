@@ -41,7 +41,7 @@ ReadResult Read(std::string_view bytes) {
 
 std::string Write(const Values& values) {
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : values) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  for (const auto& entry : values) std::visit([&j, &entry](const auto& v) { j[entry.first] = v; }, entry.second);
   // Bytes that are not UTF-8 are replaced rather than thrown over: saving never stops the game.
   return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

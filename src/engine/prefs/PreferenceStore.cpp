@@ -83,7 +83,7 @@ void PreferenceStore::Flush() {
 
 nlohmann::json PreferenceStore::ToJson() const {
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  for (const auto& entry : values_) std::visit([&j, &entry](const auto& v) { j[entry.first] = v; }, entry.second);
   return j;
 }
 
