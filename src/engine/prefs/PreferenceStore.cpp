@@ -1,37 +1,24 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
-#include <optional>
 
 #include "engine/app/Log.h"
 #include "engine/prefs/AtomicFile.h"
+#include "engine/prefs/PreferenceWriter.h"
 
 namespace engine {
-
-namespace {
-// Whole JSON ints only: a float, a bool or an integer past int's range is not an int here.
-std::optional<int> AsInt(const nlohmann::json& v) {
-  if (v.is_number_unsigned()) {
-    const auto u = v.get<std::uint64_t>();
-    if (u <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(u);
-  } else if (v.is_number_integer()) {
-    const auto i = v.get<std::int64_t>();
-    if (i >= INT_MIN && i <= INT_MAX) return static_cast<int>(i);
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
     : folder_(std::move(folder)), file_(folder_ / "prefs.json") {
   Load();
+  if (!saveBlocked_) writer_ = std::make_unique<PreferenceWriter>(file_);
 }
 
+PreferenceStore::~PreferenceStore() = default;
+
 void PreferenceStore::Load() {
-  AtomicFile::ReadResult file = AtomicFile::Read(file_, kMaxFileBytes);
+  const AtomicFile::ReadResult file = AtomicFile::Read(file_, kMaxFileBytes);
   switch (file.status) {
     case AtomicFile::ReadStatus::Missing: return;  // no file yet: a fresh install
     case AtomicFile::ReadStatus::Ok: break;
@@ -39,19 +26,9 @@ void PreferenceStore::Load() {
     case AtomicFile::ReadStatus::TooLarge:
     case AtomicFile::ReadStatus::Failed: return MoveAside("cannot be read (" + file.error + ")");
   }
-  const nlohmann::json j = nlohmann::json::parse(file.bytes, nullptr, false);
-  if (j.is_discarded()) return MoveAside("is not valid JSON");
-  if (!j.is_object()) return MoveAside("is not a JSON object");
-  for (const auto& [key, v] : j.items()) {
-    if (const std::optional<int> i = AsInt(v)) {
-      values_[key] = *i;
-    } else if (v.is_string()) {
-      values_[key] = v.get<std::string>();
-    } else {
-      values_.clear();
-      return MoveAside("holds \"" + key + "\" that is neither an int nor a string");
-    }
-  }
+  PreferenceFile::ReadResult read = PreferenceFile::Read(file.bytes);
+  if (!read.error.empty()) return MoveAside(read.error);
+  values_ = std::move(read.values);
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
@@ -66,15 +43,28 @@ void PreferenceStore::MoveAside(const std::string& problem) {
             ", starting empty");
 }
 
+void PreferenceStore::LogWrongType(const std::string& key, const char* wanted) const {
+  if (!wrongTypeLogged_.insert(key).second) return;
+  Log::Line("Preferences: \"" + key + "\" is not " + wanted + "; its default is used");
+}
+
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
   auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
+  if (it == values_.end()) return defaultValue;
+  if (!std::holds_alternative<int>(it->second)) {
+    LogWrongType(key, "an int");
+    return defaultValue;
+  }
   return std::get<int>(it->second);
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
   auto it = values_.find(key);
-  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return defaultValue;
+  if (it == values_.end()) return defaultValue;
+  if (!std::holds_alternative<std::string>(it->second)) {
+    LogWrongType(key, "a string");
+    return defaultValue;
+  }
   return std::get<std::string>(it->second);
 }
 
@@ -82,32 +72,27 @@ void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
-void PreferenceStore::Set(const std::string& key, Value value) {
+void PreferenceStore::Set(const std::string& key, PreferenceFile::Value value) {
   values_[key] = std::move(value);
   Save();
 }
 
+void PreferenceStore::Flush() {
+  if (writer_) writer_->Flush();
+}
+
 nlohmann::json PreferenceStore::ToJson() const {
   nlohmann::json j = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&j, &key](const auto& v) { j[key] = v; }, value);
+  for (const auto& entry : values_) std::visit([&j, &entry](const auto& v) { j[entry.first] = v; }, entry.second);
   return j;
 }
 
 void PreferenceStore::Save() {
-  if (saveBlocked_) {
+  if (!writer_) {
     Log::Line("Preferences: not saved, " + file_.string() + " is a bad file that could not be moved aside");
     return;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(folder_, ec);
-  if (ec) {
-    Log::Line("Preferences: not saved, cannot create the folder " + folder_.string() + ": " + ec.message());
-    return;
-  }
-  // Bytes that are not UTF-8 are replaced rather than thrown over: saving never stops the game.
-  const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  std::string error;
-  if (!AtomicFile::Write(file_, text, error)) Log::Line("Preferences: not saved, " + error);
+  writer_->Submit(PreferenceFile::Write(values_));
 }
 
 }  // namespace engine
