@@ -68,5 +68,7 @@ int main(int argc, char** argv) {
   }
   app.SetStateProvider(octile::FillStateSnapshot);
   app.scenes().Load(octile::kFirstScene);
-  return app.Run(cl.frames, cl.screenshot);
+  const int exitCode = app.Run(cl.frames, cl.screenshot);
+  if (!app.scenes().buildError().empty()) std::fprintf(stderr, "octile: %s\n", app.scenes().buildError().c_str());
+  return exitCode;
 }

@@ -121,6 +121,7 @@ void App::Step(float dt) {
   // 5. destruction and scene changes
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
   scenes_.EndFrame();
+  if (!scenes_.buildError().empty()) Quit(1);  // a scene without its data can't be played
   // 6. render
   Render();
 }
@@ -139,6 +140,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
+  if (!scenes_.buildError().empty()) Quit(1);
   while (!quit_ && (maxFrames == 0 || frames < maxFrames)) {
     const auto frameStart = Clock::now();
     const float realDt = std::chrono::duration<float>(frameStart - last).count();

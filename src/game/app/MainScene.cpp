@@ -1,7 +1,6 @@
 #include "game/app/MainScene.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "engine/app/App.h"
@@ -29,6 +28,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -75,6 +75,11 @@ engine::GameObject* BuildMarkerTemplate(engine::Scene& scene, const std::string&
 void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, Grid& grid) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& board = data.Document("board");
+  // The tiles, the opening wave and the saved game know one board only.
+  const std::string side = std::to_string(GameDefine::boardSide);
+  for (const char* key : {"numberRow", "numberCol"})
+    if (board.at(key).get<int>() != GameDefine::boardSide)
+      SceneData::Refuse(board.at(key), "must be " + side + ": the board is " + side + " x " + side);
   grid.numberRow = board.at("numberRow");
   grid.numberCol = board.at("numberCol");
   const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
@@ -102,7 +107,7 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
-    assert(type && "the sound table names an unknown sound kind");
+    if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
     const bool music = *type == TypeAudio::SoundBG;
     audio->listInputAudio.push_back(
         {*type,
