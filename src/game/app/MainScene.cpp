@@ -28,6 +28,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
@@ -181,6 +182,20 @@ ScoreCtr* BuildPopups(engine::Scene& scene, const nlohmann::json& d) {
   return popups;
 }
 
+Tutorial* BuildTutorial(engine::Scene& scene, const nlohmann::json& d) {
+  auto* tutorial = scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  tutorial->durationMoveUp = d.at("durationMoveUp");
+  tutorial->durationMoveDown = d.at("durationMoveDown");
+  tutorial->durationScale = d.at("durationScale");
+  tutorial->durationMoveShort = d.at("durationMoveShort");
+  engine::GameObject* finger = scene.CreateObject("Finger", &tutorial->gameObject());
+  kit::AddSprite(*finger, d.at("finger").at("sprite"), d.at("finger").at("sortingOrder"));
+  finger->transform().SetLocalScale({0.8f, 0.8f, 1});
+  finger->SetActive(false);
+  tutorial->finger = finger;
+  return tutorial;
+}
+
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   // The manager outlives this scene, so its templates live in the kept scene too.
   std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(engine::App::Current().scenes().persistent(), d);
@@ -245,6 +260,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   registry->groundView = ghost;
   registry->helpCtr = help;
   registry->screenCtr = screen;
+  registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
