@@ -8,13 +8,14 @@
 
 namespace octile {
 
-std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const std::filesystem::path& assetDir) {
+std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const std::filesystem::path& assetDir,
+                                          const GameOptions& options) {
   std::string error;
   std::optional<SceneData> loaded = SceneData::Load(assetDir / "data", error);
   if (!loaded) return error;
   auto data = std::make_shared<const SceneData>(std::move(*loaded));
   scenes.Register("Loading", [data](engine::Scene& scene) { BuildLoadingScene(scene, *data); });
-  scenes.Register("MainScene", [data](engine::Scene& scene) { BuildMainScene(scene, *data); });
+  scenes.Register("MainScene", [data, options](engine::Scene& scene) { BuildMainScene(scene, *data, options); });
   return std::nullopt;
 }
 
