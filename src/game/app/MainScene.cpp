@@ -24,6 +24,7 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
+#include "game/pieces/AutoPlay.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
@@ -202,9 +203,17 @@ void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
 }
 
+// Present in every game scene; it plays only when the data or the command line turn it on.
+void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+  auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+  demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
+  demo->policy = options.demoPolicy;
+  demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+}
+
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene, const SceneData& data) {
+void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
@@ -267,6 +276,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+
+  BuildAutoPlay(scene, data.Document("demo"), options);
 }
 
 }  // namespace octile
