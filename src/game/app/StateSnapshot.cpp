@@ -15,6 +15,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 
@@ -27,7 +28,7 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
     nlohmann::json row = nlohmann::json::array();
     for (int c = 0; c < grid.numberCol; ++c) {
       const CubeUnit* cube = grid.grid.empty() ? nullptr : grid.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      row.push_back(!cube ? -1 : cube->ID == 10 ? 6 : cube->cubeColor);
+      row.push_back(!cube ? -1 : cube->ID == CubeUnit::kGray ? GameDefine::colorCount : cube->cubeColor);
     }
     cells.push_back(std::move(row));
   }

@@ -58,7 +58,6 @@ class LostScriptTest : public ScoringSceneFixture {
     std::ifstream pieces(std::string(OCTILE_ASSET_DIR) + "/data/pieces.json");
     table = nlohmann::json::parse(pieces).get<PattemTableObj>();  // the new game deals from it
     BuildScoring();
-    MainState::typePlay = MainState::TypePlay::Normal;
     MainState::state = State::Ingame;
     BuildPanel();
     BuildFader();
