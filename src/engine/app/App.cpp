@@ -110,6 +110,7 @@ void App::Step(float dt) {
     Screen::Set(platform_->width(), platform_->height());
   }
   if (frameStartHook_) frameStartHook_();
+  if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update

@@ -278,6 +278,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
 
   BuildAutoPlay(scene, data.Document("demo"), options);
 }

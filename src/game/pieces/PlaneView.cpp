@@ -72,6 +72,16 @@ void PlaneView::PlacePattemGround() {
   state = State::Free;
 }
 
+void PlaneView::OnApplicationPause(bool paused) {
+  // A piece carried when the app goes away goes home as a refused drop would, so the saved
+  // game and the game found on return hold it in its slot.
+  if (!paused || listBlock.empty()) return;
+  groundAcepted = false;
+  grid->TurnOffAllFillLine();
+  lastResetFillCel.reset();
+  PlacePattemGround();
+}
+
 void PlaneView::SetAllBlock() {
   for (CubeUnit* cell : listBlock) {
     cell->SetLayer(GameDefine::freeLayer);
