@@ -65,7 +65,7 @@ class LostScriptTest : public ScoringSceneFixture {
     device = std::make_unique<engine::AudioDevice>(OCTILE_ASSET_DIR, true);
     for (TypeAudio kind : {TypeAudio::SoundScore, TypeAudio::SoundLose, TypeAudio::SoundOverBest})
       audio->SourceOf(kind)->SetClip(
-          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".wav", engine::AudioClip::Kind::Sound));
+          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".ogg", engine::AudioClip::Kind::Sound));
     lost->Preload();
     lost->Reset();
     Step();
