@@ -21,6 +21,8 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 #include "game/ui/OnClickCanvasButton.h"
@@ -34,7 +36,7 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
     nlohmann::json row = nlohmann::json::array();
     for (int c = 0; c < grid.numberCol; ++c) {
       const CubeUnit* cube = grid.grid.empty() ? nullptr : grid.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-      row.push_back(!cube ? -1 : cube->ID == 10 ? 6 : cube->cubeColor);
+      row.push_back(!cube ? -1 : cube->ID == CubeUnit::kGray ? GameDefine::colorCount : cube->cubeColor);
     }
     cells.push_back(std::move(row));
   }
@@ -144,6 +146,14 @@ void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
   j["buttons"] = std::move(buttons);
 }
 
+void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Camera* cam) {
+  const engine::GameObject* finger = tutorial.finger;
+  const bool shown = finger && finger->activeInHierarchy();
+  const engine::Vector3 at = finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+}
+
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
   nlohmann::json sounds = nlohmann::json::array();
   for (const auto& [type, frame] : audio.RecentSounds()) sounds.push_back({TypeAudioName(type), frame});
@@ -163,6 +173,7 @@ void FillStateSnapshot(nlohmann::json& j) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
     j["distanceTouch"] = drag->distanceTouch;
   }
+  if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
 }

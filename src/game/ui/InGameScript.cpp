@@ -1,6 +1,7 @@
 #include "game/ui/InGameScript.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -45,7 +46,8 @@ void InGameScript::SetScoreContinue(int value) {
 
 void InGameScript::UpScoreTxt(int value) {
   if (value <= 0) return;
-  scoreInt += value;
+  // Saturates: past the largest int the score stays there rather than wrapping negative.
+  scoreInt = scoreInt > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : scoreInt + value;
   if (scoreRuning) StopRoutine(scoreUp);
   // From the value on the label, so points arriving mid-count never make it run backwards.
   scoreUp = StartRoutine(ScoreUpAnim(shownScore));
