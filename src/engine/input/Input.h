@@ -1,4 +1,4 @@
-// Pointer (mouse or first finger), back key and other keys, as seen by the current frame.
+// Pointer (mouse or first finger) and back key, as seen by the current frame.
 // The platform and the script runner feed events; App opens each frame with BeginFrame.
 #pragma once
 
@@ -18,9 +18,9 @@ class Input {
   static bool pressEnded() { return pressEnded_; }
   static bool backDown() { return backDown_; }
   static bool backUp() { return backUp_; }
-
-  // A key went down this frame, by its SDL key name ("F3"), case-insensitive.
+  // Any key by its lower-case SDL name ("escape", "f11", "a", "return"), this frame's edges.
   static bool keyDown(std::string_view name);
+  static bool keyUp(std::string_view name);
 
   static void BeginFrame();  // clears this frame's edges
   static void FeedPointerMove(Vector2 screen);
@@ -29,6 +29,7 @@ class Input {
   static void FeedBackDown();
   static void FeedBackUp();
   static void FeedKeyDown(std::string_view name);
+  static void FeedKeyUp(std::string_view name);
   static void Reset();
 
  private:
@@ -39,6 +40,7 @@ class Input {
   static inline bool backDown_ = false;
   static inline bool backUp_ = false;
   static inline std::vector<std::string> keysDown_;
+  static inline std::vector<std::string> keysUp_;
 };
 
 }  // namespace engine

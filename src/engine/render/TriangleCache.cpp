@@ -18,6 +18,7 @@ struct TriangleCache::Impl {
   int level = 0;
   bool baked = false;
   bool lastFromBake = false;
+  bool opaque = false;
   TexturePtr texture;
   int textureW = 0, textureH = 0;
   SDL_Rect dst{};
@@ -39,14 +40,26 @@ struct TriangleCache::Impl {
   // renderer cannot draw into textures.
   bool Bake(Graphics& g) {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    bool opaque = source == nullptr;
+    bool allOpaque = source == nullptr;
     for (const Vertex2D& v : vertices) {
       x0 = std::min(x0, v.x);
       y0 = std::min(y0, v.y);
       x1 = std::max(x1, v.x);
       y1 = std::max(y1, v.y);
-      opaque = opaque && v.a == 255;
+      allOpaque = allOpaque && v.a == 255;
     }
+    // Opaque only if the triangles fill their bounds, edges on whole pixels: then no pixel of
+    // the texture is left transparent and it can be copied without blending.
+    auto whole = [](float v) { return v == std::floor(v); };
+    double area = 0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vertex2D &a = vertices[static_cast<std::size_t>(indices[i])],
+                     &b = vertices[static_cast<std::size_t>(indices[i + 1])],
+                     &c = vertices[static_cast<std::size_t>(indices[i + 2])];
+      area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+    }
+    opaque = allOpaque && whole(x0) && whole(y0) && whole(x1) && whole(y1) &&
+             std::fabs(area - static_cast<double>(x1 - x0) * (y1 - y0)) < 1.0;
     const int left = std::max(0, static_cast<int>(std::floor(x0))), top = std::max(0, static_cast<int>(std::floor(y0)));
     const int right = std::min(g.width(), static_cast<int>(std::ceil(x1)));
     const int bottom = std::min(g.height(), static_cast<int>(std::ceil(y1)));
@@ -61,6 +74,7 @@ struct TriangleCache::Impl {
     }
     if (!texture) return baked = false;
     // An opaque list is copied without blending, the cheap copy.
+    this->opaque = opaque;
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     shifted.assign(vertices.begin(), vertices.end());
     for (Vertex2D& v : shifted) {
@@ -114,7 +128,7 @@ void TriangleCache::Draw(Graphics& g, const Texture* texture, std::span<const Ve
     return;
   }
   m.lastFromBake = true;
-  if (m.dst.w > 0 && m.dst.h > 0) SDL_RenderCopy(g.renderer(), m.texture.get(), nullptr, &m.dst);
+  if (m.dst.w > 0 && m.dst.h > 0) g.CopyTexture(m.texture.get(), {m.dst.x, m.dst.y, m.dst.w, m.dst.h}, m.opaque);
 }
 
 }  // namespace engine

@@ -8,15 +8,15 @@ namespace octile {
 class InGameScript;
 class LostScript;
 class FaderControl;
-class SelectLevelScript;
+class PauseScript;
 
 class MainCanvas : public engine::ComponentT<MainCanvas> {
  public:
   // Scene references.
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
+  PauseScript* pauseScript = nullptr;
   FaderControl* faderScript = nullptr;
-  SelectLevelScript* selectLevelScript = nullptr;  // hidden; the debug keys open it
 
   static MainCanvas* Main() { return mainCanvas; }
 

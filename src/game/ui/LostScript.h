@@ -18,6 +18,7 @@ namespace octile {
 
 class CupShaker;
 class ScaleInOut;
+class StartGameScript;
 
 class LostScript : public engine::ComponentT<LostScript> {
  public:
@@ -39,6 +40,8 @@ class LostScript : public engine::ComponentT<LostScript> {
   engine::ui::RectTransform* cupRect = nullptr;
   CupShaker* newBestShake = nullptr;  // grows the new-best marker when it appears
   ScaleInOut* titlePulse = nullptr;   // pulses the title once it is in
+  // The home panel the home button leads to, behind a new game.
+  StartGameScript* startGameScript = nullptr;
 
   // Hides the panel.
   void Preload();
@@ -47,6 +50,8 @@ class LostScript : public engine::ComponentT<LostScript> {
   void GameOver(bool isGray);
   // Accepted once per game over, in state GameOver only.
   void TryAgainButton();
+  // Try-again that ends on the home panel, over the new game, rather than in play.
+  void HomeButton();
   void SetActive(bool isActive);
   void SetScore(int value);
   // The best score, and the cup placed beside it by the number of digits.
@@ -66,6 +71,7 @@ class LostScript : public engine::ComponentT<LostScript> {
 
   int score = 0;
   bool pressed = false;
+  bool toHome = false;
   engine::Vector3 startScale{0.1f, 1, 1};
 };
 

@@ -33,11 +33,12 @@ float MaxDifference(const engine::Image& a, const engine::Image& b) {
 
 class TriangleCacheTest : public ::testing::Test {
  protected:
-  engine::Image Frame(engine::TriangleCache& cache, const std::vector<Vertex2D>& vertices) {
+  engine::Image Frame(engine::TriangleCache& cache, const std::vector<Vertex2D>& vertices,
+                      const std::vector<int>& indices = kIndices) {
     engine::Graphics& g = t.graphics();
     g.BeginFrame(nullptr);
     g.Clear(Color(0.2f, 0.1f, 0.3f));
-    cache.Draw(g, nullptr, vertices, kIndices, false);
+    cache.Draw(g, nullptr, vertices, indices, false);
     return g.Capture();
   }
   test::RenderTestApp t;
@@ -55,6 +56,20 @@ TEST_F(TriangleCacheTest, ABakedListLooksLikeItsDirectDraw) {
     EXPECT_TRUE(cache.baked());
     EXPECT_LE(MaxDifference(direct, baked), 1.5f / 255);
   }
+}
+
+TEST_F(TriangleCacheTest, ALoneTriangleLeavesTheRestOfItsBoundsAlone) {
+  // Opaque and on whole pixels, but half of its bounds is not covered.
+  const std::vector<Vertex2D> triangle = {Vertex2D::At({0, 0}, Color(1, 0, 0)), Vertex2D::At({64, 0}, Color(1, 0, 0)),
+                                          Vertex2D::At({64, 64}, Color(1, 0, 0))};
+  const std::vector<int> indices = {0, 1, 2};
+  engine::TriangleCache cache;
+  const engine::Image direct = Frame(cache, triangle, indices);
+  Frame(cache, triangle, indices);
+  const engine::Image baked = Frame(cache, triangle, indices);
+  ASSERT_TRUE(cache.baked());
+  EXPECT_LE(MaxDifference(direct, baked), 1.5f / 255);
+  EXPECT_NEAR(baked.GetPixel(4, 60).r, 0.2f, 0.01f);  // the clear shows below the diagonal
 }
 
 TEST_F(TriangleCacheTest, AChangedListIsDrawnAtOnce) {

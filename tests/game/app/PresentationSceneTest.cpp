@@ -17,7 +17,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/GameScenes.h"
-#include "game/app/MainCanvas.h"
 #include "game/app/SceneData.h"
 #include "game/app/SceneKit.h"
 #include "game/app/StateSnapshot.h"
@@ -78,7 +77,7 @@ TEST_F(PresentationSceneTest, TheBackgroundIsAGradientCoveringTheWholeView) {
 
 TEST_F(PresentationSceneTest, LevelSelectIsBuiltHiddenAndOverlaysAreOffByDefault) {
   Start(false);
-  const SelectLevelScript* select = MainCanvas::Main()->selectLevelScript;
+  const SelectLevelScript* select = Find("LevelSelect")->GetComponent<SelectLevelScript>();
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(select->listUnit.size(), 20u);
   const nlohmann::json state = app->StateSnapshot();
