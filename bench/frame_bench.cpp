@@ -242,9 +242,9 @@ void BM_LineClearFramesDebugOverlays(benchmark::State& state) {
   rig.loads.clear();
   for (auto _ : state) state.SetIterationTime(rig.Round(true));
   overlays(false);
-  state.counters["p50_ms"] = Percentile(rig.frameMs, 0.5);
-  state.counters["p99_ms"] = Percentile(rig.frameMs, 0.99);
-  state.counters["worst_ms"] = Percentile(rig.frameMs, 1.0);
+  state.counters["p50_ms"] = bench::Percentile(rig.frameMs, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(rig.frameMs, 0.99);
+  state.counters["worst_ms"] = bench::Percentile(rig.frameMs, 1.0);
 }
 
 // The same load each frame through the bare SDL loop.
