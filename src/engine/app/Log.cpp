@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 bool gEcho = false;
+bool gStderr = true;
 std::function<void(std::string_view)>& Listener() {
   static std::function<void(std::string_view)> listener;
   return listener;
@@ -13,7 +14,7 @@ std::function<void(std::string_view)>& Listener() {
 }  // namespace
 
 void Log::Line(std::string_view text) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  if (gStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (gEcho) {
     std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(stdout);
@@ -22,6 +23,8 @@ void Log::Line(std::string_view text) {
 }
 
 void Log::SetEchoToStdout(bool echo) { gEcho = echo; }
+
+void Log::SetToStderr(bool on) { gStderr = on; }
 
 void Log::SetListener(std::function<void(std::string_view)> listener) { Listener() = std::move(listener); }
 
