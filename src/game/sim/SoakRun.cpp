@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ProcessMemory.h"
@@ -49,6 +50,7 @@ std::string SoakRun::Summary::Text() const {
 }
 
 int SoakRun::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
+  engine::Log::SetToStderr(false);  // standard error carries the progress; --log still echoes the log
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   DemoHost::Options options;
