@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quote.h"
 
 namespace engine {
 
@@ -133,7 +134,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         return "--soak wants game seconds above 0 (e.g. 3600)";
       out.soak = seconds;
     } else {
-      return "unknown option '" + a + "' (see --help)";
+      return "unknown option " + Quote(a) + " (see --help)";
     }
   }
   return CheckCombination(out);

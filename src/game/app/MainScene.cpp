@@ -1,7 +1,6 @@
 #include "game/app/MainScene.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "engine/app/App.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneUi.h"
@@ -30,6 +30,8 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -76,6 +78,11 @@ engine::GameObject* BuildMarkerTemplate(engine::Scene& scene, const std::string&
 void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, Grid& grid) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& board = data.Document("board");
+  // The tiles, the opening wave and the saved game know one board only.
+  const std::string side = std::to_string(GameDefine::boardSide);
+  for (const char* key : {"numberRow", "numberCol"})
+    if (board.at(key).get<int>() != GameDefine::boardSide)
+      SceneData::Refuse(board.at(key), "must be " + side + ": the board is " + side + " x " + side);
   grid.numberRow = board.at("numberRow");
   grid.numberCol = board.at("numberCol");
   const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
@@ -103,7 +110,7 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
-    assert(type && "the sound table names an unknown sound kind");
+    if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
     const bool music = *type == TypeAudio::SoundBG;
     audio->listInputAudio.push_back(
         {*type,
@@ -177,6 +184,20 @@ ScoreCtr* BuildPopups(engine::Scene& scene, const nlohmann::json& d) {
   return popups;
 }
 
+Tutorial* BuildTutorial(engine::Scene& scene, const nlohmann::json& d) {
+  auto* tutorial = scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  tutorial->durationMoveUp = d.at("durationMoveUp");
+  tutorial->durationMoveDown = d.at("durationMoveDown");
+  tutorial->durationScale = d.at("durationScale");
+  tutorial->durationMoveShort = d.at("durationMoveShort");
+  engine::GameObject* finger = scene.CreateObject("Finger", &tutorial->gameObject());
+  kit::AddSprite(*finger, d.at("finger").at("sprite"), d.at("finger").at("sortingOrder"));
+  finger->transform().SetLocalScale({0.8f, 0.8f, 1});
+  finger->SetActive(false);
+  tutorial->finger = finger;
+  return tutorial;
+}
+
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   // The manager outlives this scene, so its templates live in the kept scene too.
   std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(engine::App::Current().scenes().persistent(), d);
@@ -194,6 +215,7 @@ void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOpti
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
+  ResetGameState();
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
@@ -249,12 +271,14 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   registry->groundView = ghost;
   registry->helpCtr = help;
   registry->screenCtr = screen;
+  registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
 
   BuildAutoPlay(scene, data.Document("demo"), options);
 }
