@@ -47,7 +47,7 @@ void BM_DemoHeadlessScale8(benchmark::State& state) {
   state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
   state.counters["games"] = static_cast<double>(host->watch().games().size());
 }
-BENCHMARK(BM_DemoHeadlessScale8)->Unit(benchmark::kMillisecond)->MinTime(20);
+BENCHMARK(BM_DemoHeadlessScale8)->Unit(benchmark::kMillisecond)->MinTime(20)->UseRealTime();
 
 void BM_SimulatorGames(benchmark::State& state) {
   const auto games = static_cast<std::uint64_t>(state.range(0));

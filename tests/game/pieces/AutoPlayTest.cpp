@@ -24,6 +24,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/settings/Settings.h"
 #include "game/ui/LostScript.h"
 #include "support/TempFolder.h"
 
@@ -43,8 +44,9 @@ class AutoPlayTest : public ::testing::Test {
     MainState::state = MainState::State::Home;
   }
 
-  void Open(bool demo) {
-    data_.Write("prefs.json", R"({"timeplay": 1})");
+  // A returning player has played before; a new one gets the tutorial on a first start.
+  void Open(bool demo, bool returning = true) {
+    if (returning) data_.Write("prefs.json", R"({"timeplay": 1})");
     engine::AppConfig config;
     config.assetDir = OCTILE_ASSET_DIR;
     config.dataDir = data_.path();
@@ -123,6 +125,14 @@ TEST_F(AutoPlayTest, StartSetsTheTimeScaleAndTakesOverTheDragAndTheGameOverScree
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_TRUE(reg().planeViewCrt->isAuto);
   EXPECT_TRUE(MainCanvas::Main()->lostScript->isAuto);
+}
+
+TEST_F(AutoPlayTest, OnAFirstStartTheDemoPlaysAnOrdinaryGameAndLeavesTheTutorialToThePlayer) {
+  Open(true, false);
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+  EXPECT_EQ(Settings::GetTimePlay(), 0);
+  Step(200);
+  EXPECT_FALSE(Occupied().empty()) << "the demo has played";
 }
 
 TEST_F(AutoPlayTest, WithoutTheDemoThePlayerHasTheGame) {
