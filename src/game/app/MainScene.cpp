@@ -205,11 +205,12 @@ void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
 }
 
 // Present in every game scene; it plays only when the data or the command line turn it on.
-void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+AutoPlay* BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
   auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
   demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
   demo->policy = options.demoPolicy;
   demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+  return demo;
 }
 
 }  // namespace
@@ -280,7 +281,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->faderScript = ui.faderScript;
   canvas->pauseScript = ui.pauseScript;
 
-  BuildAutoPlay(scene, data.Document("demo"), options);
+  registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
 }
 
 }  // namespace octile
