@@ -2,9 +2,13 @@
 
 #include <cassert>
 
+#include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
 
 namespace engine {
+
+AsyncOperation::AsyncOperation() = default;
+AsyncOperation::~AsyncOperation() = default;
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
   persistent_->Begin();
@@ -33,13 +37,20 @@ void SceneManager::UpdateRunning() {
   if (active_) running_.push_back(active_.get());
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder, SceneAssets assets) {
+  builders_[name] = {std::move(builder), std::move(assets)};
+}
+
+void SceneManager::SetLoaderFactory(LoaderFactory factory, bool waitForAssets) {
+  loaderFactory_ = std::move(factory);
+  waitForAssets_ = waitForAssets;
+}
 
 Scene& SceneManager::Load(const std::string& name) {
   auto it = builders_.find(name);
   assert(it != builders_.end() && "no scene registered under this name");
   auto scene = std::make_unique<Scene>(name);
-  it->second(*scene);
+  it->second.builder(*scene);
   Activate(std::move(scene));
   return next_ ? *next_ : *active_;
 }
@@ -69,18 +80,42 @@ void SceneManager::AdvanceLoads() {
   for (std::size_t i = 0; i < loads_.size(); ++i) {
     AsyncOperation& op = *loads_[i];
     if (!op.scene_) {
-      op.scene_ = std::make_unique<Scene>(op.name_);
-      builders_[op.name_](*op.scene_);
-      op.progress_ = 0.9f;
-    } else if (op.allowSceneActivation) {
-      std::shared_ptr<AsyncOperation> keep = loads_[i];
-      loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
-      keep->progress_ = 1;
-      keep->done_ = true;
-      Activate(std::move(keep->scene_));
-      return;  // one activation a frame; the new scene's own loads wait for the next frame
+      if (Prepare(op) != Prepared::BuiltWhenAllowed) continue;  // a scene built now goes in next frame
+    } else if (!op.allowSceneActivation) {
+      continue;
+    }
+    std::shared_ptr<AsyncOperation> keep = loads_[i];
+    loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+    keep->progress_ = 1;
+    keep->done_ = true;
+    Activate(std::move(keep->scene_));
+    return;  // one activation a frame; the new scene's own loads wait for the next frame
+  }
+}
+
+SceneManager::Prepared SceneManager::Prepare(AsyncOperation& op) {
+  const Entry& entry = builders_[op.name_];
+  if (!op.started_) {
+    op.started_ = true;
+    // Not built in the frame that asked: that frame is drawn first (the loading screen at once).
+    if (loaderFactory_ && !entry.assets.empty()) {
+      op.loader_ = loaderFactory_(entry.assets);
+      return Prepared::Pending;
     }
   }
+  Prepared built = Prepared::Built;
+  if (op.loader_) {
+    if (!op.loader_->Poll()) {
+      if (!waitForAssets_ || !op.allowSceneActivation) return Prepared::Pending;
+      op.loader_->Finish();  // activation goes ahead in this very frame, as if the assets were in long ago
+      built = Prepared::BuiltWhenAllowed;
+    }
+    op.loader_.reset();
+  }
+  op.scene_ = std::make_unique<Scene>(op.name_);
+  entry.builder(*op.scene_);
+  op.progress_ = 0.9f;
+  return built;
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

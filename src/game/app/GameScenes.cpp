@@ -14,7 +14,8 @@ std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const st
   if (!loaded) return error;
   auto data = std::make_shared<const SceneData>(std::move(*loaded));
   scenes.Register("Loading", [data](engine::Scene& scene) { BuildLoadingScene(scene, *data); });
-  scenes.Register("MainScene", [data](engine::Scene& scene) { BuildMainScene(scene, *data); });
+  scenes.Register("MainScene", [data](engine::Scene& scene) { BuildMainScene(scene, *data); },
+                  MainSceneAssets(*data, assetDir));
   return std::nullopt;
 }
 
