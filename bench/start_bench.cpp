@@ -106,10 +106,13 @@ int main(int argc, char** argv) {
     std::ofstream script(work / "script");
     for (int i = 0; i < 3000; ++i) script << "wait 1\nstate -\n";
   }
-  std::vector<double> bare, first, deal;
+  const auto any = [](const std::string&) { return true; };
+  const std::string logo = std::string(OCTILE_ASSET_DIR) + "/sprites/logo.png";
+  std::vector<double> bare, barePicture, first, deal;
   for (int t = 0; t < trials; ++t) {
-    const Times b = Launch({BARE_SDL_BINARY, window ? "--window" : "--headless"}, [](const std::string&) { return true; });
-    bare.push_back(b.firstLine);
+    const std::string mode = window ? "--window" : "--headless";
+    bare.push_back(Launch({BARE_SDL_BINARY, mode}, any).firstLine);
+    barePicture.push_back(Launch({BARE_SDL_BINARY, mode, logo}, any).firstLine);
     const std::filesystem::path data = work / ("data" + std::to_string(t));
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"timeplay": 1})";  // a returning player: no tutorial
@@ -119,11 +122,12 @@ int main(int argc, char** argv) {
     first.push_back(g.firstLine);
     deal.push_back(g.accepted);
   }
-  const double bareMs = Median(bare), firstMs = Median(first), dealMs = Median(deal);
+  const double bareMs = Median(bare), pictureMs = Median(barePicture), firstMs = Median(first), dealMs = Median(deal);
   std::printf("start (%s, median of %d)\n", window ? "window" : "headless, --fixed-dt 1/60", trials);
-  std::printf("  bare SDL program, exec to first present: %8.1f ms\n", bareMs);
-  std::printf("  game, exec to first present:             %8.1f ms  ratio %.2f x  (goal: %s)\n", firstMs,
-              firstMs / bareMs, window ? "<= 1.3 x the bare window" : "<= 50 ms");
+  std::printf("  bare SDL program, exec to first present: %8.1f ms (a clear only)\n", bareMs);
+  std::printf("  the same drawing the logo:               %8.1f ms (decoded and drawn once)\n", pictureMs);
+  std::printf("  game, exec to first present:             %8.1f ms  ratio %.2f x the clear, %.2f x the logo  (goal: %s)\n",
+              firstMs, firstMs / bareMs, firstMs / pictureMs, window ? "<= 1.3 x the bare window" : "<= 50 ms");
   std::printf("  game, exec to first deal:                %8.1f ms  (goal: <= 800 ms%s)\n", dealMs,
               window ? "; real time: the bar and the opening wave take their seconds" : "");
   return 0;
