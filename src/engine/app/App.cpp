@@ -114,6 +114,7 @@ void App::Step(float dt) {
     Screen::Set(platform_->width(), platform_->height());
   }
   if (frameStartHook_) frameStartHook_();
+  if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update
@@ -125,6 +126,7 @@ void App::Step(float dt) {
   // 5. destruction and scene changes
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
   scenes_.EndFrame();
+  if (!scenes_.buildError().empty()) Quit(1);  // a scene without its data can't be played
   // 6. render
   Render();
 }
@@ -143,6 +145,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
+  if (!scenes_.buildError().empty()) Quit(1);
   while (!quit_ && (maxFrames == 0 || frames < maxFrames)) {
     const auto frameStart = Clock::now();
     const float realDt = std::chrono::duration<float>(frameStart - last).count();

@@ -1,7 +1,8 @@
 // The application: owns the platform, the subsystems and the scenes, and runs frames.
 //
 // One frame (Step):
-//   1. platform events and the script's input for this frame reach Input; pause notices
+//   1. platform events and the script's input for this frame reach Input; pause notices;
+//      F11 toggles full screen
 //   2. Time advances (real delta clamped, times the time scale)
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
@@ -46,8 +47,8 @@ struct AppConfig {
   bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
-  // Reproducible runs: a background load's assets are in by the frame after it was asked for,
-  // however long their decoding takes (see SceneManager::SetLoaderFactory).
+  // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
+  // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
   bool waitForAssets = false;
   std::string packageId = "com.octile.game";
 };

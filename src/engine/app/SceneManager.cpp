@@ -1,6 +1,7 @@
 #include "engine/app/SceneManager.h"
 
 #include <cassert>
+#include <exception>
 
 #include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
@@ -37,6 +38,19 @@ void SceneManager::UpdateRunning() {
   if (active_) running_.push_back(active_.get());
 }
 
+std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
+  auto scene = std::make_unique<Scene>(name);
+  try {
+    builders_.at(name).builder(*scene);
+  } catch (const std::exception& e) {
+    // Never begun, the half-built scene is dropped whole; an empty one stands in for it.
+    if (buildError_.empty()) buildError_ = e.what();
+    Log::Line("Scene '" + name + "' not built: " + e.what());
+    scene = std::make_unique<Scene>(name);
+  }
+  return scene;
+}
+
 void SceneManager::Register(const std::string& name, Builder builder, SceneAssets assets) {
   builders_[name] = {std::move(builder), std::move(assets)};
 }
@@ -49,9 +63,7 @@ void SceneManager::SetLoaderFactory(LoaderFactory factory, bool waitForAssets) {
 Scene& SceneManager::Load(const std::string& name) {
   auto it = builders_.find(name);
   assert(it != builders_.end() && "no scene registered under this name");
-  auto scene = std::make_unique<Scene>(name);
-  it->second.builder(*scene);
-  Activate(std::move(scene));
+  Activate(Build(name));
   return next_ ? *next_ : *active_;
 }
 
@@ -80,42 +92,35 @@ void SceneManager::AdvanceLoads() {
   for (std::size_t i = 0; i < loads_.size(); ++i) {
     AsyncOperation& op = *loads_[i];
     if (!op.scene_) {
-      if (Prepare(op) != Prepared::BuiltWhenAllowed) continue;  // a scene built now goes in next frame
-    } else if (!op.allowSceneActivation) {
-      continue;
+      Prepare(op);
+    } else if (op.allowSceneActivation) {
+      std::shared_ptr<AsyncOperation> keep = loads_[i];
+      loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
+      keep->progress_ = 1;
+      keep->done_ = true;
+      Activate(std::move(keep->scene_));
+      return;  // one activation a frame; the new scene's own loads wait for the next frame
     }
-    std::shared_ptr<AsyncOperation> keep = loads_[i];
-    loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
-    keep->progress_ = 1;
-    keep->done_ = true;
-    Activate(std::move(keep->scene_));
-    return;  // one activation a frame; the new scene's own loads wait for the next frame
   }
 }
 
-SceneManager::Prepared SceneManager::Prepare(AsyncOperation& op) {
-  const Entry& entry = builders_[op.name_];
+void SceneManager::Prepare(AsyncOperation& op) {
   if (!op.started_) {
     op.started_ = true;
     // Not built in the frame that asked: that frame is drawn first (the loading screen at once).
-    if (loaderFactory_ && !entry.assets.empty()) {
-      op.loader_ = loaderFactory_(entry.assets);
-      return Prepared::Pending;
+    const SceneAssets& assets = builders_.at(op.name_).assets;
+    if (loaderFactory_ && !assets.empty()) {
+      op.loader_ = loaderFactory_(assets);
+      return;
     }
   }
-  Prepared built = Prepared::Built;
   if (op.loader_) {
-    if (!op.loader_->Poll()) {
-      if (!waitForAssets_ || !op.allowSceneActivation) return Prepared::Pending;
-      op.loader_->Finish();  // activation goes ahead in this very frame, as if the assets were in long ago
-      built = Prepared::BuiltWhenAllowed;
-    }
+    if (waitForAssets_) op.loader_->Finish();
+    else if (!op.loader_->Poll()) return;
     op.loader_.reset();
   }
-  op.scene_ = std::make_unique<Scene>(op.name_);
-  entry.builder(*op.scene_);
+  op.scene_ = Build(op.name_);
   op.progress_ = 0.9f;
-  return built;
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

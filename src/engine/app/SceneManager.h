@@ -48,10 +48,12 @@ class SceneManager {
   // `assets`: what the builder loads, decoded ahead when the scene is loaded in the background.
   void Register(const std::string& name, Builder builder, SceneAssets assets = {});
   // Without a factory (no video, no audio) background loads build the scene at once.
-  // `waitForAssets`: reproducible runs; the decoding still runs on the workers while frames go
-  // on, but once activation is allowed the frame waits for it, so the scene comes in exactly
-  // when it would with instant assets and no frame count depends on the decoding's speed.
+  // `waitForAssets`: reproducible runs; the decoding still runs on the workers, but the frame
+  // after the one that asked waits for it and builds the scene, so no frame count (nor when a
+  // bad scene is found) depends on the decoding's speed.
   void SetLoaderFactory(LoaderFactory factory, bool waitForAssets);
+  // A builder reports bad data by throwing: its scene is then empty, the message kept in
+  // buildError() and the app ends the run with exit code 1.
   bool Has(const std::string& name) const { return builders_.count(name) > 0; }
 
   // Builds the scene now. Outside a frame it replaces the active one at once; asked for during a
@@ -75,13 +77,14 @@ class SceneManager {
   void BeginFrame() { inFrame_ = true; }
   void EndFrame();
   void DestroyAll();
+  // The first builder's failure; empty while every scene was built.
+  const std::string& buildError() const { return buildError_; }
 
  private:
+  std::unique_ptr<Scene> Build(const std::string& name);
   void AdvanceLoads();
-  // Starts the decoding, or builds the scene once it is done; BuiltWhenAllowed: a reproducible
-  // run waited for it because activation was allowed, and activates it in the same frame.
-  enum class Prepared { Pending, Built, BuiltWhenAllowed };
-  Prepared Prepare(AsyncOperation& op);
+  // Starts the decoding, or builds the scene once it is done.
+  void Prepare(AsyncOperation& op);
   void Activate(std::unique_ptr<Scene> scene);
   // Empties the slot, freeing its scene only once it is no longer among the running ones.
   void Drop(std::unique_ptr<Scene>& slot);
@@ -101,6 +104,7 @@ class SceneManager {
   std::vector<Scene*> running_;
   bool inFrame_ = false;
   bool activating_ = false;
+  std::string buildError_;
 };
 
 }  // namespace engine

@@ -32,7 +32,7 @@ class AssetLoading : public ::testing::Test {
     fs::create_directories(assets_.path() / "sounds");
     for (int i = 0; i < 6; ++i) Image(8 + i, 4, Color(0, 0, static_cast<float>(i) / 5, 1)).SavePNG(assets_ / Picture(i));
     assets_.Write("sprites/broken.png", "not a picture");
-    fs::copy_file(fs::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.wav", assets_ / "sounds/bop.wav");
+    fs::copy_file(fs::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.ogg", assets_ / "sounds/bop.ogg");
     AppConfig c;
     c.video = VideoMode::Headless;
     c.width = 32;
@@ -48,7 +48,7 @@ class AssetLoading : public ::testing::Test {
     SceneAssets a;
     for (int i = 0; i < 6; ++i) a.pictures.push_back(Picture(i));
     a.pictures.push_back("sprites/broken.png");
-    a.sounds = {"sounds/bop.wav", "sounds/none.wav"};
+    a.sounds = {"sounds/bop.ogg", "sounds/none.ogg"};
     return a;
   }
   Graphics& graphics() { return *app_->graphics(); }
@@ -83,11 +83,11 @@ TEST_F(AssetLoading, DecodedAssetsAreWhatTheLoadsGive) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Missing sprite resource"), std::string::npos);
 
-  ASSERT_TRUE(audio().HasClip("sounds/bop.wav", AudioClip::Kind::Sound));
-  const auto bop = audio().LoadClip("sounds/bop.wav", AudioClip::Kind::Sound);
+  ASSERT_TRUE(audio().HasClip("sounds/bop.ogg", AudioClip::Kind::Sound));
+  const auto bop = audio().LoadClip("sounds/bop.ogg", AudioClip::Kind::Sound);
   EXPECT_TRUE(bop->loaded());
   EXPECT_GT(bop->length(), 0);
-  EXPECT_FALSE(audio().LoadClip("sounds/none.wav", AudioClip::Kind::Sound)->loaded());
+  EXPECT_FALSE(audio().LoadClip("sounds/none.ogg", AudioClip::Kind::Sound)->loaded());
 }
 
 TEST_F(AssetLoading, WhatIsLoadedAlreadyIsKeptAndALoaderDroppedEarlyStopsCleanly) {
@@ -102,8 +102,8 @@ TEST_F(AssetLoading, WhatIsLoadedAlreadyIsKeptAndALoaderDroppedEarlyStopsCleanly
 }
 
 // The frame that asks for the load is not the one that builds: it is drawn first. A reproducible
-// run brings the scene in at the frame its activation is allowed, however slow the decoding.
-TEST_F(AssetLoading, AReproducibleRunActivatesWhenAllowedWithEverythingDecoded) {
+// run builds the scene in the next frame, however slow the decoding.
+TEST_F(AssetLoading, AReproducibleRunBuildsTheSceneInTheNextFrameWithEverythingDecoded) {
   Open(true);
   std::vector<bool> decodedAtBuild;
   app_->scenes().Register("Empty", [](Scene&) {});
@@ -116,10 +116,12 @@ TEST_F(AssetLoading, AReproducibleRunActivatesWhenAllowedWithEverythingDecoded) 
   app_->Step(1.0f / 60);
   EXPECT_TRUE(decodedAtBuild.empty());
   EXPECT_FLOAT_EQ(op->progress(), 0);
+  app_->Step(1.0f / 60);
+  EXPECT_EQ(decodedAtBuild, std::vector<bool>(6, true));
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   op->allowSceneActivation = true;
   app_->Step(1.0f / 60);
   EXPECT_EQ(app_->scenes().active()->name(), "Game");
-  EXPECT_EQ(decodedAtBuild, std::vector<bool>(6, true));
 }
 
 // In real time frames go on while the workers decode; the scene is built once all is in, and

@@ -108,8 +108,10 @@ TEST_F(PlayTest, AGameSentToTheBackgroundComesBackAsItWas) {
   GameBot& first = Start(kSeed);
   ASSERT_EQ(first.PlayGame(Strategy::Greedy, 4).size(), 4u);
   ASSERT_TRUE(first.WaitUntilPlayable());
+  first.Step(120);  // the label's count-up ends
   first.app().SendPause(true);
   const json before = first.State();
+  ASSERT_EQ(before.at("scoreLabel"), std::to_string(before.at("score").get<int>()));
   ASSERT_TRUE(InState(before, "Ingame"));
   ASSERT_FALSE(RackEmpty(before));
 

@@ -58,7 +58,6 @@ class LostScriptTest : public ScoringSceneFixture {
     std::ifstream pieces(std::string(OCTILE_ASSET_DIR) + "/data/pieces.json");
     table = nlohmann::json::parse(pieces).get<PattemTableObj>();  // the new game deals from it
     BuildScoring();
-    MainState::typePlay = MainState::TypePlay::Normal;
     MainState::state = State::Ingame;
     BuildPanel();
     BuildFader();
@@ -66,7 +65,7 @@ class LostScriptTest : public ScoringSceneFixture {
     device = std::make_unique<engine::AudioDevice>(OCTILE_ASSET_DIR, true);
     for (TypeAudio kind : {TypeAudio::SoundScore, TypeAudio::SoundLose, TypeAudio::SoundOverBest})
       audio->SourceOf(kind)->SetClip(
-          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".wav", engine::AudioClip::Kind::Sound));
+          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".ogg", engine::AudioClip::Kind::Sound));
     lost->Preload();
     lost->Reset();
     Step();
