@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
   config.fixedDt = cl.fixedDt;
+  config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
   config.exclusiveDataDir = true;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
@@ -58,6 +59,9 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   graphics_ = std::make_unique<Graphics>(platform_->renderer(), config_.assetDir);
   renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
+  scenes_.SetLoaderFactory(
+      [this](const SceneAssets& assets) { return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets); },
+      config_.waitForAssets);
 }
 
 bool App::LockDataDir() {

@@ -47,6 +47,9 @@ struct AppConfig {
   bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
+  // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
+  // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
+  bool waitForAssets = false;
   std::string packageId = "com.octile.game";
 };
 

@@ -150,6 +150,15 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   return texture;
 }
 
+void Graphics::AddTexture(std::string_view relativePath, const Image& image) {
+  if (HasTexture(relativePath)) return;
+  impl_->textureByPath.emplace(std::string(relativePath), &CreateTexture(image, std::string(relativePath)));
+}
+
+bool Graphics::HasTexture(std::string_view relativePath) const {
+  return impl_->textureByPath.find(relativePath) != impl_->textureByPath.end();
+}
+
 const Texture& Graphics::CreateTexture(const Image& image, std::string name) {
   impl_->textures.push_back(std::make_unique<Texture>(impl_->renderer, image, std::move(name)));
   return *impl_->textures.back();

@@ -1,5 +1,6 @@
 #include "game/app/MainScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -106,12 +107,15 @@ void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, 
   screen.CreateBG(grid.numberRow, grid.numberCol);
 }
 
+// The music plays from its file as it goes; every other sound is decoded into memory.
+bool IsStreamed(TypeAudio type) { return type == TypeAudio::SoundBG; }
+
 void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
     if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
-    const bool music = *type == TypeAudio::SoundBG;
+    const bool music = IsStreamed(*type);
     audio->listInputAudio.push_back(
         {*type,
          engine::AudioClip::Load(entry.at("clip"), music ? engine::AudioClip::Kind::Stream : engine::AudioClip::Kind::Sound),
@@ -282,6 +286,23 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->pauseScript = ui.pauseScript;
 
   registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
+}
+
+engine::SceneAssets MainSceneAssets(const SceneData& data, const std::filesystem::path& assetDir) {
+  engine::SceneAssets assets;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(assetDir / "sprites", ec))
+    if (entry.path().extension() == ".png") assets.pictures.push_back("sprites/" + entry.path().filename().string());
+  std::sort(assets.pictures.begin(), assets.pictures.end());  // the same order every run
+  // A malformed entry is skipped here; building the scene reports it.
+  for (const nlohmann::json& entry : data.Document("sounds")) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("clip") ||
+        !entry["clip"].is_string())
+      continue;
+    const std::optional<TypeAudio> type = TypeAudioFromName(entry["type"].get<std::string>());
+    if (type && !IsStreamed(*type)) assets.sounds.push_back(entry["clip"].get<std::string>());
+  }
+  return assets;
 }
 
 }  // namespace octile
