@@ -35,7 +35,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   gApp = this;
   Time::Reset();
   Input::Reset();
-  Screen::Set(config_.width, config_.height);
+  Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -71,6 +71,15 @@ bool App::Exists() { return gApp != nullptr; }
 
 void App::SendPause(bool paused) {
   for (Scene* s : scenes_.running()) s->SendApplicationPause(paused);
+}
+
+void App::Resize(int width, int height) {
+  if (platform_) {
+    platform_->Resize(width, height);
+    Screen::Set(platform_->width(), platform_->height());
+  } else {
+    Screen::Set(width, height);
+  }
 }
 
 void App::Step(float dt) {

@@ -33,6 +33,10 @@ class Platform {
   int height() const;
 
   void PollEvents(PlatformEvents& out);
+  // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
+  void Resize(int width, int height);
+  // F11: full screen on the desktop's display and back.
+  void ToggleFullscreen();
   void Present();
   bool SaveScreenshot(const std::string& path);
   void OpenURL(const std::string& url);

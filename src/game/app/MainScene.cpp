@@ -205,8 +205,12 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   engine::GameObject* camera =
       kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
 
-  engine::GameObject* bg = scene.CreateObject("BG", camera);
-  bg->transform().SetLocalPosition({0, 0, 20});
+  // The background's holder stands on the camera's column; the fitting sets the background's
+  // height within it to the camera's.
+  engine::GameObject* bgHolder = scene.CreateObject("Background");
+  bgHolder->transform().SetPosition({cam.at("x"), 0, 20});
+  engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
+  bg->transform().SetLocalPosition({0, cam.at("y"), 0});
   kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
 
   BuildAudio(scene, data.Document("sounds"));
@@ -258,6 +262,10 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->cs = ui.scaler;
+  screen->topBar16x9 = ui.topBar16x9;
+  screen->topBar16x10 = ui.topBar16x10;
+  screen->topBar3x4 = ui.topBar3x4;
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;

@@ -9,11 +9,23 @@ namespace octile {
 class InGameScript;
 class LostScript;
 class FaderControl;
+}  // namespace octile
+
+namespace engine::ui {
+class CanvasScaler;
+}
+
+namespace octile {
 
 struct MainSceneUi {
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
   FaderControl* faderScript = nullptr;
+  // For the screen fitting.
+  engine::ui::CanvasScaler* scaler = nullptr;
+  engine::GameObject* topBar16x9 = nullptr;
+  engine::GameObject* topBar16x10 = nullptr;
+  engine::GameObject* topBar3x4 = nullptr;
 };
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data);
