@@ -34,6 +34,11 @@ float Camera::aspect() const {
 int Camera::pixelWidth() const { return Screen::view().width; }
 int Camera::pixelHeight() const { return Screen::view().height; }
 
+Vector2 Camera::screenWorldSize() const {
+  const float unitsPerPixel = 2 * orthographicSize_ / static_cast<float>(std::max(1, pixelHeight()));
+  return {unitsPerPixel * static_cast<float>(Screen::width()), unitsPerPixel * static_cast<float>(Screen::height())};
+}
+
 float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2 * orthographicSize_); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {

@@ -31,6 +31,8 @@ class Camera : public ComponentT<Camera> {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   // Screen pixels per world unit.
   float pixelsPerUnit() const;
+  // The whole screen in world units at this camera's scale: its view and any margins beside it.
+  Vector2 screenWorldSize() const;
   // The view's size in pixels.
   int pixelWidth() const;
   int pixelHeight() const;

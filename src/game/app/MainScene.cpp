@@ -221,6 +221,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& fit = layout.at("screen");
   screen->orthographicSizeMin = fit.at("orthographicSizeMin");
   screen->distanceEdge = fit.at("distanceEdge");
+  screen->viewShapeMin = fit.at("viewShapeMin");
+  screen->viewShapeMax = fit.at("viewShapeMax");
   engine::GameObject* bottom = scene.CreateObject("Bottom");
   bottom->transform().SetPosition({fit.at("bottom").at("x"), fit.at("bottom").at("y"), 0});
   screen->bottomTrans = &bottom->transform();

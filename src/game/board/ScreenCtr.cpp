@@ -101,11 +101,8 @@ void ScreenCtr::ScaleToFitBg() {
   if (const auto* render = BG->GetComponent<engine::SpriteRenderer>(); render && render->sprite())
     size = render->sprite()->size();
   // The camera's view, widened to the whole screen where the view leaves a margin.
-  const float s = cam->orthographicSize();
-  const float viewHeight = static_cast<float>(engine::Screen::view().height);
-  const float width = 2 * s / viewHeight * static_cast<float>(engine::Screen::width());
-  const float height = 2 * s / viewHeight * static_cast<float>(engine::Screen::height());
-  BG->transform().SetLocalScale({width / size.x, height / size.y, 1});
+  const engine::Vector2 cover = cam->screenWorldSize();
+  BG->transform().SetLocalScale({cover.x / size.x, cover.y / size.y, 1});
 }
 
 void ScreenCtr::CreateBG(int row, int col) {
