@@ -1,7 +1,8 @@
 // The application: owns the platform, the subsystems and the scenes, and runs frames.
 //
 // One frame (Step):
-//   1. platform events and the script's input for this frame reach Input; pause notices
+//   1. platform events and the script's input for this frame reach Input; pause notices;
+//      F11 toggles full screen
 //   2. Time advances (real delta clamped, times the time scale)
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
@@ -31,6 +32,7 @@ class RenderSystem;
 class AudioDevice;
 class PointerDispatcher;
 class PreferenceStore;
+class DataFolderLock;
 
 enum class VideoMode { None, Headless, Window };
 
@@ -42,6 +44,7 @@ struct AppConfig {
   std::optional<float> fixedDt;       // reproducible runs
   std::optional<std::uint64_t> seed;  // else the clock
   std::filesystem::path dataDir;      // empty: SDL's per-user pref path
+  bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
   std::string packageId = "com.octile.game";
@@ -57,7 +60,8 @@ class App {
   static App& Current();
   static bool Exists();
 
-  // The platform could not start (no display, no renderer): the reason, for the user.
+  // The app could not start (the data folder in use, no display, no renderer): the reason, for
+  // the user.
   const std::string& startError() const { return startError_; }
   bool ok() const { return startError_.empty(); }
 
@@ -97,6 +101,8 @@ class App {
   Platform* platform() { return platform_.get(); }
 
  private:
+  // False (with startError_ set) when another process owns the data folder.
+  bool LockDataDir();
   void Render();
 
   AppConfig config_;
@@ -107,6 +113,7 @@ class App {
   std::unique_ptr<RenderSystem> renderSystem_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PointerDispatcher> pointer_;
+  std::unique_ptr<DataFolderLock> dataLock_;  // before the store: released after its last write
   std::unique_ptr<PreferenceStore> prefs_;
   SceneManager scenes_;
   std::function<void()> frameStartHook_;

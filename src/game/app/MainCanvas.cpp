@@ -8,9 +8,11 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/Tutorial.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 
@@ -36,6 +38,7 @@ void MainCanvas::Preload() {
   if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
   inGameScript->SetActive(false);
   lostScript->Preload();
+  pauseScript->CheckSound();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -59,8 +62,10 @@ void MainCanvas::Reset(bool isIngame) {
   }
   inGameScript->Reset();
   lostScript->Reset();
+  pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
+  AdsControl::Instance()->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {
@@ -70,7 +75,7 @@ void MainCanvas::EffectGrid() {
     return;
   }
   // A saved game that can't be restored starts a new one instead.
-  if (Settings::GetContinue() != 0 && reg.grid->LoadDataSave()) return;
+  if (reg.grid->LoadDataSave()) return;
   reg.screenCtr->StartAnim();
   StartRoutine(loadPattemDelay());
 }

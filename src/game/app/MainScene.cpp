@@ -1,7 +1,6 @@
 #include "game/app/MainScene.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "engine/app/App.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneUi.h"
@@ -25,11 +25,13 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
+#include "game/pieces/AutoPlay.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
 #include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -76,6 +78,11 @@ engine::GameObject* BuildMarkerTemplate(engine::Scene& scene, const std::string&
 void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, Grid& grid) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& board = data.Document("board");
+  // The tiles, the opening wave and the saved game know one board only.
+  const std::string side = std::to_string(GameDefine::boardSide);
+  for (const char* key : {"numberRow", "numberCol"})
+    if (board.at(key).get<int>() != GameDefine::boardSide)
+      SceneData::Refuse(board.at(key), "must be " + side + ": the board is " + side + " x " + side);
   grid.numberRow = board.at("numberRow");
   grid.numberCol = board.at("numberCol");
   const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
@@ -103,7 +110,7 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
-    assert(type && "the sound table names an unknown sound kind");
+    if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
     const bool music = *type == TypeAudio::SoundBG;
     audio->listInputAudio.push_back(
         {*type,
@@ -197,9 +204,18 @@ void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
 }
 
+// Present in every game scene; it plays only when the data or the command line turn it on.
+void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+  auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+  demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
+  demo->policy = options.demoPolicy;
+  demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+}
+
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene, const SceneData& data) {
+void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
+  ResetGameState();
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
@@ -272,6 +288,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
+
+  BuildAutoPlay(scene, data.Document("demo"), options);
 }
 
 }  // namespace octile
