@@ -38,7 +38,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   gApp = this;
   Time::Reset();
   Input::Reset();
-  Screen::Set(config_.width, config_.height);
+  Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -97,6 +97,15 @@ void App::SendPause(bool paused) {
   for (Scene* s : scenes_.running()) s->SendApplicationPause(paused);
   // What the game saved on its way to the background is on disk before the app may be killed.
   if (paused) prefs_->Flush();
+}
+
+void App::Resize(int width, int height) {
+  if (platform_) {
+    platform_->Resize(width, height);
+    Screen::Set(platform_->width(), platform_->height());
+  } else {
+    Screen::Set(width, height);
+  }
 }
 
 void App::Step(float dt) {

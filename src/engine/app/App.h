@@ -80,6 +80,9 @@ class App {
 
   // The app goes to the background (true) or comes back (false), as the phone would say.
   void SendPause(bool paused);
+  // The window (or the headless frame, or a logic test's screen) becomes width x height pixels
+  // now, as a player's resize would make it.
+  void Resize(int width, int height);
   // Called at the start of each frame, before Time advances (the script runner).
   void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
 

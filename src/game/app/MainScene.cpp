@@ -226,8 +226,12 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   engine::GameObject* camera =
       kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
 
-  engine::GameObject* bg = scene.CreateObject("BG", camera);
-  bg->transform().SetLocalPosition({0, 0, 20});
+  // The background's holder stands on the camera's column; the fitting sets the background's
+  // height within it to the camera's.
+  engine::GameObject* bgHolder = scene.CreateObject("Background");
+  bgHolder->transform().SetPosition({cam.at("x"), 0, 20});
+  engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
+  bg->transform().SetLocalPosition({0, cam.at("y"), 0});
   kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
 
   BuildAudio(scene, data.Document("sounds"));
@@ -238,6 +242,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   const nlohmann::json& fit = layout.at("screen");
   screen->orthographicSizeMin = fit.at("orthographicSizeMin");
   screen->distanceEdge = fit.at("distanceEdge");
+  screen->viewShapeMin = fit.at("viewShapeMin");
+  screen->viewShapeMax = fit.at("viewShapeMax");
   engine::GameObject* bottom = scene.CreateObject("Bottom");
   bottom->transform().SetPosition({fit.at("bottom").at("x"), fit.at("bottom").at("y"), 0});
   screen->bottomTrans = &bottom->transform();
@@ -279,6 +285,10 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->cs = ui.scaler;
+  screen->topBar16x9 = ui.topBar16x9;
+  screen->topBar16x10 = ui.topBar16x10;
+  screen->topBar3x4 = ui.topBar3x4;
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;

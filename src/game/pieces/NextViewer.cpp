@@ -61,6 +61,15 @@ void NextViewer::RecordHomes() {
   }
 }
 
+void NextViewer::FollowSlot() {
+  for (std::size_t i = 0; i < listBlockPos.size() && i < listBlockLocalPos.size(); ++i)
+    listBlockPos[i] = SlotPos() + listBlockLocalPos[i];
+  const PlaneView& drag = *MainObjControl::Instant()->planeViewCrt;
+  const bool carried = drag.state == PlaneView::State::Drag && drag.selected == index;
+  // A grow-in places the cells from the slot every frame; a flight reads the homes.
+  if (!carried && !isScaling && !isRunningHome) SetBlockPos(scale);
+}
+
 void NextViewer::CheckImpossible() {
   if (state == State::Null) return;
   const bool fitsNowhere = MainObjControl::Instant()->grid->InvalidPlacePattem(listBlock);

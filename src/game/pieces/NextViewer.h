@@ -60,6 +60,9 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   void RotatePattemHardTime(int newRotateTime);
   // One quarter turn in place, without re-centring.
   void RotatePattemOne();
+  // The slot has moved (the screen was refitted): the piece's homes move with it; a piece at
+  // home goes there at once, one flying home lands there, a carried one finds it on its return.
+  void FollowSlot();
 
   bool scaling() const { return isScaling; }
   bool runningHome() const { return isRunningHome; }
