@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
@@ -60,6 +61,7 @@ class AutoPlayTest : public ::testing::Test {
     app_->scenes().Load("MainScene");
     Step();  // the Starts
   }
+  static int FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds / kFrame)) + 1; }
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) app_->Step(kFrame);
   }
@@ -146,18 +148,27 @@ TEST_F(AutoPlayTest, WithoutTheDemoThePlayerHasTheGame) {
 TEST_F(AutoPlayTest, PicksUpASecondAfterItsStartAndDropsOnTheFirstFit) {
   Open(true);
   Step(kFirstDealFrame);
-  // Row 0 mostly taken, so the first fit is not the corner.
-  for (int c = 0; c < 5; ++c) Occupy(0, c);
+  // Row 0 too full for the L's foot of three, so the first fit is not the corner (and clears
+  // no line); slot 0 dealt again in the last frame before the pick-up, so the piece is still
+  // growing in when it is taken.
+  for (int c : {0, 1, 2, 3, 6}) Occupy(0, c);
+  Step(59 - 1 - kFirstDealFrame);
+  slot(0).SetAllBlock();
+  Deal(0, Types::L1, NextViewer::State::Show);
   const Cells before = Occupied();
   const Cells expected = FirstFitCells(0);
-  ASSERT_FALSE(expected.empty()) << "the dealt piece in slot 0 fits";
+  ASSERT_FALSE(expected.empty()) << "the piece in slot 0 fits";
   const int toPickUp = StepUntil([&] { return Carrying(); });
-  EXPECT_EQ(1 + kFirstDealFrame + toPickUp, 61) << "picked up in the first frame a second after the start";
-  EXPECT_TRUE(std::all_of(slot(0).listBlock.begin(), slot(0).listBlock.end(),
-                          [](const CubeUnit* c) { return c->transform().position().y < -50; }))
-      << "the slot's own cells are parked while the copy is carried";
+  EXPECT_EQ(59 + toPickUp, 61) << "picked up in the first frame a second after the start";
+  auto parked = [&] {
+    return std::all_of(slot(0).listBlock.begin(), slot(0).listBlock.end(),
+                       [](const CubeUnit* c) { return c->transform().position().y < -50; });
+  };
+  EXPECT_TRUE(parked()) << "the slot's own cells are parked while the copy is carried";
+  Step(FramesFor(slot(0).duration));
+  EXPECT_TRUE(parked()) << "the cut grow-in does not bring them back";
 
-  const int toDrop = StepUntil([&] { return !Carrying(); });
+  const int toDrop = StepUntil([&] { return !Carrying(); }) + FramesFor(slot(0).duration);
   EXPECT_NEAR(toDrop * kFrame, 0.4f + AutoPlay::kMoveDuration, 2.5f * kFrame);
   Cells placed;
   for (const auto& rc : Occupied())
