@@ -16,7 +16,7 @@ constexpr int kHoldFrames = 3;
 constexpr std::size_t kMaxBakedCopies = 24;
 // Small draws (particles, cells in flight) get an untinted copy at their size at once: their
 // sizes come back often while their tints change every frame.
-constexpr long kMaxSmallCopyPixels = 64L * 64;
+constexpr long kMaxSmallCopyPixels = 160L * 160;
 constexpr std::size_t kMaxSmallCopies = 256;
 // Draws waiting to hold, in a table indexed by their hash: draws that change every frame
 // (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
@@ -144,14 +144,15 @@ struct Texture::Impl {
     gBakedPixels -= freed;
     e.texture.reset();
   }
-  // Frees copies of every texture unused for kStaleFrames until `needed` more pixels fit the
-  // budget; whether they do.
+  // Frees copies of every texture until `needed` more pixels fit the budget: held copies unused
+  // for kStaleFrames, small ones (quick to remake) unused for a frame; whether they fit.
   static bool MakeRoom(long needed, std::uint64_t frame) {
     auto fits = [needed] { return gBakedPixels + needed <= kMaxBakedPixels; };
     for (Impl* t : Registry()) {
-      for (auto* table : {&t->copies, &t->smallCopies})
-        for (BakedCopyEntry& e : *table)
-          if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
+      for (BakedCopyEntry& e : t->copies)
+        if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
+      for (BakedCopyEntry& e : t->smallCopies)
+        if (!fits() && e.texture && e.lastFrame + 1 < frame) t->Free(e);
       if (fits()) return true;
     }
     return fits();
@@ -347,7 +348,10 @@ SDL_Texture* Texture::Handle(int grayLevel) const { return impl_->Handle(grayLev
 
 SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel,
                                 std::uint64_t frame) const {
-  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint)) return nullptr;
+  // Small draws come and go too fast for a copy per tint: their scaled copy serves them.
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint) ||
+      static_cast<long>(w) * h <= kMaxSmallCopyPixels)
+    return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, tint};
   if (BakedCopyEntry* e = Impl::Find(m.copies, key)) {
