@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -233,6 +234,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
   bg->transform().SetLocalPosition({0, cam.at("y"), 0});
   kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+  // The background, the board frame and the board's tiles change only when the screen is fitted
+  // or the tiles open: drawn from one cached picture in between.
+  scene.CreateObject("StaticLayer")->AddComponent<engine::CachedLayer>(kBackgroundOrder, kTileOrder);
 
   BuildAudio(scene, data.Document("sounds"));
   auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
