@@ -88,6 +88,12 @@ float PodiumGlyph(float u, float v) {
   return std::min(bars, StarDistance(u, v, 0, -0.42f, 0.2f, 0.02f));
 }
 
+// A cross of two rounded bars.
+float CloseGlyph(float u, float v) {
+  const float a = (u + v) * 0.70710678f, b = (u - v) * 0.70710678f;
+  return std::min(RoundedBoxDistance(a, b, 0, 0, 0.5f, 0.11f, 0.08f), RoundedBoxDistance(a, b, 0, 0, 0.11f, 0.5f, 0.08f));
+}
+
 Image DrawRoundButton(int size, const ButtonColours& colours, const Glyph& glyph) {
   const float s = static_cast<float>(size);
   const float radius = 0.42f * s;
@@ -140,6 +146,7 @@ constexpr ButtonColours kGreen = {{0.50f, 0.96f, 0.56f, 1}, {0.04f, 0.72f, 0.66f
 constexpr ButtonColours kAzure = {{0.46f, 0.78f, 1.00f, 1}, {0.13f, 0.45f, 0.96f, 1}, {0.07f, 0.25f, 0.62f, 1}};
 constexpr ButtonColours kGold = {{1.00f, 0.87f, 0.32f, 1}, {1.00f, 0.55f, 0.12f, 1}, {0.70f, 0.30f, 0.05f, 1}};
 constexpr ButtonColours kPurple = {{0.80f, 0.58f, 1.00f, 1}, {0.50f, 0.28f, 0.92f, 1}, {0.30f, 0.14f, 0.60f, 1}};
+constexpr ButtonColours kCoral = {{1.00f, 0.58f, 0.52f, 1}, {0.92f, 0.25f, 0.32f, 1}, {0.60f, 0.10f, 0.18f, 1}};
 constexpr ButtonColours kViolet = {{0.66f, 0.58f, 1.00f, 1}, {0.40f, 0.31f, 0.86f, 1}, {0.22f, 0.16f, 0.52f, 1}};
 
 }  // namespace
@@ -149,5 +156,6 @@ Image DrawTryAgainButton() { return DrawRoundButton(kTryAgainButtonSize, kGreen,
 Image DrawHomeButton() { return DrawRoundButton(kSmallButtonSize, kAzure, HomeGlyph); }
 Image DrawRateButton() { return DrawRoundButton(kSmallButtonSize, kGold, StarGlyph); }
 Image DrawLeaderboardButton() { return DrawRoundButton(kSmallButtonSize, kPurple, PodiumGlyph); }
+Image DrawCloseButton() { return DrawRoundButton(kSmallButtonSize, kCoral, CloseGlyph); }
 
 }  // namespace tools

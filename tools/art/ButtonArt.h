@@ -15,5 +15,6 @@ Image DrawTryAgainButton();
 Image DrawHomeButton();
 Image DrawRateButton();
 Image DrawLeaderboardButton();
+Image DrawCloseButton();
 
 }  // namespace tools

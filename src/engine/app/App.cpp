@@ -41,6 +41,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
 
@@ -88,6 +89,7 @@ void App::Step(float dt) {
     Screen::Set(platform_->width(), platform_->height());
   }
   if (frameStartHook_) frameStartHook_();
+  services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update

@@ -22,6 +22,7 @@
 
 #include "engine/app/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ struct AppConfig {
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
   std::string packageId = "com.octile.game";
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
+  std::string playerName;             // the local games-service player; empty: the OS user
 };
 
 class App {
@@ -92,6 +96,7 @@ class App {
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
   Platform* platform() { return platform_.get(); }
+  Services& services() { return *services_; }
 
  private:
   void Render();
@@ -105,6 +110,7 @@ class App {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PointerDispatcher> pointer_;
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;
