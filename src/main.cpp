@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   config.fixedDt = cl.fixedDt;
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
+  config.ads = cl.ads;
+  config.games = cl.games;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 
   std::unique_ptr<engine::ScriptRunner> script;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Services.h"
+
 namespace engine {
 
 struct CommandLine {
@@ -22,6 +24,8 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::string assetDir;
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
 
   // Fills `out`, or returns the message for the user (exit code 2).
   static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);

@@ -47,8 +47,11 @@ void LocalGamesService::Answer(std::function<void(bool)> done, bool success) {
 }
 
 void LocalGamesService::Authenticate(std::function<void(bool)> done) {
-  authenticated_ = true;
-  Answer(std::move(done), true);
+  // Signed in when the answer arrives, as with a remote service.
+  context_.queue.Post(this, [this, done = std::move(done)] {
+    authenticated_ = true;
+    if (done) done(true);
+  });
 }
 
 void LocalGamesService::ReportScore(std::int64_t score, const std::string& leaderboardId,

@@ -41,11 +41,11 @@ void LocalVideoAds::Show(const std::string& placement, std::function<void(ShowRe
   });
 }
 
-void LocalVideoAds::CloseOpen() {
+void LocalVideoAds::CloseOpen(ShowResult result) {
   if (!open_) return;
   std::function<void(ShowResult)> done = std::move(open_->done);
   open_.reset();
-  if (done) context_.queue.Post(this, [done = std::move(done)] { done(ShowResult::Finished); });
+  if (done) context_.queue.Post(this, [done = std::move(done), result] { done(result); });
 }
 
 void LocalVideoAds::ShowBanner(const std::string& /*placement*/) {

@@ -34,8 +34,8 @@ class LocalVideoAds : public VideoAdService {
   bool bannerFill;
 
   bool isOpen() const { return open_ != nullptr; }
-  // Closes the open video, as the player would: it finished.
-  void CloseOpen();
+  // Closes the open video, as the player would; the view's close is a finished video.
+  void CloseOpen(ShowResult result = ShowResult::Finished);
 
  private:
   struct OpenVideo {

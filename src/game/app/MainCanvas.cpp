@@ -7,6 +7,7 @@
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
@@ -58,6 +59,7 @@ void MainCanvas::Reset(bool isIngame) {
   lostScript->Reset();
   faderScript->Reset();
   EffectGrid();
+  if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {

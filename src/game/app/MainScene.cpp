@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainSceneServices.h"
 #include "game/app/MainSceneUi.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
@@ -246,6 +247,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  BuildMainSceneServices(scene, data);
 }
 
 }  // namespace octile

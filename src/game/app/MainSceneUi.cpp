@@ -4,6 +4,7 @@
 #include "engine/ui/Tap.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/GPGDemo.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 
@@ -82,6 +83,9 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   lost->moreButton = Button(scene, box, "MoreButton", Centered({-290, -465}, {240, 240}), "sprites/btn_home");
   lost->rateButton = Button(scene, box, "RateButton", Centered({0, -465}, {240, 240}), "sprites/btn_rate");
   lost->soundButton = Button(scene, box, "SoundButton", Centered({290, -465}, {240, 240}), "sprites/btn_leaderboard");
+  lost->soundButton->GetComponent<engine::ui::Tap>()->onClick.Add([] {
+    if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI();
+  });
   return lost;
 }
 

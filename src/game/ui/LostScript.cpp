@@ -18,6 +18,7 @@
 #include "game/pieces/PlaneView.h"
 #include "game/presentation/EffectControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 
@@ -125,6 +126,7 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
   SetBestScore();
   StartRoutine(WaitState());
   Fader().SwichPanelFix(Hud().group, group);
+  if (AdsControl* ads = AdsControl::Instance()) ads->showAds();
 }
 
 engine::Routine LostScript::WaitState() {
