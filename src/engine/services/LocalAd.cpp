@@ -52,6 +52,7 @@ void LocalAd::Show() {
     return;
   }
   showing_ = true;
+  loaded_ = false;  // a full-screen ad is shown once
   owner_.open_ = this;
   if (events.opening) events.opening();
   if (context_.adView) {
@@ -69,7 +70,6 @@ void LocalAd::Hide() {
 void LocalAd::Close() {
   if (!showing_ || kind_ == Kind::Banner) return;
   showing_ = false;
-  loaded_ = false;  // a full-screen ad is shown once
   if (owner_.open_ == this) owner_.open_ = nullptr;
   context_.queue.Post(this, [this] {
     if (events.closed) events.closed();

@@ -14,9 +14,8 @@ LocalInterstitialAds::LocalInterstitialAds(ServiceContext& context, bool fill)
 LocalInterstitialAds::~LocalInterstitialAds() { context_.queue.Cancel(this); }
 
 void LocalInterstitialAds::Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) {
-  // No mediation adapters here, only the local one when it fills.
-  std::vector<AdapterStatus> adapters;
-  if (bannerFill || interstitialFill) adapters.push_back({"LocalTestAds", true});
+  // The one adapter here is the local one, ready only when something fills.
+  std::vector<AdapterStatus> adapters{{"LocalAds", bannerFill || interstitialFill || rewardedFill}};
   context_.queue.Post(this, [done = std::move(done), adapters = std::move(adapters)] {
     if (done) done(adapters);
   });

@@ -73,9 +73,10 @@ void BuildLeaderboard(engine::Scene& scene, const nlohmann::json& d) {
     row.back = kit::Image(scene, box, "Row" + std::to_string(i), Centered({0, 440.0f - 104 * i}, {860, 96}),
                           "sprites/box_score");
     row.root = &row.back->gameObject();
-    row.rank = kit::Label(scene, row.root, "Rank", Centered({-350, 0}, {120, 80}), "", 50, text);
-    row.score = kit::Label(scene, row.root, "Score", Centered({-30, 0}, {380, 80}), "", 54, title);
-    row.date = kit::Label(scene, row.root, "Date", Centered({270, 0}, {300, 80}), "", 40, text);
+    row.rank = kit::Label(scene, row.root, "Rank", Centered({-365, 0}, {100, 80}), "", 50, text);
+    row.score = kit::Label(scene, row.root, "Score", Centered({-190, 0}, {240, 80}), "", 54, title);
+    row.player = kit::Label(scene, row.root, "Player", Centered({60, 0}, {250, 80}), "", 36, text);
+    row.date = kit::Label(scene, row.root, "Date", Centered({300, 0}, {220, 80}), "", 36, text);
     board->rows.push_back(row);
   }
   board->closeButton = &kit::Image(scene, box, "CloseButton", Centered({0, -640}, {200, 200}), "sprites/btn_close")->gameObject();

@@ -37,6 +37,7 @@ void LeaderboardPanel::ShowLeaderboard(const std::vector<engine::LeaderboardEntr
     row.back->SetSprite(e.player == player ? playerRowSprite : rowSprite);
     row.rank->SetText(std::to_string(i + 1));
     row.score->SetText(std::to_string(e.score));
+    row.player->SetText(e.player);
     row.date->SetText(e.date);
   }
   emptyText->gameObject().SetActive(shown == 0);

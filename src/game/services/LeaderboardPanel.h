@@ -1,4 +1,4 @@
-// The local games service's leaderboard screen: rank, score and date of the ten best, the
+// The local games service's leaderboard screen: rank, score, player and date of the ten best, the
 // signed-in player's lines highlighted; closed by its button or the back key. One instance per
 // application, kept across scene loads; it lends itself to the games service while it lives.
 #pragma once
@@ -27,6 +27,7 @@ class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public eng
     engine::ui::Image* back = nullptr;
     engine::ui::Text* rank = nullptr;
     engine::ui::Text* score = nullptr;
+    engine::ui::Text* player = nullptr;
     engine::ui::Text* date = nullptr;
   };
 

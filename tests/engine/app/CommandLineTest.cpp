@@ -20,6 +20,26 @@ TEST(CommandLine, NoOptionsGiveTheDefaults) {
   EXPECT_EQ(cl.frames, 0u);
   EXPECT_FALSE(cl.seed.has_value());
   EXPECT_TRUE(cl.screenshot.empty() && cl.script.empty() && cl.dataDir.empty() && cl.assetDir.empty());
+  EXPECT_EQ(cl.ads, engine::AdProvider::None);
+  EXPECT_EQ(cl.games, engine::GamesProvider::Local);
+}
+
+TEST(CommandLine, ServiceProvidersArePicked) {
+  const struct {
+    std::vector<std::string> args;
+    engine::AdProvider ads;
+    engine::GamesProvider games;
+  } cases[] = {
+      {{"--ads", "default", "--games", "local"}, engine::AdProvider::None, engine::GamesProvider::Local},
+      {{"--ads", "test"}, engine::AdProvider::Test, engine::GamesProvider::Local},
+      {{"--games", "fail"}, engine::AdProvider::None, engine::GamesProvider::Failing},
+  };
+  for (const auto& c : cases) {
+    CommandLine cl;
+    EXPECT_EQ(CommandLine::Parse(c.args, cl), std::nullopt);
+    EXPECT_EQ(cl.ads, c.ads);
+    EXPECT_EQ(cl.games, c.games);
+  }
 }
 
 TEST(CommandLine, EveryOptionIsParsed) {
@@ -87,6 +107,9 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--script"}, "--script wants a file path, or - for standard input"},
       {{"--data-dir"}, "--data-dir wants a folder"},
       {{"--assets"}, "--assets wants a folder"},
+      {{"--ads"}, "--ads wants default or test"},
+      {{"--ads", "TEST"}, "--ads wants default or test"},
+      {{"--games", "remote"}, "--games wants local or fail"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -107,7 +130,7 @@ TEST(CommandLineBinary, HelpListsEveryOption) {
   const auto run = test::RunOctile({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--headless", "--size", "--fullscreen", "--fixed-dt", "--frames", "--screenshot",
-                             "--script", "--seed", "--data-dir", "--assets", "--log", "--help"})
+                             "--script", "--seed", "--data-dir", "--assets", "--ads", "--games", "--log", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
