@@ -20,6 +20,13 @@ std::filesystem::path FindAssets(const std::string& requested, const char* argv0
   if (!ec && std::filesystem::exists(beside / "data", ec)) return beside;
   return OCTILE_ASSET_DIR;
 }
+octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
+  octile::GameOptions options;
+  options.demo = cl.demo;
+  options.demoTimeScale = cl.demoTimeScale;
+  if (!cl.demoPolicy.empty()) options.demoPolicy = *octile::DemoChooser::PolicyFromName(cl.demoPolicy);
+  return options;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +43,9 @@ int main(int argc, char** argv) {
   engine::Log::SetEchoToStdout(cl.log);
 
   engine::AppConfig config;
-  config.video = cl.headless ? engine::VideoMode::Headless : engine::VideoMode::Window;
+  config.video = cl.noRender ? engine::VideoMode::None
+                 : cl.headless ? engine::VideoMode::Headless
+                               : engine::VideoMode::Window;
   config.width = cl.width;
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
@@ -45,6 +54,7 @@ int main(int argc, char** argv) {
   config.dataDir = cl.dataDir;
   config.ads = cl.ads;
   config.games = cl.games;
+  config.exclusiveDataDir = true;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 
   std::unique_ptr<engine::ScriptRunner> script;
@@ -63,11 +73,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
-  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir)) {
+  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 1;
   }
   app.SetStateProvider(octile::FillStateSnapshot);
   app.scenes().Load(octile::kFirstScene);
-  return app.Run(cl.frames, cl.screenshot);
+  const int exitCode = app.Run(cl.frames, cl.screenshot);
+  if (!app.scenes().buildError().empty()) std::fprintf(stderr, "octile: %s\n", app.scenes().buildError().c_str());
+  return exitCode;
 }

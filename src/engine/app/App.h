@@ -32,6 +32,7 @@ class RenderSystem;
 class AudioDevice;
 class PointerDispatcher;
 class PreferenceStore;
+class DataFolderLock;
 
 enum class VideoMode { None, Headless, Window };
 
@@ -43,6 +44,7 @@ struct AppConfig {
   std::optional<float> fixedDt;       // reproducible runs
   std::optional<std::uint64_t> seed;  // else the clock
   std::filesystem::path dataDir;      // empty: SDL's per-user pref path
+  bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
   std::string packageId = "com.octile.game";
@@ -61,7 +63,8 @@ class App {
   static App& Current();
   static bool Exists();
 
-  // The platform could not start (no display, no renderer): the reason, for the user.
+  // The app could not start (the data folder in use, no display, no renderer): the reason, for
+  // the user.
   const std::string& startError() const { return startError_; }
   bool ok() const { return startError_.empty(); }
 
@@ -99,6 +102,8 @@ class App {
   Services& services() { return *services_; }
 
  private:
+  // False (with startError_ set) when another process owns the data folder.
+  bool LockDataDir();
   void Render();
 
   AppConfig config_;
@@ -109,6 +114,7 @@ class App {
   std::unique_ptr<RenderSystem> renderSystem_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PointerDispatcher> pointer_;
+  std::unique_ptr<DataFolderLock> dataLock_;  // before the store: released after its last write
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;

@@ -1,11 +1,14 @@
 #include "engine/app/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 
 namespace {
 bool gEcho = false;
+// Lines come from the preference writer's thread too: one line at a time, whole.
+std::mutex gMutex;
 std::function<void(std::string_view)>& Listener() {
   static std::function<void(std::string_view)> listener;
   return listener;
@@ -13,6 +16,7 @@ std::function<void(std::string_view)>& Listener() {
 }  // namespace
 
 void Log::Line(std::string_view text) {
+  std::lock_guard lock(gMutex);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (gEcho) {
     std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -21,8 +25,14 @@ void Log::Line(std::string_view text) {
   if (Listener()) Listener()(text);
 }
 
-void Log::SetEchoToStdout(bool echo) { gEcho = echo; }
+void Log::SetEchoToStdout(bool echo) {
+  std::lock_guard lock(gMutex);
+  gEcho = echo;
+}
 
-void Log::SetListener(std::function<void(std::string_view)> listener) { Listener() = std::move(listener); }
+void Log::SetListener(std::function<void(std::string_view)> listener) {
+  std::lock_guard lock(gMutex);
+  Listener() = std::move(listener);
+}
 
 }  // namespace engine

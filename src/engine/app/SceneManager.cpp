@@ -1,6 +1,7 @@
 #include "engine/app/SceneManager.h"
 
 #include <cassert>
+#include <exception>
 
 #include "engine/app/Log.h"
 
@@ -33,14 +34,25 @@ void SceneManager::UpdateRunning() {
   if (active_) running_.push_back(active_.get());
 }
 
+std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
+  auto scene = std::make_unique<Scene>(name);
+  try {
+    builders_.at(name)(*scene);
+  } catch (const std::exception& e) {
+    // Never begun, the half-built scene is dropped whole; an empty one stands in for it.
+    if (buildError_.empty()) buildError_ = e.what();
+    Log::Line("Scene '" + name + "' not built: " + e.what());
+    scene = std::make_unique<Scene>(name);
+  }
+  return scene;
+}
+
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
 Scene& SceneManager::Load(const std::string& name) {
   auto it = builders_.find(name);
   assert(it != builders_.end() && "no scene registered under this name");
-  auto scene = std::make_unique<Scene>(name);
-  it->second(*scene);
-  Activate(std::move(scene));
+  Activate(Build(name));
   return next_ ? *next_ : *active_;
 }
 
@@ -69,8 +81,7 @@ void SceneManager::AdvanceLoads() {
   for (std::size_t i = 0; i < loads_.size(); ++i) {
     AsyncOperation& op = *loads_[i];
     if (!op.scene_) {
-      op.scene_ = std::make_unique<Scene>(op.name_);
-      builders_[op.name_](*op.scene_);
+      op.scene_ = Build(op.name_);
       op.progress_ = 0.9f;
     } else if (op.allowSceneActivation) {
       std::shared_ptr<AsyncOperation> keep = loads_[i];

@@ -34,6 +34,8 @@ class SceneManager {
   SceneManager();
   ~SceneManager();
 
+  // A builder reports bad data by throwing: its scene is then empty, the message kept in
+  // buildError() and the app ends the run with exit code 1.
   void Register(const std::string& name, Builder builder);
   bool Has(const std::string& name) const { return builders_.count(name) > 0; }
 
@@ -58,8 +60,11 @@ class SceneManager {
   void BeginFrame() { inFrame_ = true; }
   void EndFrame();
   void DestroyAll();
+  // The first builder's failure; empty while every scene was built.
+  const std::string& buildError() const { return buildError_; }
 
  private:
+  std::unique_ptr<Scene> Build(const std::string& name);
   void AdvanceLoads();
   void Activate(std::unique_ptr<Scene> scene);
   // Empties the slot, freeing its scene only once it is no longer among the running ones.
@@ -74,6 +79,7 @@ class SceneManager {
   std::vector<Scene*> running_;
   bool inFrame_ = false;
   bool activating_ = false;
+  std::string buildError_;
 };
 
 }  // namespace engine

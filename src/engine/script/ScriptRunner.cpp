@@ -1,6 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quote.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -45,7 +47,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kCommands)
     if (name == s.name) syntax = &s;
-  if (!syntax) return "unknown command '" + name + "'";
+  if (!syntax) return "unknown command " + Quote(name);
 
   const std::size_t given = words.size() - 1;
   if (given != syntax->count) {
@@ -61,12 +63,12 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       for (std::size_t i = 0; i < 2; ++i) {
         float v = 0;
         if (!ParseNumber(words[i + 1], v) || !std::isfinite(v))
-          return name + ": '" + words[i + 1] + "' is not a number";
+          return name + ": " + Quote(words[i + 1]) + " is not a number";
         (i == 0 ? c.at.x : c.at.y) = v;
       }
       break;
     case Kind::Wait:
-      if (!ParseNumber(words[1], c.frames)) return "wait: '" + words[1] + "' is not a whole number of frames";
+      if (!ParseNumber(words[1], c.frames)) return "wait: " + Quote(words[1]) + " is not a whole number of frames";
       if (c.frames < 0) return "wait wants 0 frames or more, got " + words[1];
       break;
     case Kind::Screenshot:
@@ -85,12 +87,23 @@ ScriptRunner::ScriptRunner(std::istream* stream, std::ostream& out, std::ostream
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Open(const std::string& pathOrDash, std::string& error) {
   if (pathOrDash == "-") return Stream(std::cin, std::cout, std::cerr);
+  // A folder opens as a stream that reads nothing: it would pass for an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(pathOrDash, ec)) {
+    error = "the script " + pathOrDash + " is a folder, not a file";
+    return nullptr;
+  }
   std::ifstream in(pathOrDash);
   if (!in) {
     error = "cannot open the script " + pathOrDash;
     return nullptr;
   }
-  return Parse(in, error, std::cout);
+  std::unique_ptr<ScriptRunner> runner = Parse(in, error, std::cout);
+  if (runner && in.bad()) {
+    error = "cannot read the script " + pathOrDash;
+    return nullptr;
+  }
+  return runner;
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Parse(std::istream& in, std::string& error, std::ostream& out) {
@@ -179,8 +192,8 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       break;
     case Kind::Screenshot:
       // Now, in order with the other commands of the frame: the frame last drawn, which is
-      // also what a `state` here describes.
-      app.SaveScreenshot(command.path);
+      // also what a `state` here describes. A picture asked for and not written fails the run.
+      if (!app.SaveScreenshot(command.path)) Fail(app, "screenshot not written to " + command.path);
       break;
     case Kind::State:
       WriteState(command.path, app);
@@ -203,7 +216,14 @@ void ScriptRunner::WriteState(const std::string& path, App& app) {
   }
   std::ofstream file(path);
   file << state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!file.flush()) Log::Line("Script: state not written to " + path);
+  if (!file.flush()) Fail(app, "state not written to " + path);
+}
+
+void ScriptRunner::Fail(App& app, const std::string& problem) {
+  err_ << "script: " << problem << std::endl;
+  Log::Line("Script: " + problem);
+  app.Quit(1);
+  ended_ = true;
 }
 
 }  // namespace engine

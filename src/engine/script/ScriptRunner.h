@@ -7,7 +7,8 @@
 // Time::frameCount() == 1), and after waits adding up to k they apply in frame k + 1, once k
 // frames have passed (a `state` there reports "frame": k). `wait 0` lets no frame pass: the
 // commands around it share a frame. `back` goes down in its frame and up in the next one.
-// `screenshot` saves the frame it is in, as drawn. `quit` ends the run and the script.
+// `screenshot` saves the frame it is in, as drawn. `quit` ends the run and the script. A
+// `screenshot` or `state` that cannot be written ends the run and the script with exit code 1.
 #pragma once
 
 #include <iosfwd>
@@ -52,6 +53,8 @@ class ScriptRunner {
   bool Next(App& app, Command& command);
   void Apply(const Command& command, App& app);
   void WriteState(const std::string& path, App& app);
+  // An output the script asked for could not be made: the run ends with exit code 1.
+  void Fail(App& app, const std::string& problem);
 
   std::istream* stream_;  // null: `commands_` holds the whole script
   std::ostream& out_;

@@ -6,6 +6,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/Tutorial.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
@@ -33,12 +34,14 @@ void MainCanvas::Preload() {
   MainState::state = MainState::State::Ingame;
   CheckPreloadTutorial();
   MainObjControl::Instant()->Preload();
+  if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
   inGameScript->SetActive(false);
   lostScript->Preload();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
-  // Until the game has a tutorial, every start is an ordinary game.
+  // Counted at once, so a tutorial left unfinished is not offered again. A scene built
+  // without a tutorial plays an ordinary game.
   if (MainObjControl::Instant()->tutorial && Settings::GetTimePlay() == 0) {
     MainState::typePlay = MainState::TypePlay::Tutorial;
     Settings::SetTimePlay(1);
@@ -69,7 +72,7 @@ void MainCanvas::EffectGrid() {
     return;
   }
   // A saved game that can't be restored starts a new one instead.
-  if (Settings::GetContinue() != 0 && reg.grid->LoadDataSave()) return;
+  if (reg.grid->LoadDataSave()) return;
   reg.screenCtr->StartAnim();
   StartRoutine(loadPattemDelay());
 }

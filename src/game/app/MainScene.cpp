@@ -1,7 +1,6 @@
 #include "game/app/MainScene.h"
 
 #include <array>
-#include <cassert>
 #include <string>
 
 #include "engine/app/App.h"
@@ -26,10 +25,13 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
+#include "game/pieces/AutoPlay.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -76,6 +78,11 @@ engine::GameObject* BuildMarkerTemplate(engine::Scene& scene, const std::string&
 void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, Grid& grid) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& board = data.Document("board");
+  // The tiles, the opening wave and the saved game know one board only.
+  const std::string side = std::to_string(GameDefine::boardSide);
+  for (const char* key : {"numberRow", "numberCol"})
+    if (board.at(key).get<int>() != GameDefine::boardSide)
+      SceneData::Refuse(board.at(key), "must be " + side + ": the board is " + side + " x " + side);
   grid.numberRow = board.at("numberRow");
   grid.numberCol = board.at("numberCol");
   const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
@@ -103,7 +110,7 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
-    assert(type && "the sound table names an unknown sound kind");
+    if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
     const bool music = *type == TypeAudio::SoundBG;
     audio->listInputAudio.push_back(
         {*type,
@@ -177,15 +184,37 @@ ScoreCtr* BuildPopups(engine::Scene& scene, const nlohmann::json& d) {
   return popups;
 }
 
+Tutorial* BuildTutorial(engine::Scene& scene, const nlohmann::json& d) {
+  auto* tutorial = scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  tutorial->durationMoveUp = d.at("durationMoveUp");
+  tutorial->durationMoveDown = d.at("durationMoveDown");
+  tutorial->durationScale = d.at("durationScale");
+  tutorial->durationMoveShort = d.at("durationMoveShort");
+  engine::GameObject* finger = scene.CreateObject("Finger", &tutorial->gameObject());
+  kit::AddSprite(*finger, d.at("finger").at("sprite"), d.at("finger").at("sortingOrder"));
+  finger->transform().SetLocalScale({0.8f, 0.8f, 1});
+  finger->SetActive(false);
+  tutorial->finger = finger;
+  return tutorial;
+}
+
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   // The manager outlives this scene, so its templates live in the kept scene too.
   std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(engine::App::Current().scenes().persistent(), d);
   scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
 }
 
+// Present in every game scene; it plays only when the data or the command line turn it on.
+void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+  auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+  demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
+  demo->policy = options.demoPolicy;
+  demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+}
+
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene, const SceneData& data) {
+void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
@@ -241,6 +270,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   registry->groundView = ghost;
   registry->helpCtr = help;
   registry->screenCtr = screen;
+  registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
@@ -248,6 +278,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
   BuildMainSceneServices(scene, data);
+
+  BuildAutoPlay(scene, data.Document("demo"), options);
 }
 
 }  // namespace octile

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "engine/core/Scene.h"
+#include "game/app/GameOptions.h"
 #include "game/app/SceneData.h"
 
 namespace octile {
 
-void BuildMainScene(engine::Scene& scene, const SceneData& data);
+void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options = {});
 
 }  // namespace octile

@@ -16,6 +16,7 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 #include "engine/app/App.h"
@@ -96,6 +97,14 @@ void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
   j["buttons"] = std::move(buttons);
 }
 
+void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Camera* cam) {
+  const engine::GameObject* finger = tutorial.finger;
+  const bool shown = finger && finger->activeInHierarchy();
+  const engine::Vector3 at = finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+}
+
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
   nlohmann::json sounds = nlohmann::json::array();
   for (const auto& [type, frame] : audio.RecentSounds()) sounds.push_back({TypeAudioName(type), frame});
@@ -136,6 +145,7 @@ void FillStateSnapshot(nlohmann::json& j) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
     j["distanceTouch"] = drag->distanceTouch;
   }
+  if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
   FillServices(j);

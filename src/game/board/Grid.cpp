@@ -7,6 +7,7 @@
 #include "engine/app/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quote.h"
 #include "engine/core/Time.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
@@ -406,15 +407,33 @@ std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::str
   for (std::size_t i = 0; i < cellCount; ++i) {
     const std::optional<int> v = ParseDecimal(tokens[i]);
     if (!v || *v > kHighestColorToken) {
-      error = "cell token " + std::to_string(i) + " is \"" + std::string(tokens[i]) + "\"";
+      error = "cell token " + std::to_string(i) + " is " + engine::Quote(tokens[i], '"');
       return std::nullopt;
     }
     saved.cells.push_back(*v);
   }
 
+  // A full line would be cleared by the next placement, for points never earned.
+  for (int r = 0; r < numberRow; ++r) {
+    bool full = true;
+    for (int c = 0; c < numberCol; ++c) full = full && saved.cells[static_cast<std::size_t>(r) * numberCol + c] > 0;
+    if (full) {
+      error = "row " + std::to_string(r) + " is full";
+      return std::nullopt;
+    }
+  }
+  for (int c = 0; c < numberCol; ++c) {
+    bool full = true;
+    for (int r = 0; r < numberRow; ++r) full = full && saved.cells[static_cast<std::size_t>(r) * numberCol + c] > 0;
+    if (full) {
+      error = "column " + std::to_string(c) + " is full";
+      return std::nullopt;
+    }
+  }
+
   const std::optional<int> score = ParseDecimal(fields[1]);
-  if (!score) {
-    error = "score \"" + std::string(fields[1]) + "\"";
+  if (!score || *score < 0) {
+    error = "score " + engine::Quote(fields[1], '"');
     return std::nullopt;
   }
   saved.score = *score;
@@ -427,7 +446,7 @@ std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::str
     const std::vector<std::string_view> parts = Split(field, kTokenEnd);
     const std::optional<int> turns = parts.size() >= 2 ? ParseDecimal(parts[1]) : std::nullopt;
     if (!turns) {
-      error = "rack slot " + std::to_string(k) + " is \"" + std::string(field) + "\"";
+      error = "rack slot " + std::to_string(k) + " is " + engine::Quote(field, '"');
       return std::nullopt;
     }
     saved.slots[k] = SavedSlot{pattemCreater->GetTypeFromString(std::string(parts[0])), *turns};
@@ -442,17 +461,12 @@ std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::str
 }
 
 bool Grid::LoadDataSave() {
-  const std::string text = Settings::GetContinueData();
-  Settings::SetContinue(0);
-  if (text.empty()) return false;
-  Settings::SetContinueData("");
-
   std::string error;
-  const std::optional<SavedGame> saved = ParseSave(text, error);
-  if (!saved) {
-    engine::Log::Line("Continue data not restored: " + error);
-    return false;
-  }
+  const std::optional<std::string> text = Settings::TakeContinueData(error);
+  std::optional<SavedGame> saved;
+  if (error.empty() && text && !text->empty()) saved = ParseSave(*text, error);
+  if (!error.empty()) engine::Log::Line("Continue data not restored: " + error);
+  if (!saved) return false;
 
   for (int i = 0; i < numberRow; ++i)
     for (int j = 0; j < numberCol; ++j) {

@@ -90,8 +90,8 @@ class Grid : public engine::ComponentT<Grid> {
   // Sent to the background in Ingame or Pause: board, score and rack go to the continue data.
   void OnApplicationPause(bool paused) override;
   // Restores the saved game into an empty board and rack; false when nothing was restored
-  // (no string, or one that can't be read: the caller starts a new game). Both keys are
-  // cleared first.
+  // (no saved game, or one that can't be read, which is logged: the caller starts a new game).
+  // Both keys are cleared first.
   bool LoadDataSave();
 
  private:

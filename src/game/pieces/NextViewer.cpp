@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/pieces/Tutorial.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
 #include "game/pieces/PattemCreater.h"
@@ -116,6 +117,8 @@ void NextViewer::OnPointerDown() {
   StopGoHome();
   MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, SlotPos(), index, scale);
   HideAllBlock();
+  Tutorial* tutorial = MainObjControl::Instant()->tutorial;
+  if (tutorial && MainState::typePlay == MainState::TypePlay::Tutorial) tutorial->StopFinger();
 }
 
 void NextViewer::ScalePattem() {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/pieces/Tutorial.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -123,7 +124,10 @@ void PlaneView::CheckSelectedBlock() {
   NextViewer& slot = *nextViewerCtr->listView[selected];
   if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
     slot.ShowAllBlock(listBlock);
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) grid->TurnOffAllFillLine();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->StartFinger();
+      grid->TurnOffAllFillLine();
+    }
     return;
   }
 
@@ -150,6 +154,7 @@ void PlaneView::CheckSelectedBlock() {
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
+  else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
   MainAudio::Main()->PlaySound(isCollect ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/InGameScript.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -43,7 +44,8 @@ void InGameScript::SetScoreContinue(int value) {
 void InGameScript::UpScoreTxt(int value) {
   if (value <= 0) return;
   const int from = scoreInt;
-  scoreInt = from + value;
+  // Saturates: past the largest int the score stays there rather than wrapping negative.
+  scoreInt = from > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : from + value;
   if (scoreRuning) {
     StopRoutine(scoreUp);
     ShowScore(scoreInt);

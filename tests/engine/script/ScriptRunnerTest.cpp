@@ -85,6 +85,20 @@ TEST(ScriptRunnerParse, AMissingFileIsAnError) {
   EXPECT_EQ(error, "cannot open the script /nonexistent/script.txt");
 }
 
+// A folder opens as a stream that reads nothing; taken as an empty script the run never ended.
+TEST(ScriptRunnerParse, AFolderIsRefused) {
+  test::TempFolder folder;
+  std::string error;
+  EXPECT_EQ(ScriptRunner::Open(folder.path().string(), error), nullptr);
+  EXPECT_EQ(error, "the script " + folder.path().string() + " is a folder, not a file");
+}
+
+TEST(ScriptRunnerParse, AHugeTokenIsQuotedByItsPrefix) {
+  const std::string token(1 << 20, 'q');
+  const std::string error = ParseError("wait 1\n" + token + " 1 2\n");
+  EXPECT_EQ(error, "line 2: unknown command 'qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq'... (1048576 bytes)");
+}
+
 // What one frame's Update saw.
 struct FrameSeen {
   std::uint64_t frame;
@@ -213,6 +227,27 @@ TEST_F(ScriptRunnerFrames, StateShowsTheFramesPassedAndThePrefs) {
   EXPECT_EQ(state["prefs"], (json{{"best", 120}, {"continuedata", "1;57"}}));
   EXPECT_TRUE(state["screen"].contains("width"));
   EXPECT_EQ(json::parse(data_.Read("state.json")), state);
+}
+
+// An output the script asked for and did not get fails the run, as a final --screenshot does.
+TEST(ScriptRunnerOutput, AnOutputThatCannotBeWrittenEndsTheRunWithCodeOne) {
+  for (const char* command : {"state", "screenshot"}) {
+    SCOPED_TRACE(command);
+    test::TempFolder data;
+    App app(LogicConfig(data.path()));
+    app.scenes().Register("Empty", [](engine::Scene&) {});
+    app.scenes().Load("Empty");
+    std::istringstream in(std::string(command) + " " + (data / "no" / "such" / "folder.out").string() +
+                          "\nwait 5\nquit\n");
+    std::ostringstream out;
+    std::string error;
+    auto runner = ScriptRunner::Parse(in, error, out);
+    ASSERT_NE(runner, nullptr) << error;
+    app.SetFrameStartHook([&] { runner->BeginFrame(app); });
+    EXPECT_EQ(app.Run(10), 1);
+    EXPECT_EQ(engine::Time::frameCount(), 1u);
+    EXPECT_TRUE(runner->ended());
+  }
 }
 
 TEST_F(ScriptRunnerFrames, QuitEndsTheRunWithoutAPauseNotice) {

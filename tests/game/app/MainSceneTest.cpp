@@ -17,6 +17,7 @@
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/InGameScript.h"
@@ -28,7 +29,8 @@ constexpr float kFrame = 0.05f;
 
 class MainSceneTest : public ::testing::Test {
  protected:
-  void Open() {
+  // A player who has started the game before, unless `firstStart`: no tutorial.
+  void Open(bool firstStart = false) {
     engine::AppConfig config;
     config.video = engine::VideoMode::Headless;
     config.assetDir = OCTILE_ASSET_DIR;
@@ -38,6 +40,7 @@ class MainSceneTest : public ::testing::Test {
     ASSERT_TRUE(app_->ok()) << app_->startError();
     ASSERT_FALSE(RegisterScenes(app_->scenes(), config.assetDir).has_value());
     app_->SetStateProvider(FillStateSnapshot);
+    if (!firstStart) Settings::SetTimePlay(1);
   }
   void StartGame() {
     Open();
@@ -82,12 +85,29 @@ TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {
   EXPECT_NE(MainObjControl::Instant()->pattemCreater, nullptr);
 }
 
-TEST_F(MainSceneTest, WithoutATutorialTheFirstStartIsANormalGame) {
-  StartGame();
+TEST_F(MainSceneTest, OnlyTheVeryFirstStartRunsTheTutorial) {
+  Open(/*firstStart=*/true);
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
   EXPECT_EQ(MainState::state, MainState::State::Ingame);
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
+  EXPECT_EQ(Settings::GetTimePlay(), 1) << "counted at once, finished or not";
+  MainObjControl& reg = *MainObjControl::Instant();
+  EXPECT_FALSE(reg.screenCtr->gridMoving) << "the tutorial's board comes without the wave";
+  for (int i = 0; i < 40; ++i) app_->Step(kFrame);  // past a first deal's 0.7 s
+  EXPECT_EQ(reg.nextViewerCtr->listView[0]->state, NextViewer::State::Null) << "no deal";
+  EXPECT_EQ(reg.nextViewerCtr->listView[2]->state, NextViewer::State::Null);
+  EXPECT_EQ(reg.nextViewerCtr->listView[1]->myType, Types::I1);
+
+  // The app is left during the tutorial and started again over the same store.
+  app_->SendPause(true);
+  app_.reset();
+  Open(/*firstStart=*/true);  // the store is left as the first run wrote it
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
   EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
-  EXPECT_FALSE(Settings::HasKey("timeplay")) << "the play counter waits for the tutorial";
-  EXPECT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving) << "a new game opens with the wave";
+  EXPECT_EQ(MainObjControl::Instant()->tutorial->state, Tutorial::State::Step0);
+  EXPECT_FALSE(MainObjControl::Instant()->tutorial->finger->activeSelf());
 }
 
 TEST_F(MainSceneTest, FirstPiecesAreDealtSevenTenthsOfASecondAfterReset) {

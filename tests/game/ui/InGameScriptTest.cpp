@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,25 @@ TEST_F(InGameScriptTest, ResetReadsTheStoredBest) {
   EXPECT_EQ(ScoreLabel(), "0");
   EXPECT_EQ(BestLabel(), std::to_string(kStoredBest));
   EXPECT_FALSE(hud->isOverBest);
+}
+
+// A score restored at the top of int stays there: it never wraps to a negative one.
+TEST_F(InGameScriptTest, TheScoreSaturatesAtTheLargestInt) {
+  constexpr int kTop = std::numeric_limits<int>::max();
+  hud->SetScoreContinue(kTop - 5);
+  hud->UpScoreTxt(18);
+  EXPECT_EQ(hud->scoreInt, kTop);
+  hud->UpScoreTxt(1);
+  EXPECT_EQ(hud->scoreInt, kTop);
+  Run(60);
+  EXPECT_EQ(ScoreLabel(), std::to_string(kTop));
+}
+
+TEST_F(InGameScriptTest, ANegativeStoredBestShowsAsNone) {
+  Settings::SetBest(std::numeric_limits<int>::min());
+  hud->Reset();
+  EXPECT_EQ(hud->bestInt, 0);
+  EXPECT_EQ(BestLabel(), "0");
 }
 
 TEST_F(InGameScriptTest, CountUpStepsBySize) {
