@@ -31,7 +31,11 @@ class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public eng
     engine::ui::Text* date = nullptr;
   };
 
+  static constexpr std::size_t kNameChars = 12;  // what a line has room for
+
   static LeaderboardPanel* Instance() { return instance; }
+  // `name` cut to `chars` characters (UTF-8), "..." marking a cut.
+  static std::string ShortName(const std::string& name, std::size_t chars);
 
   // Scene references: the panel under this canvas (hidden), one row per place, the caption naming the player, the line shown when
   // there is no score yet, the close button; the row backs of others and of the player.

@@ -44,6 +44,13 @@ TEST_F(LeaderboardPanelTest, ShowsRankScoreAndDateWithThePlayersLinesHighlighted
   EXPECT_EQ(Panel().playerText->text(), "ann");
 }
 
+TEST(LeaderboardPanelName, LongNamesAreCutByCharactersNotBytes) {
+  EXPECT_EQ(LeaderboardPanel::ShortName("ann", 12), "ann");
+  EXPECT_EQ(LeaderboardPanel::ShortName("abcdefghijkl", 12), "abcdefghijkl");
+  EXPECT_EQ(LeaderboardPanel::ShortName("abcdefghijklm", 12), "abcdefghijkl...");
+  EXPECT_EQ(LeaderboardPanel::ShortName("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9...");  // two e-acutes kept whole
+}
+
 TEST_F(LeaderboardPanelTest, AnEmptyBoardSaysSo) {
   Panel().ShowLeaderboard({}, "ann");
   EXPECT_TRUE(Panel().emptyText->gameObject().activeSelf());
