@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -26,10 +27,22 @@ std::string LocalGamesService::LocalPlayerName() {
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name) name = pw->pw_name;
   if (name.empty())
     if (const char* user = std::getenv("USER")) name = user;
-  // Only a display name: control characters go, and it is cut to fit a leaderboard line.
+  return DisplayName(name);
+}
+
+std::string LocalGamesService::DisplayName(std::string_view raw) {
   std::string shown;
-  for (char c : name)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f && shown.size() < kMaxNameBytes) shown += c;
+  for (std::size_t i = 0; i < raw.size();) {
+    const auto lead = static_cast<unsigned char>(raw[i]);
+    std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 4;
+    length = std::min(length, raw.size() - i);
+    const bool control = length == 1 && (lead < 0x20 || lead == 0x7f);
+    if (!control) {
+      if (shown.size() + length > kMaxNameBytes) break;
+      shown.append(raw.substr(i, length));
+    }
+    i += length;
+  }
   return shown.empty() ? "Player" : shown;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/services/GamesService.h"
 #include "engine/services/LocalLeaderboard.h"
@@ -16,8 +17,11 @@ class LocalGamesService : public GamesService {
   LocalGamesService(ServiceContext& context, const std::filesystem::path& dataDir, std::string player);
   ~LocalGamesService() override;
 
-  // The OS user's name, shortened to what a leaderboard line shows; "Player" when there is none.
+  // The OS user's name as DisplayName gives it.
   static std::string LocalPlayerName();
+  // A name fit to show and store: control characters dropped, at most 24 bytes (whole UTF-8
+  // characters), "Player" when nothing is left.
+  static std::string DisplayName(std::string_view raw);
   // Today in the local calendar, YYYY-MM-DD.
   static std::string Today();
 
