@@ -12,12 +12,23 @@
 #include "game/app/StateSnapshot.h"
 
 namespace {
-// Assets next to the executable (an installed or packaged build) win over the source tree.
+// The folder of the running executable: /proc/self/exe where there is one (a PATH lookup leaves
+// argv[0] without its folder), else argv[0].
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Assets of an installed or packaged build win over the source tree: beside the executable
+// (a build folder, an unpacked archive) or in the install's data folder next to its bin/.
 std::filesystem::path FindAssets(const std::string& requested, const char* argv0) {
   if (!requested.empty()) return requested;
+  const std::filesystem::path dir = ExecutableDir(argv0);
   std::error_code ec;
-  const auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
-  if (!ec && std::filesystem::exists(beside / "data", ec)) return beside;
+  for (const std::filesystem::path& candidate : {dir / "assets", dir.parent_path() / OCTILE_INSTALLED_ASSETS})
+    if (!dir.empty() && std::filesystem::exists(candidate / "data", ec)) return candidate;
   return OCTILE_ASSET_DIR;
 }
 octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {

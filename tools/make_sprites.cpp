@@ -91,6 +91,15 @@ std::vector<SheetJob> Sheets() {
       {"btn_home", kUiPpu, [] { return One("btn_home", DrawHomeButton()); }},
       {"btn_rate", kUiPpu, [] { return One("btn_rate", DrawRateButton()); }},
       {"btn_leaderboard", kUiPpu, [] { return One("btn_leaderboard", DrawLeaderboardButton()); }},
+      {"btn_resume", kUiPpu, [] { return One("btn_resume", DrawResumeButton()); }},
+      {"btn_restart", kUiPpu, [] { return One("btn_restart", DrawRestartButton()); }},
+      {"btn_quit", kUiPpu, [] { return One("btn_quit", DrawQuitButton()); }},
+      {"btn_sound_on", kUiPpu, [] { return One("btn_sound_on", DrawSoundButton(true)); }},
+      {"btn_sound_off", kUiPpu, [] { return One("btn_sound_off", DrawSoundButton(false)); }},
+      {"btn_music_on", kUiPpu, [] { return One("btn_music_on", DrawMusicButton(true)); }},
+      {"btn_music_off", kUiPpu, [] { return One("btn_music_off", DrawMusicButton(false)); }},
+      {"btn_more", kUiPpu, [] { return One("btn_more", DrawMoreButton()); }},
+      {"title_paused", kUiPpu, [] { return One("title_paused", DrawPausedTitle(kFontDir)); }},
       {"shards", kBoardPpu,
        [] {
          std::vector<SheetSprite> shards;
@@ -99,7 +108,6 @@ std::vector<SheetJob> Sheets() {
          }
          return shards;
        }},
-      {"btn_close", kUiPpu, [] { return One("btn_close", DrawCloseButton()); }},
       {"ad_card", kUiPpu, [] { return One("ad_card", DrawAdCard(), Even(kAdCardBorder)); }},
       {"ad_banner", kUiPpu, [] { return One("ad_banner", DrawAdBanner(), Even(kAdBannerBorder)); }},
       {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},

@@ -111,6 +111,7 @@ void App::Step(float dt) {
     Screen::Set(platform_->width(), platform_->height());
   }
   if (frameStartHook_) frameStartHook_();
+  if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
   services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);

@@ -1,7 +1,8 @@
 // The application: owns the platform, the subsystems and the scenes, and runs frames.
 //
 // One frame (Step):
-//   1. platform events and the script's input for this frame reach Input; pause notices
+//   1. platform events and the script's input for this frame reach Input; pause notices;
+//      F11 toggles full screen
 //   2. Time advances (real delta clamped, times the time scale)
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step

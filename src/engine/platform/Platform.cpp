@@ -132,19 +132,27 @@ void Platform::PollEvents(PlatformEvents& out) {
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackDown();
-        if (e.key.keysym.sym == SDLK_F11 && impl_->window) {
-          impl_->fullscreen = !impl_->fullscreen;
-          SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
+        Input::FeedKeyDown(SDL_GetKeyName(e.key.keysym.sym));
         break;
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackUp();
+        Input::FeedKeyUp(SDL_GetKeyName(e.key.keysym.sym));
         break;
       default:
         break;
     }
   }
 }
+
+void Platform::ToggleFullscreen() {
+  if (!impl_->window) return;  // a headless frame has no full screen
+  impl_->fullscreen = !impl_->fullscreen;
+  SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Platform::fullscreen() const { return impl_->fullscreen; }
+
+bool Platform::IsKeyName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
 
 void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 

@@ -76,6 +76,25 @@ struct Graphics::Impl {
   std::unique_ptr<LineBatch> lines;
   std::vector<Vertex2D> vertices;  // scratch for fans and fills
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+  // The frame's clear waits for the first draw: a first draw that covers the whole output with
+  // opaque pixels makes it needless.
+  bool clearPending = false;
+  Color clearColor;
+  bool clipped = false;
+
+  void FlushClear() {
+    if (!clearPending) return;
+    clearPending = false;
+    SDL_SetRenderDrawColor(renderer, ColorByte(clearColor.r), ColorByte(clearColor.g), ColorByte(clearColor.b), 255);
+    SDL_RenderClear(renderer);
+  }
+  bool CoversOutput(const SDL_Rect& d) const { return !clipped && d.x <= 0 && d.y <= 0 && d.x + d.w >= width && d.y + d.h >= height; }
+  // A texture drawn as it is: no tint, blended (or not, when opaque and unmodulated).
+  static void Plain(SDL_Texture* h) {
+    SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(h, 255, 255, 255);
+    SDL_SetTextureAlphaMod(h, 255);
+  }
 
   void SetDrawColor(Color c) {
     const SDL_BlendMode mode = c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -243,17 +262,19 @@ void Graphics::BeginFrame(const Camera* camera) {
 }
 
 Image Graphics::Capture() const {
+  impl_->FlushClear();
   Image img(impl_->width, impl_->height);
   SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), impl_->width * 4);
   return img;
 }
 
 void Graphics::Clear(Color color) {
-  SDL_SetRenderDrawColor(impl_->renderer, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), 255);
-  SDL_RenderClear(impl_->renderer);
+  impl_->clearPending = true;
+  impl_->clearColor = color;
 }
 
 void Graphics::FlushLabels() {
+  impl_->FlushClear();  // a frame that drew nothing still shows its clear
   for (std::size_t i = 0; i < impl_->labels.size(); ++i) {
     const Impl::LabelEntry& l = impl_->labels[i];
     const Vector2 f = AnchorFraction(l.anchor);
@@ -285,6 +306,8 @@ void Graphics::FillRect(const Rect& r, Color c) {
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
   if (d.w <= 0 || d.h <= 0) return;
+  if (c.a >= 1 && impl_->CoversOutput(d)) impl_->clearPending = false;
+  impl_->FlushClear();
   impl_->SetDrawColor(c);
   SDL_RenderFillRect(impl_->renderer, &d);
 }
@@ -372,8 +395,8 @@ void Graphics::DrawRadial(const Texture& t, IntRect src, const Quad& q, Color c,
     indices[n++] = i + 1;
   }
   SDL_Texture* h = t.Handle(grayLevel);
-  SDL_SetTextureColorMod(h, 255, 255, 255);
-  SDL_SetTextureAlphaMod(h, 255);
+  Impl::Plain(h);
+  impl_->FlushClear();
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs.data()), static_cast<int>(vs.size()),
                      indices, n);
 }
@@ -438,8 +461,8 @@ void Graphics::DrawTexels(const Texture& t, const Rect& texels, const Quad& q, C
                           Vertex2D::At(q.p[2], c, u1, v1), Vertex2D::At(q.p[3], c, u0, v1)};
   static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* h = t.Handle(grayLevel);
-  SDL_SetTextureColorMod(h, 255, 255, 255);
-  SDL_SetTextureAlphaMod(h, 255);
+  Impl::Plain(h);
+  impl_->FlushClear();
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs), 4, kQuadIndices, 6);
 }
 
@@ -469,19 +492,26 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
   const Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
   SDL_Texture* h = nullptr;
   const SDL_Rect* from = &srcRect;
-  // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation.
-  auto pick = [&](int w, int hgt) {
+  // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation; a small
+  // scaled copy needs no scaling. Opaque pixels drawn unmodulated and unturned need no blending.
+  auto pick = [&](int w, int hgt, bool turned) {
     const Uint8 r8 = ColorByte(c.r), g8 = ColorByte(c.g), b8 = ColorByte(c.b);
+    const bool blend = !t.opaque() || alpha < 255 || turned;
     if (impl_->bakedCopies) {
       const std::uint32_t tint = std::uint32_t{r8} << 24 | std::uint32_t{g8} << 16 | std::uint32_t{b8} << 8 | alpha;
       if ((h = t.BakedCopy(src, w, hgt, tint, grayLevel, impl_->frame))) {
         from = nullptr;
-        return;
+        SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        return blend;
       }
+      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
+      if (h) from = nullptr;
     }
-    h = t.Handle(grayLevel);
+    if (!h) h = t.Handle(grayLevel);
+    SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(h, r8, g8, b8);
     SDL_SetTextureAlphaMod(h, alpha);  // 255 when opaque: no modulation cost
+    return blend;
   };
   if (!flip && std::fabs(degrees) < 0.01) {
     // Whole-pixel edges: neighbours meet exactly, and the size picks a baked copy.
@@ -490,14 +520,16 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
     const SDL_Rect d{x0, y0, static_cast<int>(std::lround(centre.x + lu * 0.5f)) - x0,
                      static_cast<int>(std::lround(centre.y + lv * 0.5f)) - y0};
     if (d.w <= 0 || d.h <= 0) return;
-    pick(d.w, d.h);
+    if (!pick(d.w, d.h, false) && impl_->CoversOutput(d)) impl_->clearPending = false;
+    impl_->FlushClear();
     SDL_RenderCopy(r, h, from, &d);
     return;
   }
   const int w = std::max(1, static_cast<int>(std::lround(lu))), hgt = std::max(1, static_cast<int>(std::lround(lv)));
   const SDL_FRect d{centre.x - static_cast<float>(w) * 0.5f, centre.y - static_cast<float>(hgt) * 0.5f,
                     static_cast<float>(w), static_cast<float>(hgt)};
-  pick(w, hgt);
+  pick(w, hgt, true);
+  impl_->FlushClear();
   SDL_RenderCopyExF(r, h, from, &d, degrees, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -515,10 +547,10 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
                              bool followGray) {
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* h = nullptr;
+  impl_->FlushClear();
   if (texture) {
     h = texture->Handle(followGray ? impl_->grayLevel : 0);
-    SDL_SetTextureColorMod(h, 255, 255, 255);
-    SDL_SetTextureAlphaMod(h, 255);
+    Impl::Plain(h);
   } else if (impl_->drawBlend != SDL_BLENDMODE_BLEND) {
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     impl_->drawBlend = SDL_BLENDMODE_BLEND;
@@ -529,6 +561,7 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
 
 void Graphics::DrawLine(Vector2 a, Vector2 b, Color c) {
   if (c.a <= 0) return;
+  impl_->FlushClear();
   impl_->SetDrawColor(c);
   SDL_RenderDrawLineF(impl_->renderer, a.x, a.y, b.x, b.y);
 }
@@ -537,9 +570,13 @@ void Graphics::SetClipRect(const Rect& r) {
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
   SDL_RenderSetClipRect(impl_->renderer, &d);
+  impl_->clipped = true;
 }
 
-void Graphics::ClearClipRect() { SDL_RenderSetClipRect(impl_->renderer, nullptr); }
+void Graphics::ClearClipRect() {
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->clipped = false;
+}
 
 // --- world view --------------------------------------------------------------------------------
 

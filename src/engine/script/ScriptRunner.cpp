@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Quote.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -20,6 +23,13 @@ std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+bool IsEscape(const std::string& name) {
+  static constexpr std::string_view kEscape = "escape";
+  return name.size() == kEscape.size() && std::equal(name.begin(), name.end(), kEscape.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
 std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
@@ -39,6 +49,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
       {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
       {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
+      {"key", Kind::Key, 1, "NAME"},
   };
   command.reset();
   const std::vector<std::string> words = Words(line);
@@ -73,6 +84,10 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       break;
     case Kind::Screenshot:
     case Kind::State:
+      c.path = words[1];
+      break;
+    case Kind::Key:
+      if (!Platform::IsKeyName(words[1])) return "key: '" + words[1] + "' is not a key name";
       c.path = words[1];
       break;
     default:
@@ -152,6 +167,11 @@ void ScriptRunner::BeginFrame(App& app) {
     Input::FeedBackUp();
     backUpDue_ = false;
   }
+  for (const std::string& name : keyUpsDue_) {
+    Input::FeedKeyUp(name);
+    if (IsEscape(name)) Input::FeedBackUp();
+  }
+  keyUpsDue_.clear();
   if (waitFrames_ > 0 && --waitFrames_ > 0) return;
   Command command;
   while (!ended_) {
@@ -184,6 +204,9 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       Input::FeedBackDown();
       backUpDue_ = true;
       break;
+    case Kind::Key:
+      PressKey(command.path);
+      break;
     case Kind::Background:
       app.SendPause(true);
       break;
@@ -205,6 +228,13 @@ void ScriptRunner::Apply(const Command& command, App& app) {
     case Kind::Wait:
       break;
   }
+}
+
+// Down now, up at the start of the next frame; Escape is also the back key, as on the desktop.
+void ScriptRunner::PressKey(const std::string& name) {
+  Input::FeedKeyDown(name);
+  if (IsEscape(name)) Input::FeedBackDown();
+  keyUpsDue_.push_back(name);
 }
 
 void ScriptRunner::WriteState(const std::string& path, App& app) {

@@ -12,6 +12,7 @@
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 
@@ -37,6 +38,7 @@ void MainCanvas::Preload() {
   if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
   inGameScript->SetActive(false);
   lostScript->Preload();
+  pauseScript->CheckSound();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -60,6 +62,7 @@ void MainCanvas::Reset(bool isIngame) {
   }
   inGameScript->Reset();
   lostScript->Reset();
+  pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
   if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();

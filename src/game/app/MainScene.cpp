@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneServices.h"
@@ -215,6 +216,7 @@ void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOpti
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
+  ResetGameState();
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
@@ -277,6 +279,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
   BuildMainSceneServices(scene, data);
 
   BuildAutoPlay(scene, data.Document("demo"), options);

@@ -79,7 +79,7 @@ void BuildLeaderboard(engine::Scene& scene, const nlohmann::json& d) {
     row.date = kit::Label(scene, row.root, "Date", Centered({300, 0}, {220, 80}), "", 36, text);
     board->rows.push_back(row);
   }
-  board->closeButton = &kit::Image(scene, box, "CloseButton", Centered({0, -640}, {200, 200}), "sprites/btn_close")->gameObject();
+  board->closeButton = &kit::Image(scene, box, "CloseButton", Centered({0, -640}, {200, 200}), "sprites/btn_quit")->gameObject();
   board->closeButton->AddComponent<engine::ui::Tap>()->onClick.Add([board] { board->Close(); });
   panel->SetActive(false);
 }
@@ -93,7 +93,7 @@ void BuildMainSceneServices(engine::Scene& scene, const SceneData& data) {
 
   auto* facade = scene.CreateObject("AdsControl")->AddComponent<AdsControl>();
   facade->socialPage = links.at("socialPage");
-  facade->storeAddress = links.at("storeAddress");
+  facade->storeAddress = data.At("ui", "links").at("store");  // the store the pause panel links to
   facade->applicationId = links.at("applicationId");
 
   auto* interstitial = scene.CreateObject("InterstitialAdDemo")->AddComponent<InterstitialAdDemo>();

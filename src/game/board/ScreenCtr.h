@@ -7,6 +7,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/settings/GameDefine.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +20,7 @@ namespace octile {
 
 class ScreenCtr : public engine::ComponentT<ScreenCtr> {
  public:
-  static constexpr int kTiles = 64;
+  static constexpr int kTiles = GameDefine::boardSide * GameDefine::boardSide;
 
   // Scene data.
   engine::Transform* bottomTrans = nullptr;
@@ -27,7 +28,7 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
   engine::Camera* cam = nullptr;
   float distanceEdge = 1.0f;
   engine::GameObject* BG = nullptr;
-  std::array<engine::GameObject*, kTiles> grid{};  // tile of cell (r, c) at [r + c * 8]
+  std::array<engine::GameObject*, kTiles> grid{};  // tile of cell (r, c) at [r + c * boardSide]
   engine::ui::CanvasScaler* cs = nullptr;
   engine::Transform* parentCell = nullptr;
   engine::GameObject* BgUnit = nullptr;
@@ -51,8 +52,8 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
   engine::Routine Step();
   engine::Routine ScaleUpUnit(int index);
 
-  int myR = 8;
-  int myC = 8;
+  int myR = GameDefine::boardSide;
+  int myC = GameDefine::boardSide;
   float defaultScreen = 1.7777778f;
   float currentScreen = 1.7777778f;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/pieces/Types.h"
+#include "game/settings/GameDefine.h"
 
 namespace octile {
 
@@ -18,7 +19,7 @@ struct PattemTableObj;
 
 class NextViewerControl : public engine::ComponentT<NextViewerControl> {
  public:
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = GameDefine::rackSlots;
   // Rejected deals before every kind is drawn among those that fit the board.
   static constexpr int kRedrawBound = 20;
 

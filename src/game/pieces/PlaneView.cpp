@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/app/ClearRouting.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/pieces/Tutorial.h"
@@ -69,6 +70,16 @@ void PlaneView::PlacePattemGround() {
   groundView->HideFromBlock(0);
   nextViewerCtr->CheckHelp();
   state = State::Free;
+}
+
+void PlaneView::OnApplicationPause(bool paused) {
+  // A piece carried when the app goes away goes home as a refused drop would, so the saved
+  // game and the game found on return hold it in its slot.
+  if (!paused || listBlock.empty()) return;
+  groundAcepted = false;
+  grid->TurnOffAllFillLine();
+  lastResetFillCel.reset();
+  PlacePattemGround();
 }
 
 void PlaneView::SetAllBlock() {
@@ -148,14 +159,14 @@ void PlaneView::CheckSelectedBlock() {
     newCells.push_back(cell);
     cell->DropDown(from, {static_cast<float>(col), static_cast<float>(row), 0}, durationMove);
   }
-  bool isCollect = false;
-  grid->CheckGrid(newCells, durationMove, isCollect);
+  const Grid::Cleared cleared = grid->CheckGrid(newCells, durationMove);
+  RouteCleared(cleared);
 
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
   else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
-  MainAudio::Main()->PlaySound(isCollect ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
+  MainAudio::Main()->PlaySound(cleared.lines > 0 ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 
 bool PlaneView::CheckPlaceInTuto() const {

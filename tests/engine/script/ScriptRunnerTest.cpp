@@ -61,6 +61,8 @@ TEST(ScriptRunnerParse, BadLinesNameTheirNumber) {
       {"quit 0", "line 1: quit takes no arguments, got 1"},
       {"screenshot", "line 1: screenshot wants 1 argument (PATH), got 0"},
       {"state a b", "line 1: state wants 1 argument (PATH), got 2"},
+      {"key", "line 1: key wants 1 argument (NAME), got 0"},
+      {"key nosuchkey", "line 1: key: 'nosuchkey' is not a key name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -75,7 +77,8 @@ TEST(ScriptRunnerParse, EveryCommandWithCommentsAndSpacing) {
                        "up 10 20\r\n"
                        "\n"
                        "back\nbackground\nforeground\nwait 0\nwait 12\n"
-                       "screenshot shot.png\nstate -\nstate out.json\nquit\n"),
+                       "screenshot shot.png\nstate -\nstate out.json\n"
+                       "key escape\nkey F11\nkey f3\nkey a\nkey Return\nquit\n"),
             "(parsed)");
 }
 
@@ -104,6 +107,7 @@ struct FrameSeen {
   std::uint64_t frame;
   bool pressed, began, ended, backDown, backUp;
   Vector2 pointer;
+  bool f3Down, f3Up;
 };
 
 class Probe : public engine::ComponentT<Probe> {
@@ -111,7 +115,8 @@ class Probe : public engine::ComponentT<Probe> {
   Probe(std::vector<FrameSeen>* frames, std::vector<std::string>* events) : frames_(frames), events_(events) {}
   void Update() override {
     frames_->push_back({engine::Time::frameCount(), Input::pressed(), Input::pressBegan(), Input::pressEnded(),
-                        Input::backDown(), Input::backUp(), Input::pointerPosition()});
+                        Input::backDown(), Input::backUp(), Input::pointerPosition(), Input::keyDown("f3"),
+                        Input::keyUp("F3")});
     events_->push_back("update " + std::to_string(engine::Time::frameCount()));
   }
   void OnApplicationPause(bool paused) override { events_->push_back(paused ? "pause" : "resume"); }
@@ -204,6 +209,19 @@ TEST_F(ScriptRunnerFrames, BackGoesDownThenUpTheNextFrame) {
   EXPECT_FALSE(Seen(3).backDown);
   EXPECT_TRUE(Seen(3).backUp);
   EXPECT_FALSE(Seen(4).backUp);
+}
+
+TEST_F(ScriptRunnerFrames, AKeyGoesDownThenUpTheNextFrameAndEscapeIsTheBackKey) {
+  Start("wait 1\nkey F3\nwait 2\nkey escape\n");
+  Frames(6);
+  EXPECT_FALSE(Seen(1).f3Down);
+  EXPECT_TRUE(Seen(2).f3Down) << "names in any case";
+  EXPECT_FALSE(Seen(2).backDown) << "only Escape is the back key";
+  EXPECT_FALSE(Seen(3).f3Down);
+  EXPECT_TRUE(Seen(3).f3Up);
+  EXPECT_TRUE(Seen(4).backDown);
+  EXPECT_TRUE(Seen(5).backUp);
+  EXPECT_FALSE(Seen(6).backUp);
 }
 
 TEST_F(ScriptRunnerFrames, BackgroundAndForegroundReachComponentsBeforeUpdate) {

@@ -18,6 +18,7 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/Tutorial.h"
+#include "game/settings/PlayModeState.h"
 #include "game/settings/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/InGameScript.h"
@@ -70,6 +71,18 @@ std::string SavedGame() {
   std::string text = "3-3-0-0-0-0-0-0-";
   for (int i = 0; i < 7 * 8; ++i) text += "0-";
   return text + "+57++L0-1+Plus-0";
+}
+
+// Whatever a previous game (or test) left in the game's globals, a built scene starts afresh.
+TEST_F(MainSceneTest, BuildingTheSceneResetsTheGameState) {
+  Open();
+  MainState::state = MainState::State::GameOver;
+  MainState::typePlay = MainState::TypePlay::Tutorial;
+  PlayModeState::CURRENT_CUBE_COLOR = 4;
+  app_->scenes().Load("MainScene");
+  EXPECT_EQ(MainState::state, MainState::State::Home);
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
+  EXPECT_EQ(PlayModeState::CURRENT_CUBE_COLOR, 0);
 }
 
 TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {

@@ -64,7 +64,6 @@ class GridSaveTest : public ScoringSceneFixture {
     BuildScoring();
     MainState::state = MainState::State::Ingame;
   }
-  void TearDown() override { MainState::state = MainState::State::Home; }
 
   void SetUpExample() {
     Occupy(0, 0);

@@ -89,5 +89,20 @@ TEST_F(LeaderboardPanelTest, TapsOnThePanelDoNotReachTheGameOverButtonsBelow) {
   EXPECT_TRUE(Panel().IsShown());
 }
 
+TEST_F(LeaderboardPanelTest, TheBackKeyClosesItAndLeavesTheGameOverScreenAsItIs) {
+  MainCanvas::Main()->lostScript->GameOver(false);
+  Step(Frames(3));
+  ASSERT_EQ(MainState::state, MainState::State::GameOver);
+  Panel().ShowLeaderboard({}, "ann");
+  Back();
+  Step(2);
+  EXPECT_FALSE(Panel().IsShown());
+  Step(Frames(3));
+  EXPECT_EQ(MainState::state, MainState::State::GameOver);  // the press was the panel's, not try-again
+  Back();  // the next press, past the gap, is the screen's again
+  Step(Frames(3));
+  EXPECT_EQ(MainState::state, MainState::State::Ingame);
+}
+
 }  // namespace
 }  // namespace octile

@@ -53,6 +53,11 @@ void ServicesFixture::TapAt(float x, float y) {
   input_.push_back([x, y] { engine::Input::FeedRelease({x, y}); });
 }
 
+void ServicesFixture::Back() {
+  input_.push_back([] { engine::Input::FeedBackDown(); });
+  input_.push_back([] { engine::Input::FeedBackUp(); });
+}
+
 void ServicesFixture::StartScene() {
   app->scenes().Load("MainScene");
   Step();

@@ -43,6 +43,8 @@ class ServicesFixture : public ::testing::Test {
   nlohmann::json Snapshot() const;
   // A press at screen pixel `at` in the next frame and its release in the one after.
   void TapAt(float x, float y);
+  // The back key goes down in the next frame and up in the one after.
+  void Back();
   // Log lines equal to `line`.
   int Logged(const std::string& line) const;
 

@@ -1,0 +1,220 @@
+// A whole recorded game (bench/data/replay.script: a long game with many new best scores, its
+// end, the try-again and the next game's start) replayed headless frame by frame, each frame
+// timed alone, with a bare SDL_Renderer loop drawing as many sprites after every frame of the
+// same run. Prints the worst frame and the 99th percentile against the bare loop's p50 and p99,
+// the heap allocations per frame of play (malloc included), and the peak resident memory of the
+// replay alone at 540 x 960 and 1080 x 1920 (each in a child process of its own).
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/app/App.h"
+#include "engine/render/Graphics.h"
+#include "engine/script/ScriptRunner.h"
+#include "game/app/GameScenes.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/StateSnapshot.h"
+#include "game/board/ColorControl.h"
+#include "support/AllocationCounter.h"
+#include "support/BareSdlLoop.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kDt = 1.0f / 60;
+constexpr int kScriptWidth = 540, kScriptHeight = 960;  // the size the script was recorded at
+constexpr std::uint64_t kSeed = 12;                      // the seed it was recorded with
+// Play starts with the first deal; the frames before it build the scene and warm the pools.
+constexpr int kWarmFrames = 60;
+constexpr int kTailFrames = 120;
+constexpr double kFrameGoal = 2, kRssGoalMiB = 40, kRssLargeGoalMiB = 60;
+
+const std::filesystem::path kScript = std::filesystem::path(OCTILE_ASSET_DIR) / ".." / "bench" / "data" / "replay.script";
+
+// The script with its pointer positions scaled from the recorded size to `width` x `height`.
+std::string ScaledScript(int width, int height) {
+  std::ifstream in(kScript);
+  if (!in) {
+    std::fprintf(stderr, "replay_bench: cannot read %s\n", kScript.string().c_str());
+    std::exit(1);
+  }
+  const double sx = static_cast<double>(width) / kScriptWidth, sy = static_cast<double>(height) / kScriptHeight;
+  std::ostringstream out;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string command;
+    double x = 0, y = 0;
+    if (words >> command && (command == "down" || command == "move" || command == "up") && words >> x >> y)
+      out << command << ' ' << std::lround(x * sx) << ' ' << std::lround(y * sy) << '\n';
+    else
+      out << line << '\n';
+  }
+  return out.str();
+}
+
+// The game as the executable runs it on a fresh data folder, the game scene loaded at once,
+// driven by the replay script.
+class Replay {
+ public:
+  Replay(int width, int height) : dataDir_(PrepareDataDir(width)) {
+    engine::AppConfig c;
+    c.video = engine::VideoMode::Headless;
+    c.width = width;
+    c.height = height;
+    c.assetDir = OCTILE_ASSET_DIR;
+    c.dataDir = dataDir_;
+    c.seed = kSeed;
+    c.fixedDt = kDt;
+    app_ = std::make_unique<engine::App>(c);
+    std::istringstream script(ScaledScript(width, height));
+    std::string error;
+    script_ = engine::ScriptRunner::Parse(script, error, scriptOut_);
+    if (!app_->ok() || !script_ || octile::RegisterScenes(app_->scenes(), OCTILE_ASSET_DIR)) {
+      std::fprintf(stderr, "replay_bench: the game does not start %s\n", error.c_str());
+      std::exit(1);
+    }
+    app_->SetStateProvider(octile::FillStateSnapshot);
+    app_->SetFrameStartHook([this] { script_->BeginFrame(*app_); });
+    app_->scenes().Load("MainScene");
+  }
+  ~Replay() {
+    app_.reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+
+  engine::App& app() { return *app_; }
+  // The script has more to do, or its last drop is still settling.
+  bool Running() const { return tail_ < kTailFrames; }
+  void Step() {
+    app_->Step(kDt);
+    ++frame_;
+    if (script_->ended()) ++tail_;
+  }
+  int frame() const { return frame_; }
+
+ private:
+  static std::filesystem::path PrepareDataDir(int width) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("octile-replay-bench-" + std::to_string(getpid()) + "-" + std::to_string(width));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << R"({"timeplay": 1})";
+    return dir;
+  }
+
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::App> app_;
+  std::ostringstream scriptOut_;
+  std::unique_ptr<engine::ScriptRunner> script_;
+  int frame_ = 0;
+  int tail_ = 0;
+};
+
+// Peak resident memory in MiB of a replay at the size, run in a child process of its own.
+double PeakRssMiB(int width, int height) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeFds[0]);
+    {
+      Replay replay(width, height);
+      while (replay.Running()) replay.Step();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const long kib = usage.ru_maxrss;
+    const bool written = write(pipeFds[1], &kib, sizeof kib) == static_cast<ssize_t>(sizeof kib);
+    _exit(written ? 0 : 1);
+  }
+  close(pipeFds[1]);
+  long kib = -1;
+  if (child < 0 || read(pipeFds[0], &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) kib = -1;
+  close(pipeFds[0]);
+  if (child > 0) waitpid(child, nullptr, 0);
+  return kib < 0 ? -1 : static_cast<double>(kib) / 1024;
+}
+
+struct FrameTime {
+  double ms;
+  int frame;
+};
+
+}  // namespace
+
+int main() {
+  const double rssSmall = PeakRssMiB(540, 960);
+  const double rssLarge = PeakRssMiB(1080, 1920);
+
+  Replay replay(540, 960);
+  for (int i = 0; i < kWarmFrames; ++i) replay.Step();
+  engine::App& app = replay.app();
+  const float cellPx = app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>();
+  bench::BareSdlLoop bare(app.graphics()->renderer(),
+                          *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0),
+                          app.graphics()->LoadSprite("sprites/particle"), static_cast<int>(std::lround(cellPx)));
+
+  std::vector<FrameTime> ours;
+  std::vector<double> oursMs, bareMs;
+  std::uint64_t allocations = 0, allThreads = 0;
+  int allocatingFrames = 0, mostFrame = 0;
+  std::uint64_t most = 0;
+  while (replay.Running()) {
+    const std::uint64_t before = bench::ThreadAllocations(), beforeAll = bench::Allocations();
+    const auto start = Clock::now();
+    replay.Step();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const std::uint64_t allocated = bench::ThreadAllocations() - before;
+    allThreads += bench::Allocations() - beforeAll;
+    ours.push_back({ms, replay.frame()});
+    oursMs.push_back(ms);
+    allocations += allocated;
+    if (allocated > 0) ++allocatingFrames;
+    if (allocated > most) {
+      most = allocated;
+      mostFrame = replay.frame();
+    }
+    bareMs.push_back(bare.Frame(bench::CountLoad(app, cellPx)));
+  }
+
+  const double frames = static_cast<double>(ours.size());
+  std::sort(ours.begin(), ours.end(), [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
+  const double worst = ours.front().ms, p50 = bench::Percentile(oursMs, 0.5), p99 = bench::Percentile(oursMs, 0.99);
+  const double bareP50 = bench::Percentile(bareMs, 0.5), bareP99 = bench::Percentile(bareMs, 0.99);
+  std::printf("replay 540 x 960: %d frames of play (frames %d-%d)\n", static_cast<int>(frames), kWarmFrames + 1,
+              replay.frame());
+  std::printf("  frame ms: p50 %.2f  p99 %.2f  worst %.2f (frame %d)\n", p50, p99, worst, ours.front().frame);
+  std::printf("  next worst:");
+  for (std::size_t i = 1; i < std::min<std::size_t>(6, ours.size()); ++i)
+    std::printf(" %.2f (frame %d)", ours[i].ms, ours[i].frame);
+  std::printf("\n  bare SDL loop ms: p50 %.2f  p99 %.2f\n", bareP50, bareP99);
+  std::printf("worst frame / bare p50: %.2f ms / %.2f ms = %.2f (goal <= %.0f)\n", worst, bareP50, worst / bareP50,
+              kFrameGoal);
+  std::printf("p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
+  std::printf("allocations per frame of play on the main thread%s: %.2f (goal 0); %d of %d frames allocate, "
+              "most %llu (frame %d)\n",
+              bench::CountsMalloc() ? " (malloc and new)" : " (operator new only: sanitized build)",
+              static_cast<double>(allocations) / std::max(1.0, frames), allocatingFrames, static_cast<int>(frames),
+              static_cast<unsigned long long>(most), mostFrame);
+  std::printf("  all threads (the audio mixer's included): %.2f per frame\n",
+              static_cast<double>(allThreads) / std::max(1.0, frames));
+  std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", rssSmall, kRssGoalMiB);
+  std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", rssLarge, kRssLargeGoalMiB);
+  return 0;
+}
