@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
   config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
+  config.ads = cl.ads;
+  config.games = cl.games;
   config.exclusiveDataDir = true;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 

@@ -45,6 +45,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
 
@@ -124,6 +125,7 @@ void App::Step(float dt) {
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
+  services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update

@@ -69,7 +69,7 @@ void MainCanvas::Reset(bool isIngame) {
   pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
-  AdsControl::Instance()->ShowBanner();
+  if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {

@@ -15,6 +15,7 @@
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainSceneServices.h"
 #include "game/app/MainSceneUi.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
@@ -298,6 +299,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
   canvas->pauseScript = ui.pauseScript;
+  BuildMainSceneServices(scene, data);
 
   registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
 }

@@ -20,6 +20,26 @@ TEST(CommandLine, NoOptionsGiveTheDefaults) {
   EXPECT_EQ(cl.frames, 0u);
   EXPECT_FALSE(cl.seed.has_value());
   EXPECT_TRUE(cl.screenshot.empty() && cl.script.empty() && cl.dataDir.empty() && cl.assetDir.empty());
+  EXPECT_EQ(cl.ads, engine::AdProvider::None);
+  EXPECT_EQ(cl.games, engine::GamesProvider::Local);
+}
+
+TEST(CommandLine, ServiceProvidersArePicked) {
+  const struct {
+    std::vector<std::string> args;
+    engine::AdProvider ads;
+    engine::GamesProvider games;
+  } cases[] = {
+      {{"--ads", "default", "--games", "local"}, engine::AdProvider::None, engine::GamesProvider::Local},
+      {{"--ads", "test"}, engine::AdProvider::Test, engine::GamesProvider::Local},
+      {{"--games", "fail"}, engine::AdProvider::None, engine::GamesProvider::Failing},
+  };
+  for (const auto& c : cases) {
+    CommandLine cl;
+    EXPECT_EQ(CommandLine::Parse(c.args, cl), std::nullopt);
+    EXPECT_EQ(cl.ads, c.ads);
+    EXPECT_EQ(cl.games, c.games);
+  }
 }
 
 TEST(CommandLine, EveryOptionIsParsed) {
@@ -140,6 +160,9 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--simulate", "3", "--frames", "60"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
       {{"--soak", "60", "--script", "s.txt"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
       {{"--no-render", "--screenshot", "a.png"}, "--screenshot needs drawing: not with --no-render"},
+      {{"--ads"}, "--ads wants default or test"},
+      {{"--ads", "TEST"}, "--ads wants default or test"},
+      {{"--games", "remote"}, "--games wants local or fail"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -160,8 +183,8 @@ TEST(CommandLineBinary, HelpListsEveryOption) {
   const auto run = test::RunOctile({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--headless", "--size", "--fullscreen", "--fixed-dt", "--frames", "--screenshot",
-                             "--script", "--seed", "--data-dir", "--assets", "--log", "--help", "--no-render", "--demo",
-                             "--demo-policy", "--simulate", "--report", "--soak"})
+                             "--script", "--seed", "--data-dir", "--assets", "--ads", "--games", "--log", "--help",
+                             "--no-render", "--demo", "--demo-policy", "--simulate", "--report", "--soak"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
