@@ -16,7 +16,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& fit = layout.at("screen");
   engine::Screen::KeepViewShape(fit.at("viewShapeMin"), fit.at("viewShapeMax"));
   engine::GameObject* bg = scene.CreateObject("BG");
-  kit::AddSprite(*bg, "sprites/bg", 0);
+  AddGradientBackground(*bg, data, 0);
   bg->AddComponent<BgScale>();
 
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
