@@ -17,6 +17,7 @@
 #include "art/HudArt.h"
 #include "art/LoadingArt.h"
 #include "art/PanelArt.h"
+#include "art/ServiceArt.h"
 #include "common/SpriteSheet.h"
 
 namespace {
@@ -109,6 +110,8 @@ std::vector<SheetJob> Sheets() {
          }
          return shards;
        }},
+      {"ad_card", kUiPpu, [] { return One("ad_card", DrawAdCard(), Even(kAdCardBorder)); }},
+      {"ad_banner", kUiPpu, [] { return One("ad_banner", DrawAdBanner(), Even(kAdBannerBorder)); }},
       {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},
       {"finger", kBoardPpu,
        [] {

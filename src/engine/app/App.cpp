@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
@@ -44,6 +45,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
 
@@ -58,6 +60,9 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   graphics_ = std::make_unique<Graphics>(platform_->renderer(), config_.assetDir);
   renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
+  scenes_.SetLoaderFactory(
+      [this](const SceneAssets& assets) { return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets); },
+      config_.waitForAssets);
 }
 
 bool App::LockDataDir() {
@@ -120,6 +125,7 @@ void App::Step(float dt) {
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
+  services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update

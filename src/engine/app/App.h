@@ -23,6 +23,7 @@
 
 #include "engine/app/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -47,7 +48,13 @@ struct AppConfig {
   bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
+  // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
+  // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
+  bool waitForAssets = false;
   std::string packageId = "com.octile.game";
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
+  std::string playerName;             // the local games-service player; empty: the OS user
 };
 
 class App {
@@ -99,6 +106,7 @@ class App {
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
   Platform* platform() { return platform_.get(); }
+  Services& services() { return *services_; }
 
  private:
   // False (with startError_ set) when another process owns the data folder.
@@ -115,6 +123,7 @@ class App {
   std::unique_ptr<PointerDispatcher> pointer_;
   std::unique_ptr<DataFolderLock> dataLock_;  // before the store: released after its last write
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;

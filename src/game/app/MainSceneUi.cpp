@@ -1,10 +1,10 @@
 #include "game/app/MainSceneUi.h"
 
-#include "engine/app/Log.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/GPGDemo.h"
 #include "game/ui/Exit.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/ListenBackButton.h"
@@ -56,9 +56,9 @@ engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* panel, con
 }
 
 // ---- Leaderboard ----
-// The games service's leaderboard is not in the game yet: its button says so in the log.
+// The games service's leaderboard screen, after the score is reported.
 std::function<void()> ShowLeaderboard() {
-  return [] { engine::Log::Line("Leaderboard is not available yet"); };
+  return [] { if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI(); };
 }
 
 // Spans the top of its parent, `margin` from each side, centred `y` below the top.

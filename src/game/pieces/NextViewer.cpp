@@ -120,10 +120,14 @@ void NextViewer::RotatePattemOne() {
   RecordHomes();
 }
 
-void NextViewer::OnPointerDown() {
-  if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+void NextViewer::SettleCells() {
   StopGrowIn();
   StopGoHome();
+}
+
+void NextViewer::OnPointerDown() {
+  if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+  SettleCells();
   MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, SlotPos(), index, scale);
   HideAllBlock();
   Tutorial* tutorial = MainObjControl::Instant()->tutorial;

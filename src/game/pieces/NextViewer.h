@@ -67,6 +67,9 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   bool scaling() const { return isScaling; }
   bool runningHome() const { return isRunningHome; }
 
+  // Cuts the grow-in and the go-home flight short: every cell at its home, at full size, as a
+  // piece is picked up.
+  void SettleCells();
   // A press on the slot's collider picks the piece up.
   void OnPointerDown() override;
 

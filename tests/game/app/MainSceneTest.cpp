@@ -39,6 +39,7 @@ class MainSceneTest : public ::testing::Test {
     config.assetDir = OCTILE_ASSET_DIR;
     config.dataDir = dataDir_.path();
     config.seed = 11;
+    config.waitForAssets = true;  // frame-exact: the game scene is built in the second frame
     app_ = std::make_unique<engine::App>(config);
     ASSERT_TRUE(app_->ok()) << app_->startError();
     ASSERT_FALSE(RegisterScenes(app_->scenes(), config.assetDir).has_value());

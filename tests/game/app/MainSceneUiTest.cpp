@@ -119,12 +119,13 @@ TEST_F(MainSceneUiTest, TheHomePanelsOwnButtonDoesNotStartTheGame) {
   EXPECT_EQ(logLines.back(), "Open URL https://play.google.com/store/apps/developer?id=Octile+Studio");
 }
 
-TEST_F(MainSceneUiTest, RateOpensTheStorePageAndTheLeaderboardSaysItIsNotThereYet) {
+TEST_F(MainSceneUiTest, RateOpensTheStorePageAndTheLeaderboardOpensOverTheScreen) {
   FinishedGame();
   TapButton("rateButton");
   EXPECT_EQ(logLines.back(), "Open URL https://play.google.com/store/apps/details?id=com.octile.game");
   TapButton("soundButton");
-  EXPECT_EQ(logLines.back(), "Leaderboard is not available yet");
+  bot().Step(120);  // signed in, the score reported, the board shown
+  EXPECT_TRUE(State().at("panels").at("leaderboard").at("shown").get<bool>());
   EXPECT_EQ(GameState(), "GameOver") << "neither leaves the screen";
 }
 

@@ -33,6 +33,7 @@
 #include "game/pieces/PlaneView.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/AdsControl.h"
+#include "game/services/InterstitialAdDemo.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 
@@ -114,6 +115,9 @@ class LostScriptTest : public ScoringSceneFixture {
     hints = scene->CreateObject("Hints")->AddComponent<ShowHelpCtr>();
     hints->groundTemplate = marker;
     registry->helpCtr = hints;
+    // The ads facade and its pacing, whose request counter the tests read.
+    scene->CreateObject("AdsControl")->AddComponent<AdsControl>();
+    scene->CreateObject("InterstitialAdDemo")->AddComponent<InterstitialAdDemo>();
   }
 
   void Step(int frames = 1) { StepFor(frames, kDt); }
@@ -201,15 +205,15 @@ TEST_F(LostScriptTest, PanelReplacesTheHudAndEndsInItsShownPose) {
 }
 
 TEST_F(LostScriptTest, AnInterstitialIsAskedForWhenThePanelStartsToFadeIn) {
-  const int requests = AdsControl::Instance()->requests();
+  const int requests = InterstitialAdDemo::Instance()->round;
   Lose(120, 500, false);
   Step(51);  // 2.6 s of losing sound and grey board: frame 52
-  EXPECT_EQ(AdsControl::Instance()->requests(), requests);
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests);
   EXPECT_FLOAT_EQ(lost->group->alpha(), 0);
   Step();
-  EXPECT_EQ(AdsControl::Instance()->requests(), requests + 1);
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests + 1);
   Step(kReadyFrame);
-  EXPECT_EQ(AdsControl::Instance()->requests(), requests + 1) << "once per game over";
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests + 1) << "once per game over";
 }
 
 TEST_F(LostScriptTest, CountUpStepsByScore) {
