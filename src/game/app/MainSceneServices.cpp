@@ -28,7 +28,9 @@ Place Centered(Vector2 centre, Vector2 size) { return {{0.5f, 0.5f}, centre, siz
 
 engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                             const nlohmann::json& d) {
-  auto* image = kit::Stretch(scene, parent, name)->AddComponent<engine::ui::Image>();
+  engine::GameObject* backdrop = kit::Stretch(scene, parent, name);
+  backdrop->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);  // a window wider than the game too
+  auto* image = backdrop->AddComponent<engine::ui::Image>();
   image->SetSprite(kit::SpriteAt("sprites/cover"));
   image->SetColor(kit::ParseColor(d.at("backdrop")));
   return image;
