@@ -10,6 +10,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/StateSnapshot.h"
+#include "game/sim/SimulateCommand.h"
+#include "game/sim/SoakRun.h"
 
 namespace {
 // The folder of the running executable: /proc/self/exe where there is one (a PATH lookup leaves
@@ -31,6 +33,13 @@ std::filesystem::path FindAssets(const std::string& requested, const char* argv0
     if (!dir.empty() && std::filesystem::exists(candidate / "data", ec)) return candidate;
   return OCTILE_ASSET_DIR;
 }
+octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
+  octile::GameOptions options;
+  options.demo = cl.demo;
+  options.demoTimeScale = cl.demoTimeScale;
+  if (!cl.demoPolicy.empty()) options.demoPolicy = *octile::DemoChooser::PolicyFromName(cl.demoPolicy);
+  return options;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,15 +54,23 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);
+  if (cl.simulate > 0) return octile::SimulateCommand::Run(cl, FindAssets(cl.assetDir, argv[0]));
+  if (cl.soak) return octile::SoakRun::Run(cl, FindAssets(cl.assetDir, argv[0]));
 
   engine::AppConfig config;
-  config.video = cl.headless ? engine::VideoMode::Headless : engine::VideoMode::Window;
+  config.video = cl.noRender ? engine::VideoMode::None
+                 : cl.headless ? engine::VideoMode::Headless
+                               : engine::VideoMode::Window;
   config.width = cl.width;
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
   config.fixedDt = cl.fixedDt;
+  config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
+  config.ads = cl.ads;
+  config.games = cl.games;
+  config.exclusiveDataDir = true;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 
   std::unique_ptr<engine::ScriptRunner> script;
@@ -72,11 +89,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
-  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir)) {
+  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 1;
   }
   app.SetStateProvider(octile::FillStateSnapshot);
   app.scenes().Load(octile::kFirstScene);
-  return app.Run(cl.frames, cl.screenshot);
+  const int exitCode = app.Run(cl.frames, cl.screenshot);
+  if (!app.scenes().buildError().empty()) std::fprintf(stderr, "octile: %s\n", app.scenes().buildError().c_str());
+  return exitCode;
 }

@@ -44,10 +44,7 @@ GameFixture::GameFixture() : rackData(ReadData("rack")) {
   });
 }
 
-GameFixture::~GameFixture() {
-  MainState::state = MainState::State::Home;
-  MainState::typePlay = MainState::TypePlay::Normal;
-}
+GameFixture::~GameFixture() = default;
 
 void GameFixture::BuildGame() {
   BuildScoring();
@@ -92,7 +89,6 @@ void GameFixture::BuildGame() {
   play->SetActive(true);
 
   MainState::state = MainState::State::Ingame;
-  MainState::typePlay = MainState::TypePlay::Normal;
   Step();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/SpriteRenderer.h"
+#include "game/app/GameState.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -13,6 +14,7 @@
 namespace octile {
 
 GameSceneFixture::GameSceneFixture() {
+  ResetGameState();
   engine::AppConfig config;
   config.dataDir = dataDir.path();
   config.seed = 7;
@@ -23,7 +25,10 @@ GameSceneFixture::GameSceneFixture() {
                          "BlockAlias_" + std::to_string(i));
 }
 
-GameSceneFixture::~GameSceneFixture() { app.reset(); }
+GameSceneFixture::~GameSceneFixture() {
+  app.reset();
+  ResetGameState();
+}
 
 void GameSceneFixture::Build(const std::function<void(engine::Scene&)>& extra) {
   app->scenes().Register("Test", [this, extra](engine::Scene& s) {

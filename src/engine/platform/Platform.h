@@ -33,6 +33,13 @@ class Platform {
   int height() const;
 
   void PollEvents(PlatformEvents& out);
+  // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
+  void Resize(int width, int height);
+  // The window between full screen and windowed (F11); nothing for a headless frame.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // SDL knows a key of this name (any case: "Escape", "f11", "a").
+  static bool IsKeyName(const std::string& name);
   void Present();
   bool SaveScreenshot(const std::string& path);
   void OpenURL(const std::string& url);

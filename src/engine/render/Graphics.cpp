@@ -10,6 +10,7 @@
 #include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
 #include "engine/render/Font.h"
@@ -64,6 +65,7 @@ struct Graphics::Impl {
   float gray = 0;
   int grayLevel = 0;
   int width = 1, height = 1;
+  Rect view{0, 0, 1, 1};  // where the camera's picture goes, in output pixels
   Vector2 viewCenter;
   float halfWidth = 5, halfHeight = 5;
 
@@ -151,6 +153,15 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
+}
+
+void Graphics::AddTexture(std::string_view relativePath, const Image& image) {
+  if (HasTexture(relativePath)) return;
+  impl_->textureByPath.emplace(std::string(relativePath), &CreateTexture(image, std::string(relativePath)));
+}
+
+bool Graphics::HasTexture(std::string_view relativePath) const {
+  return impl_->textureByPath.find(relativePath) != impl_->textureByPath.end();
 }
 
 const Texture& Graphics::CreateTexture(const Image& image, std::string name) {
@@ -249,7 +260,9 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
 void Graphics::BeginFrame(const Camera* camera) {
   ++impl_->frame;
   impl_->QueryOutput();
-  const float screenAspect = static_cast<float>(impl_->width) / static_cast<float>(impl_->height);
+  const Screen::View& v = Screen::view();
+  impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width), static_cast<float>(v.height)};
+  const float screenAspect = impl_->view.w / impl_->view.h;
   if (camera) {
     impl_->viewCenter = camera->transform().position().xy();
     impl_->halfHeight = camera->orthographicSize();
@@ -638,11 +651,11 @@ void Graphics::ClearClipRect() {
 
 Vector2 Graphics::WorldToScreen(Vector3 world) const {
   const Impl& m = *impl_;
-  return {((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * static_cast<float>(m.width),
-          (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * static_cast<float>(m.height)};
+  return {m.view.x + ((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * m.view.w,
+          m.view.y + (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * m.view.h};
 }
 
-float Graphics::pixelsPerUnit() const { return static_cast<float>(impl_->height) / (2 * impl_->halfHeight); }
+float Graphics::pixelsPerUnit() const { return impl_->view.h / (2 * impl_->halfHeight); }
 
 Quad Graphics::WorldQuad(const Matrix4& world, Vector2 min, Vector2 max) const {
   auto at = [&](float x, float y) { return WorldToScreen(world.MultiplyPoint({x, y, 0})); };

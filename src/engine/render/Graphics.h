@@ -49,6 +49,10 @@ class Graphics {
   const Sprite& LoadSprite(std::string_view resourcePath);
   // A picture by its path under the asset folder, with extension; null (logged) if missing.
   const Texture* LoadTexture(std::string_view relativePath);
+  // A picture decoded elsewhere (a loader thread) becomes the texture LoadTexture gives for its
+  // path. Main thread.
+  void AddTexture(std::string_view relativePath, const Image& image);
+  bool HasTexture(std::string_view relativePath) const;
   const Texture& CreateTexture(const Image& image, std::string name = "");
   const Sprite& CreateSprite(const Texture& texture, IntRect rect, Vector2 pivot = {0.5f, 0.5f},
                              float pixelsPerUnit = 100, std::string name = "", SpriteBorder border = {});

@@ -1,6 +1,9 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -8,7 +11,9 @@
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "engine/core/ParseNumber.h"
+#include "engine/core/Quote.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -18,6 +23,13 @@ std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+bool IsEscape(const std::string& name) {
+  static constexpr std::string_view kEscape = "escape";
+  return name.size() == kEscape.size() && std::equal(name.begin(), name.end(), kEscape.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
 std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
@@ -37,6 +49,8 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
       {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
       {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
+      {"key", Kind::Key, 1, "NAME"},
+      {"resize", Kind::Resize, 2, "W H"},
   };
   command.reset();
   const std::vector<std::string> words = Words(line);
@@ -45,7 +59,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kCommands)
     if (name == s.name) syntax = &s;
-  if (!syntax) return "unknown command '" + name + "'";
+  if (!syntax) return "unknown command " + Quote(name);
 
   const std::size_t given = words.size() - 1;
   if (given != syntax->count) {
@@ -61,17 +75,24 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       for (std::size_t i = 0; i < 2; ++i) {
         float v = 0;
         if (!ParseNumber(words[i + 1], v) || !std::isfinite(v))
-          return name + ": '" + words[i + 1] + "' is not a number";
+          return name + ": " + Quote(words[i + 1]) + " is not a number";
         (i == 0 ? c.at.x : c.at.y) = v;
       }
       break;
     case Kind::Wait:
-      if (!ParseNumber(words[1], c.frames)) return "wait: '" + words[1] + "' is not a whole number of frames";
+      if (!ParseNumber(words[1], c.frames)) return "wait: " + Quote(words[1]) + " is not a whole number of frames";
       if (c.frames < 0) return "wait wants 0 frames or more, got " + words[1];
       break;
     case Kind::Screenshot:
     case Kind::State:
       c.path = words[1];
+      break;
+    case Kind::Key:
+      if (!Platform::IsKeyName(words[1])) return "key: '" + words[1] + "' is not a key name";
+      c.path = words[1];
+      break;
+    case Kind::Resize:
+      if (auto problem = ParseSize(words, c)) return *problem;
       break;
     default:
       break;
@@ -80,17 +101,38 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string>& words, Command& command) {
+  for (std::size_t i = 1; i <= 2; ++i) {
+    int v = 0;
+    if (!ParseNumber(words[i], v)) return "resize: '" + words[i] + "' is not a whole number of pixels";
+    if (v < 1 || v > kMaxSide) return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    (i == 1 ? command.width : command.height) = v;
+  }
+  return std::nullopt;
+}
+
 ScriptRunner::ScriptRunner(std::istream* stream, std::ostream& out, std::ostream& err)
     : stream_(stream), out_(out), err_(err) {}
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Open(const std::string& pathOrDash, std::string& error) {
   if (pathOrDash == "-") return Stream(std::cin, std::cout, std::cerr);
+  // A folder opens as a stream that reads nothing: it would pass for an empty script.
+  std::error_code ec;
+  if (std::filesystem::is_directory(pathOrDash, ec)) {
+    error = "the script " + pathOrDash + " is a folder, not a file";
+    return nullptr;
+  }
   std::ifstream in(pathOrDash);
   if (!in) {
     error = "cannot open the script " + pathOrDash;
     return nullptr;
   }
-  return Parse(in, error, std::cout);
+  std::unique_ptr<ScriptRunner> runner = Parse(in, error, std::cout);
+  if (runner && in.bad()) {
+    error = "cannot read the script " + pathOrDash;
+    return nullptr;
+  }
+  return runner;
 }
 
 std::unique_ptr<ScriptRunner> ScriptRunner::Parse(std::istream& in, std::string& error, std::ostream& out) {
@@ -139,6 +181,11 @@ void ScriptRunner::BeginFrame(App& app) {
     Input::FeedBackUp();
     backUpDue_ = false;
   }
+  for (const std::string& name : keyUpsDue_) {
+    Input::FeedKeyUp(name);
+    if (IsEscape(name)) Input::FeedBackUp();
+  }
+  keyUpsDue_.clear();
   if (waitFrames_ > 0 && --waitFrames_ > 0) return;
   Command command;
   while (!ended_) {
@@ -171,6 +218,9 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       Input::FeedBackDown();
       backUpDue_ = true;
       break;
+    case Kind::Key:
+      PressKey(command.path);
+      break;
     case Kind::Background:
       app.SendPause(true);
       break;
@@ -179,8 +229,8 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       break;
     case Kind::Screenshot:
       // Now, in order with the other commands of the frame: the frame last drawn, which is
-      // also what a `state` here describes.
-      app.SaveScreenshot(command.path);
+      // also what a `state` here describes. A picture asked for and not written fails the run.
+      if (!app.SaveScreenshot(command.path)) Fail(app, "screenshot not written to " + command.path);
       break;
     case Kind::State:
       WriteState(command.path, app);
@@ -189,9 +239,19 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       app.Quit(0);
       ended_ = true;
       break;
+    case Kind::Resize:
+      app.Resize(command.width, command.height);
+      break;
     case Kind::Wait:
       break;
   }
+}
+
+// Down now, up at the start of the next frame; Escape is also the back key, as on the desktop.
+void ScriptRunner::PressKey(const std::string& name) {
+  Input::FeedKeyDown(name);
+  if (IsEscape(name)) Input::FeedBackDown();
+  keyUpsDue_.push_back(name);
 }
 
 void ScriptRunner::WriteState(const std::string& path, App& app) {
@@ -203,7 +263,14 @@ void ScriptRunner::WriteState(const std::string& path, App& app) {
   }
   std::ofstream file(path);
   file << state.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!file.flush()) Log::Line("Script: state not written to " + path);
+  if (!file.flush()) Fail(app, "state not written to " + path);
+}
+
+void ScriptRunner::Fail(App& app, const std::string& problem) {
+  err_ << "script: " << problem << std::endl;
+  Log::Line("Script: " + problem);
+  app.Quit(1);
+  ended_ = true;
 }
 
 }  // namespace engine

@@ -1,12 +1,12 @@
 #include "game/app/SceneData.h"
 
-#include <cassert>
 #include <fstream>
 
 namespace octile {
 
 std::optional<SceneData> SceneData::Load(const std::filesystem::path& dataDir, std::string& error) {
   SceneData data;
+  data.dir_ = dataDir;
   std::error_code ec;
   if (!std::filesystem::is_directory(dataDir, ec)) {
     error = "the game's data folder " + dataDir.string() + " is missing";
@@ -28,13 +28,30 @@ std::optional<SceneData> SceneData::Load(const std::filesystem::path& dataDir, s
 const nlohmann::json& SceneData::Document(const std::string& name) const {
   static const nlohmann::json empty = nlohmann::json::object();
   auto it = documents_.find(name);
-  return it == documents_.end() ? empty : it->second;
+  return it == documents_.end() ? empty : *it;
 }
 
 const nlohmann::json& SceneData::At(const std::string& name, const std::string& key) const {
-  const nlohmann::json& doc = Document(name);
-  assert(doc.contains(key) && "a shipped data file lacks a field the scene needs");
-  return doc.at(key);
+  return Document(name).at(key);
+}
+
+std::string SceneData::Describe(const nlohmann::json::exception& fault) const {
+  // "[json.exception.<kind>.<id>] (/<file>/<path>) <message>": the path is there because
+  // JSON_DIAGNOSTICS is on, and starts with the file because each file is one member.
+  std::string what = fault.what();
+  const std::size_t open = what.find("] (/");
+  const std::size_t close = what.find(") ", open);
+  if (open == std::string::npos || close == std::string::npos) return dir_.string() + ": " + what;
+  const std::string path = what.substr(open + 4, close - open - 4);
+  const std::string message = what.substr(close + 2);
+  const std::size_t slash = path.find('/');
+  const std::string file = (dir_ / (path.substr(0, slash) + ".json")).string();
+  if (slash == std::string::npos) return file + ": " + message;
+  return file + " at " + path.substr(slash) + ": " + message;
+}
+
+void SceneData::Refuse(const nlohmann::json& value, const std::string& problem) {
+  throw nlohmann::json::other_error::create(501, problem, &value);
 }
 
 }  // namespace octile

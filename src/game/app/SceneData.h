@@ -2,7 +2,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -17,11 +16,19 @@ class SceneData {
 
   // The whole document of data/<name>.json; an empty object when there is none.
   const nlohmann::json& Document(const std::string& name) const;
-  // A member of a document; asserts when a shipped file lacks it (a build fault, not a user one).
+  // A member of a document; throws, as every read of a missing or mistyped value does.
   const nlohmann::json& At(const std::string& name, const std::string& key) const;
 
+  // What a builder's read found wrong, naming the file and the key ("<dir>/board.json:
+  // key 'numberRow' not found", "<dir>/scene.json at /frame/margin: type must be number ...").
+  std::string Describe(const nlohmann::json::exception& fault) const;
+  // Thrown by a builder for a value of the right type that the game can't use.
+  [[noreturn]] static void Refuse(const nlohmann::json& value, const std::string& problem);
+
  private:
-  std::map<std::string, nlohmann::json> documents_;
+  std::filesystem::path dir_;
+  // One member per file, so that a fault's path starts with the file's name.
+  nlohmann::json documents_ = nlohmann::json::object();
 };
 
 }  // namespace octile

@@ -1,22 +1,24 @@
 #include "game/app/SceneKit.h"
 
-#include <cassert>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
+#include "engine/core/Quote.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/app/SceneData.h"
 
 namespace octile::kit {
 
-engine::Color ParseColor(const std::string& hex) {
+engine::Color ParseColor(const nlohmann::json& value) {
+  const std::string hex = value.get<std::string>();
   auto byte = [&](std::size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16); };
   const bool ok = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
                   hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-  assert(ok && "colours in scene data are #rrggbb or #rrggbbaa");
-  if (!ok) return engine::Color::White();
+  if (!ok) SceneData::Refuse(value, engine::Quote(hex, '"') + " is not a colour #rrggbb or #rrggbbaa");
   return engine::Color::FromBytes(byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 255);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Image.h"
@@ -17,8 +19,8 @@ class SpriteRenderer;
 
 namespace octile::kit {
 
-// "#rrggbb" or "#rrggbbaa".
-engine::Color ParseColor(const std::string& hex);
+// A scene-data colour, "#rrggbb" or "#rrggbbaa"; any other value is refused (SceneData::Refuse).
+engine::Color ParseColor(const nlohmann::json& value);
 
 // The first sprite of a resource ("sprites/tile"), or null without a renderer.
 const engine::Sprite* SpriteAt(const std::string& resource);

@@ -17,6 +17,7 @@ void ColorControl::Load() {
 }
 
 const engine::Sprite* ColorControl::GetSpriteData(int index) const {
+  if (preloadSprite.empty()) return nullptr;  // no renderer (--no-render): cells draw nothing
   assert(index >= 0 && index < static_cast<int>(preloadSprite.size()) && "block sprite index out of range");
   return preloadSprite[index];
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/settings/GameDefine.h"
 
 namespace engine {
 class Sprite;
@@ -13,7 +14,7 @@ namespace octile {
 
 class ColorControl : public engine::ComponentT<ColorControl> {
  public:
-  static constexpr int kGraySprite = 6;
+  static constexpr int kGraySprite = GameDefine::colorCount;  // after the colours' own
 
   // In the sheet's order; the renderer owns the sprites.
   std::vector<const engine::Sprite*> preloadSprite;

@@ -6,14 +6,13 @@
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
-#include "game/effects/ParticleManager.h"
+#include "game/board/SavedGame.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
@@ -21,7 +20,6 @@
 #include "game/settings/PlayModeState.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
-#include "game/ui/ScoreCtr.h"
 
 namespace octile {
 
@@ -30,29 +28,6 @@ namespace {
 // Share of the blocks DeleteSomeBlock takes, in tenths, and the pause between two fly-offs.
 constexpr int kFlyOffTenths = 7;
 constexpr float kFlyOffStep = 0.03f;
-constexpr int kHighestColorToken = 6;  // colours 0..5 are stored as 1..6
-constexpr int kTurnsPerRound = 4;  // four quarter turns bring a piece back
-constexpr std::size_t kSlots = 3;
-constexpr char kFieldSeparator = '+';
-constexpr char kTokenEnd = '-';
-
-// A decimal within int: digits with an optional leading minus, nothing else (no spaces, no "+").
-std::optional<int> ParseDecimal(std::string_view text) {
-  int value = 0;
-  if (!engine::ParseNumber(text, value)) return std::nullopt;
-  return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
 
 }  // namespace
 
@@ -194,24 +169,23 @@ void Grid::ClearListFill() { listFill.clear(); }
 
 // ---- Clearing ----
 
-void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect) {
-  PlayModeState::CURRENT_CUBE_COLOR = newCubeUnit.front()->cubeColor;
-  std::vector<engine::Vector3> positions;
-  std::vector<engine::Vector2> centers;
+Grid::Cleared Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait) {
+  Cleared cleared;
+  cleared.color = PlayModeState::CURRENT_CUBE_COLOR = newCubeUnit.front()->cubeColor;
+  cleared.placedCells = static_cast<int>(newCubeUnit.size());
   std::vector<int> clearedCols;
-  int counter = 0;
 
   // The new cells on a cleared line mark it: they give the popup's centre and stop being drawn
   // as a preview of their own.
   const auto markNewCells = [&](auto onLine) {
     for (CubeUnit* u : newCubeUnit)
-      if (onLine(*u)) centers.emplace_back(static_cast<float>(u->col), static_cast<float>(u->row));
+      if (onLine(*u)) cleared.centers.emplace_back(static_cast<float>(u->col), static_cast<float>(u->row));
     for (CubeUnit* u : newCubeUnit)
       if (onLine(*u)) u->SetSprite(nullptr, CubeUnit::kPreview);
   };
   const auto append = [&](std::vector<engine::Vector3> removed) {
-    positions.insert(positions.end(), removed.begin(), removed.end());
-    ++counter;
+    cleared.positions.insert(cleared.positions.end(), removed.begin(), removed.end());
+    ++cleared.lines;
   };
 
   for (int col = 0; col < numberCol; ++col) {
@@ -225,17 +199,8 @@ void Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, 
     markNewCells([row](const CubeUnit& u) { return u.row == row; });
     append(deleteRow(row, timeWait));
   }
-
-  ParticleManager::Instance()->DestroyPentominoParticle(positions, PlayModeState::CURRENT_CUBE_COLOR);
-
-  const int score = GameDefine::GetScore(counter);
-  if (score > 0) {
-    isCollect = true;
-    ClearListFill();
-    ScoreCtr* popups = MainObjControl::Instant()->scoreCtr;
-    popups->StartRoutine(popups->DelayShowScore(CenterOfList(centers), score, counter));
-  }
-  MainCanvas::Main()->inGameScript->UpScoreTxt(score + static_cast<int>(newCubeUnit.size()));
+  if (cleared.lines > 0) ClearListFill();
+  return cleared;
 }
 
 bool Grid::isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const {
@@ -290,12 +255,6 @@ engine::Routine Grid::DeleteList(std::vector<CubeUnit*> list, float timeWait) {
   // The board is already empty there; the blocks stay in sight until the placed ones have landed.
   co_await engine::WaitSeconds(waitDelete + timeWait);
   for (CubeUnit* cube : list) pattemCreater->SetCube(cube);
-}
-
-engine::Vector2 Grid::CenterOfList(const std::vector<engine::Vector2>& listFill) {
-  engine::Vector2 sum;
-  for (engine::Vector2 p : listFill) sum += p;
-  return sum / static_cast<float>(listFill.size());
 }
 
 void Grid::DeleteSomeBlock() {
@@ -362,97 +321,31 @@ void Grid::OnApplicationPause(bool paused) {
     engine::Log::Line("dont save");
     return;
   }
-  Settings::SetContinueData(SaveString());
+  Settings::SetContinueData(ToSavedGame().Write());
   Settings::SetContinue(1);
 }
 
-std::string Grid::SaveString() const {
-  std::string text;
+SavedGame Grid::ToSavedGame() const {
+  SavedGame game;
+  game.rows = numberRow;
+  game.cols = numberCol;
   for (const auto& line : grid)
-    for (const CubeUnit* cell : line) {
-      text += std::to_string(cell ? cell->cubeColor + 1 : 0);
-      text += kTokenEnd;
-    }
-  text += kFieldSeparator;
-  text += std::to_string(MainCanvas::Main()->inGameScript->scoreInt);
-  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
-    text += kFieldSeparator;
-    if (slot->state == NextViewer::State::Null) continue;
-    text += TypeName(slot->myType);
-    text += kTokenEnd;
-    text += std::to_string(slot->rotateTime);
-  }
-  return text;
-}
-
-std::optional<Grid::SavedGame> Grid::ParseSave(const std::string& text, std::string& error) const {
-  // Fields are read by position: any past the third slot are never looked at.
-  const std::vector<std::string_view> fields = Split(text, kFieldSeparator);
-  if (fields.size() < 2 + kSlots) {
-    error = std::to_string(fields.size()) + " fields instead of " + std::to_string(2 + kSlots);
-    return std::nullopt;
-  }
-
-  SavedGame saved;
-  // Every cell token ends in "-", the last one too, so the split leaves an empty part behind.
-  // Only the board's own number of tokens is read; that part and anything after them are not.
-  const std::vector<std::string_view> tokens = Split(fields[0], kTokenEnd);
-  const std::size_t cellCount = static_cast<std::size_t>(numberRow) * numberCol;
-  const std::size_t given = tokens.back().empty() ? tokens.size() - 1 : tokens.size();
-  if (given < cellCount) {
-    error = std::to_string(given) + " cell tokens for " + std::to_string(cellCount) + " cells";
-    return std::nullopt;
-  }
-  for (std::size_t i = 0; i < cellCount; ++i) {
-    const std::optional<int> v = ParseDecimal(tokens[i]);
-    if (!v || *v > kHighestColorToken) {
-      error = "cell token " + std::to_string(i) + " is \"" + std::string(tokens[i]) + "\"";
-      return std::nullopt;
-    }
-    saved.cells.push_back(*v);
-  }
-
-  const std::optional<int> score = ParseDecimal(fields[1]);
-  if (!score) {
-    error = "score \"" + std::string(fields[1]) + "\"";
-    return std::nullopt;
-  }
-  saved.score = *score;
-
-  bool anyPiece = false;
-  for (std::size_t k = 0; k < kSlots; ++k) {
-    const std::string_view field = fields[2 + k];
-    if (field.empty()) continue;
-    // The kind, then its turns; anything after a further "-" is not read.
-    const std::vector<std::string_view> parts = Split(field, kTokenEnd);
-    const std::optional<int> turns = parts.size() >= 2 ? ParseDecimal(parts[1]) : std::nullopt;
-    if (!turns) {
-      error = "rack slot " + std::to_string(k) + " is \"" + std::string(field) + "\"";
-      return std::nullopt;
-    }
-    saved.slots[k] = SavedSlot{pattemCreater->GetTypeFromString(std::string(parts[0])), *turns};
-    anyPiece = true;
-  }
-  // The saver never stores an empty rack; restoring one would end the game at once.
-  if (!anyPiece) {
-    error = "no piece in the rack";
-    return std::nullopt;
-  }
-  return saved;
+    for (const CubeUnit* cell : line) game.cells.push_back(cell ? cell->cubeColor + 1 : 0);
+  game.score = MainCanvas::Main()->inGameScript->scoreInt;
+  const auto& slots = MainObjControl::Instant()->nextViewerCtr->listView;
+  for (std::size_t k = 0; k < slots.size(); ++k)
+    if (slots[k]->state != NextViewer::State::Null)
+      game.slots[k] = SavedSlot{std::string(TypeName(slots[k]->myType)), slots[k]->rotateTime};
+  return game;
 }
 
 bool Grid::LoadDataSave() {
-  const std::string text = Settings::GetContinueData();
-  Settings::SetContinue(0);
-  if (text.empty()) return false;
-  Settings::SetContinueData("");
-
   std::string error;
-  const std::optional<SavedGame> saved = ParseSave(text, error);
-  if (!saved) {
-    engine::Log::Line("Continue data not restored: " + error);
-    return false;
-  }
+  const std::optional<std::string> text = Settings::TakeContinueData(error);
+  std::optional<SavedGame> saved;
+  if (error.empty() && text && !text->empty()) saved = SavedGame::Read(*text, numberRow, numberCol, error);
+  if (!error.empty()) engine::Log::Line("Continue data not restored: " + error);
+  if (!saved) return false;
 
   for (int i = 0; i < numberRow; ++i)
     for (int j = 0; j < numberCol; ++j) {
@@ -469,17 +362,18 @@ bool Grid::LoadDataSave() {
   MainCanvas::Main()->inGameScript->SetScoreContinue(saved->score);
 
   NextViewerControl* rack = MainObjControl::Instant()->nextViewerCtr;
-  for (std::size_t k = 0; k < kSlots; ++k) {
+  for (std::size_t k = 0; k < saved->slots.size(); ++k) {
     if (!saved->slots[k]) continue;
+    const SavedSlot& stored = *saved->slots[k];
+    const Types type = pattemCreater->GetTypeFromString(stored.kind);
     NextViewer* slot = rack->listView[k];
     const engine::Vector3 at = slot->transform().position();
-    std::vector<CubeUnit*> cells = pattemCreater->Create(saved->slots[k]->type, {at.x, at.y}, slot->scale);
+    std::vector<CubeUnit*> cells = pattemCreater->Create(type, {at.x, at.y}, slot->scale);
     slot->state = NextViewer::State::Show;
     // Turned within one round only: a huge stored count would spin the cells for seconds. The
     // slot still records the stored count, as a piece given those turns would.
-    const SavedSlot& stored = *saved->slots[k];
-    slot->SetPattem(std::move(cells), stored.type, stored.rotateTime % kTurnsPerRound);
-    if (!NextViewer::IsNeverTurned(stored.type)) slot->rotateTime = stored.rotateTime;
+    slot->SetPattem(std::move(cells), type, stored.rotateTime % GameDefine::turnsPerRound);
+    if (!NextViewer::IsNeverTurned(type)) slot->rotateTime = stored.rotateTime;
     slot->FixCenterPos();
     slot->CheckImpossible();
   }

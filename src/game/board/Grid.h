@@ -1,9 +1,8 @@
 // The board: its cell table, the placement questions, line completion and clearing, the
-// grey-out, and the saved game. Cell (row r, column c) is centred at world (c, r), row 0 at the bottom.
+// grey-out, and saving and restoring the game (the text is SavedGame's). Cell (row r, column c)
+// is centred at world (c, r), row 0 at the bottom.
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,14 @@
 #include "engine/core/Math.h"
 #include "game/board/Vec2.h"
 #include "game/pieces/Types.h"
+#include "game/settings/GameDefine.h"
 
 namespace octile {
 
 class ColorControl;
 class CubeUnit;
 class PattemCreater;
+struct SavedGame;
 
 class Grid : public engine::ComponentT<Grid> {
  public:
@@ -26,8 +27,8 @@ class Grid : public engine::ComponentT<Grid> {
   };
 
   // Scene data.
-  int numberCol = 8;
-  int numberRow = 8;
+  int numberCol = GameDefine::boardSide;
+  int numberRow = GameDefine::boardSide;
   float waitDelete = 0.15f;   // cleared blocks stay this long after the placed ones have dropped
   float durationGray = 0.1f;  // one cell's grey switch
   float waitUnit = 0.02f;     // between two cells of the grey-out
@@ -72,9 +73,17 @@ class Grid : public engine::ComponentT<Grid> {
   // Forgets the previewed cells without repainting.
   void ClearListFill();
 
+  // What one placement cleared, for the scene to route to the bursts, the popups and the HUD.
+  struct Cleared {
+    std::vector<engine::Vector3> positions;  // of the blocks that went, columns first
+    std::vector<engine::Vector2> centers;    // placed cells on the cleared lines, as (column, row)
+    int lines = 0;
+    int color = 0;  // of the placed piece
+    int placedCells = 0;
+  };
   // After a placement (the new cells already on the board): empties every completed column,
-  // then every completed row, bursts, scores. isCollect becomes true when a line went.
-  void CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait, bool& isCollect);
+  // then every completed row; the blocks go back to the pool once the placed ones have landed.
+  Cleared CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
   bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
   // Cells of the cleared columns count as filled.
   bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
@@ -90,23 +99,11 @@ class Grid : public engine::ComponentT<Grid> {
   // Sent to the background in Ingame or Pause: board, score and rack go to the continue data.
   void OnApplicationPause(bool paused) override;
   // Restores the saved game into an empty board and rack; false when nothing was restored
-  // (no string, or one that can't be read: the caller starts a new game). Both keys are
-  // cleared first.
+  // (no saved game, or one that can't be read, which is logged: the caller starts a new game).
+  // Both keys are cleared first.
   bool LoadDataSave();
 
  private:
-  // A rack slot as stored: the kind and its turns.
-  struct SavedSlot {
-    Types type = Types::O0;
-    int rotateTime = 0;
-  };
-  // A continue string read in full before anything is built from it.
-  struct SavedGame {
-    std::vector<int> cells;  // row-major, 0 empty, else colour + 1
-    int score = 0;
-    std::array<std::optional<SavedSlot>, 3> slots;
-  };
-
   bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
   bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
   std::vector<engine::Vector3> deleteCol(int c, float timeWait);
@@ -114,13 +111,11 @@ class Grid : public engine::ComponentT<Grid> {
   // Moves an occupied cell's block to `removed` and its position to `positions`.
   void TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions);
   engine::Routine DeleteList(std::vector<CubeUnit*> list, float timeWait);
-  static engine::Vector2 CenterOfList(const std::vector<engine::Vector2>& listFill);
   engine::Routine DeleteListEffect(std::vector<CubeUnit*> list);
   engine::Routine GrayBlock(CubeUnit* cell, bool isGrayIn);
 
-  std::string SaveString() const;
-  // The reason when the text is not a continue string for this board.
-  std::optional<SavedGame> ParseSave(const std::string& text, std::string& error) const;
+  // The board, the score and the rack as they stand.
+  SavedGame ToSavedGame() const;
 
   PattemCreater* pattemCreater = nullptr;
   ColorControl* colorCtr = nullptr;

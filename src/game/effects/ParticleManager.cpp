@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/effects/ParticlePlayer.h"
+#include "game/settings/GameDefine.h"
 #include "game/settings/PlayModeState.h"
 
 namespace octile {
@@ -12,7 +13,7 @@ namespace {
 constexpr engine::Vector3 kParked{-1000, -1000, 1};
 constexpr float kBurstZ = 1;
 constexpr float kLineStep = 0.025f;
-constexpr int kTemplateCount = 6;
+constexpr int kTemplateCount = GameDefine::colorCount;  // one burst look a colour
 
 // The pause between bursts of the one-by-one variant: shorter for the usual multi-line sizes.
 float SingleFilePause(std::size_t count) {

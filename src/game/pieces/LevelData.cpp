@@ -1,10 +1,11 @@
 #include "game/pieces/LevelData.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Quote.h"
 
 namespace octile {
 
@@ -24,7 +25,7 @@ std::optional<Level> LevelFromName(std::string_view name) {
 void from_json(const nlohmann::json& j, LevelData& band) {
   const auto name = j.at("level").get<std::string>();
   const auto level = LevelFromName(name);
-  if (!level) throw std::invalid_argument("unknown score band \"" + name + "\"");
+  if (!level) throw nlohmann::json::other_error::create(501, "unknown score band " + engine::Quote(name, '"'), &j);
   band.level = *level;
   band.Score = j.at("Score").get<std::int32_t>();
   band.weight = j.at("weight").get<std::vector<std::int32_t>>();

@@ -14,13 +14,13 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PattemTableObj.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 
 namespace octile {
 
 namespace {
-constexpr int kTurns = 4;
 constexpr int kScorePerValue = 5;  // the bands count in fives of the shown score
 const engine::Vector2 kOutOfSight{0, -100};
 
@@ -59,7 +59,7 @@ void NextViewerControl::GetNewPattems() {
     const bool lastDeal = redraws >= kRedrawBound;
     std::array<int, kSlots> turns{};
     auto drawTurns = [&turns] {
-      for (int& n : turns) n = engine::Random::Range(0, kTurns);
+      for (int& n : turns) n = engine::Random::Range(0, GameDefine::turnsPerRound);
     };
     if (lastDeal) {
       drawTurns();
@@ -80,8 +80,10 @@ void NextViewerControl::GetNewPattems() {
     if (!lastDeal) drawTurns();
     for (int k = 0; k < kSlots; ++k) listView[k]->SetPattem(ListUnit(k), types[k], turns[k]);
 
+    if (lastDeal) ++redrawBoundHits;
     if (lastDeal || (!InvalidAllPattem() && NumberPattemO2(type0, type1, type2) <= 2)) break;
   }
+  ++dealCount;
   for (int k = 0; k < kSlots; ++k) ListUnit(k) = {};  // the cells are the slots' now
   for (NextViewer* slot : listView) slot->state = NextViewer::State::Show;
   CheckImpossiblePattem();

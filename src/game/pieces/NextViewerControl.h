@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/pieces/Types.h"
+#include "game/settings/GameDefine.h"
 
 namespace octile {
 
@@ -18,7 +20,7 @@ struct PattemTableObj;
 
 class NextViewerControl : public engine::ComponentT<NextViewerControl> {
  public:
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = GameDefine::rackSlots;
   // Rejected deals before every kind is drawn among those that fit the board.
   static constexpr int kRedrawBound = 20;
 
@@ -29,6 +31,10 @@ class NextViewerControl : public engine::ComponentT<NextViewerControl> {
   std::vector<CubeUnit*> listUnit0;
   std::vector<CubeUnit*> listUnit1;
   std::vector<CubeUnit*> listUnit2;
+  // Deals accepted since the scene started, and those of them that reached the redraw bound
+  // (the balance simulator reports both).
+  std::uint64_t dealCount = 0;
+  std::uint64_t redrawBoundHits = 0;
 
   void Preload();
   // Draws three pieces until at least one fits and not all three are O2.

@@ -13,7 +13,6 @@
 namespace octile {
 
 namespace {
-constexpr int kColorCount = 6;
 const engine::Vector3 kParked{0, -100, 0};
 }  // namespace
 
@@ -39,7 +38,7 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
     engine::Log::Line("No shape for piece " + std::string(TypeName(thisType)) + ": dealt as one cell");
   const std::vector<Vec2>& offsets = found == dataInfor.end() ? kOneCell : found->second;
 
-  const int color = engine::Random::Range(0, kColorCount);
+  const int color = engine::Random::Range(0, GameDefine::colorCount);
   std::vector<CubeUnit*> cells;
   cells.reserve(offsets.size());
   for (const Vec2& offset : offsets) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -13,19 +12,25 @@ void from_json(const nlohmann::json& j, PattemTableObj& table) {
   table.listPattemsInfor = j.at("listPattemsInfor").get<std::vector<PattemInfor>>();
   table.levelData = j.at("levelData").get<std::vector<LevelData>>();
 
+  // Each fault names the entry it is in.
+  const auto refuse = [&j](const char* list, std::size_t i, const std::string& problem) {
+    throw nlohmann::json::other_error::create(501, problem, &j.at(list).at(i));
+  };
   std::set<Types> seen;
-  for (const PattemInfor& row : table.listPattemsInfor) {
+  for (std::size_t i = 0; i < table.listPattemsInfor.size(); ++i) {
+    const PattemInfor& row = table.listPattemsInfor[i];
     const std::string name(TypeName(row.type));
-    if (!seen.insert(row.type).second) throw std::invalid_argument("piece " + name + " is listed twice");
+    if (!seen.insert(row.type).second) refuse("listPattemsInfor", i, "piece " + name + " is listed twice");
     if (std::find(row.grid.begin(), row.grid.end(), true) == row.grid.end())
-      throw std::invalid_argument("piece " + name + " has no cell");
+      refuse("listPattemsInfor", i, "piece " + name + " has no cell");
   }
-  for (const LevelData& band : table.levelData) {
+  for (std::size_t i = 0; i < table.levelData.size(); ++i) {
+    const LevelData& band = table.levelData[i];
     const std::string name(LevelName(band.level));
     if (band.weight.size() > table.listPattemsInfor.size())
-      throw std::invalid_argument("band " + name + " has more weights than there are pieces");
+      refuse("levelData", i, "band " + name + " has more weights than there are pieces");
     if (std::any_of(band.weight.begin(), band.weight.end(), [](int w) { return w < 0; }))
-      throw std::invalid_argument("band " + name + " has a negative weight");
+      refuse("levelData", i, "band " + name + " has a negative weight");
   }
 }
 

@@ -7,8 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "game/app/ClearRouting.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/pieces/Tutorial.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -70,6 +72,16 @@ void PlaneView::PlacePattemGround() {
   state = State::Free;
 }
 
+void PlaneView::OnApplicationPause(bool paused) {
+  // A piece carried when the app goes away goes home as a refused drop would, so the saved
+  // game and the game found on return hold it in its slot.
+  if (!paused || listBlock.empty()) return;
+  groundAcepted = false;
+  grid->TurnOffAllFillLine();
+  lastResetFillCel.reset();
+  PlacePattemGround();
+}
+
 void PlaneView::SetAllBlock() {
   for (CubeUnit* cell : listBlock) {
     cell->SetLayer(GameDefine::freeLayer);
@@ -123,7 +135,10 @@ void PlaneView::CheckSelectedBlock() {
   NextViewer& slot = *nextViewerCtr->listView[selected];
   if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
     slot.ShowAllBlock(listBlock);
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) grid->TurnOffAllFillLine();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->StartFinger();
+      grid->TurnOffAllFillLine();
+    }
     return;
   }
 
@@ -144,13 +159,14 @@ void PlaneView::CheckSelectedBlock() {
     newCells.push_back(cell);
     cell->DropDown(from, {static_cast<float>(col), static_cast<float>(row), 0}, durationMove);
   }
-  bool isCollect = false;
-  grid->CheckGrid(newCells, durationMove, isCollect);
+  const Grid::Cleared cleared = grid->CheckGrid(newCells, durationMove);
+  RouteCleared(cleared);
 
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
-  MainAudio::Main()->PlaySound(isCollect ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
+  else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
+  MainAudio::Main()->PlaySound(cleared.lines > 0 ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 
 bool PlaneView::CheckPlaceInTuto() const {

@@ -1,6 +1,8 @@
 // Run-time flags shared across the game (not stored between runs).
 #pragma once
 
+#include "game/settings/GameDefine.h"
+
 namespace octile {
 
 class PlayModeState {
@@ -12,7 +14,7 @@ class PlayModeState {
   // Colour of the piece last previewed or placed: the ghost's sprite, the burst's colour.
   static inline int CURRENT_CUBE_COLOR = 0;
   // The board side as the particle effects assume it.
-  static inline int BOARD_SIZE = 8;
+  static constexpr int BOARD_SIZE = GameDefine::boardSide;
 };
 
 }  // namespace octile

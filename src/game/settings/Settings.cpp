@@ -1,5 +1,7 @@
 #include "game/settings/Settings.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/prefs/PreferenceStore.h"
 
@@ -9,17 +11,25 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::App::Current().prefs(); }
 
-// Reads that first store their default, so the key exists from then on.
+// Reads that first store their default, so the key exists from then on. A key holding a
+// string (a foreign or hand-edited file) reads as the default too, not as 0: sound stays on.
 int ReadOrCreate(const std::string& key, int defaultValue) {
   if (!Store().HasKey(key)) Store().SetInt(key, defaultValue);
-  return Store().GetInt(key, 0);
+  return Store().GetInt(key, defaultValue);
 }
 
 std::string StarKey(int index) { return "star" + std::to_string(index); }
 
+// A key of the other type gives back whichever default is asked for.
+bool HoldsInt(const std::string& key) { return Store().GetInt(key, 0) != 0 || Store().GetInt(key, 1) != 1; }
+bool HoldsString(const std::string& key) {
+  return !Store().GetString(key, "").empty() || Store().GetString(key, "?").empty();
+}
+
 }  // namespace
 
-int Settings::GetBest() { return ReadOrCreate("best", 0); }
+// A best below zero was never scored; it is shown and compared as none.
+int Settings::GetBest() { return std::max(0, ReadOrCreate("best", 0)); }
 void Settings::SetBest(int value) { Store().SetInt("best", value); }
 int Settings::GetLevel() { return ReadOrCreate("level", 1); }
 void Settings::SetLevel(int value) { Store().SetInt("level", value); }
@@ -45,6 +55,21 @@ std::string Settings::GetContinueData() {
   return Store().GetString("continuedata", "");
 }
 void Settings::SetContinueData(const std::string& value) { Store().SetString("continuedata", value); }
+
+std::optional<std::string> Settings::TakeContinueData(std::string& problem) {
+  const int flag = GetContinue();  // a fresh install gets the key
+  if (!HoldsInt("continue")) {
+    problem = "\"continue\" is not a number";
+  } else if (flag == 0) {
+    return std::nullopt;
+  } else if (Store().HasKey("continuedata") && !HoldsString("continuedata")) {
+    problem = "\"continuedata\" is not a string";
+  }
+  const std::string text = problem.empty() ? Store().GetString("continuedata", "") : "";
+  SetContinue(0);
+  SetContinueData("");
+  return text;
+}
 
 int Settings::GetStar(int index) { return ReadOrCreate(StarKey(index), 1); }
 void Settings::SetStar(int value, int index) { Store().SetInt(StarKey(index), value); }

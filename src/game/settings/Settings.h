@@ -1,6 +1,7 @@
 // The one door to the preference store for game code: every key, its type and its default.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace octile {
@@ -31,6 +32,9 @@ class Settings {
   static void SetContinue(int value);
   static std::string GetContinueData();
   static void SetContinueData(const std::string& value);
+  // The saved game, taken: once "continue" is set both keys are cleared, so a saved game is
+  // offered once. None when no game was saved; `problem` is set when the keys hold the wrong types.
+  static std::optional<std::string> TakeContinueData(std::string& problem);
   // Stars of level `index`, under "star<index>".
   static int GetStar(int index);
   static void SetStar(int value, int index);

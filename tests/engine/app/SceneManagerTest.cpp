@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -36,6 +37,27 @@ class SceneLoads : public ::testing::Test {
   Recorder* a = nullptr;
   Recorder* b = nullptr;
 };
+
+// A builder that throws (bad scene data) leaves an empty scene whose objects never woke, and the
+// run ends with code 1: nothing half-built ever runs.
+TEST_F(SceneLoads, AFailedBuildLeavesAnEmptySceneAndEndsTheRun) {
+  scenes().Register("Bad", [this](Scene& s) {
+    AddRecorded(s, log, "Half");
+    throw std::runtime_error("data/bad.json: key 'x' not found");
+  });
+  scenes().Load("A");
+  run.Step();
+  Take();
+  const auto op = scenes().LoadAsync("Bad");
+  run.Step();  // built at the end of this frame
+  run.Step();  // activated
+  EXPECT_EQ(scenes().buildError(), "data/bad.json: key 'x' not found");
+  EXPECT_TRUE(run.app().quitRequested());
+  EXPECT_EQ(run.app().exitCode(), 1);
+  EXPECT_EQ(scenes().active()->name(), "Bad");
+  EXPECT_TRUE(scenes().active()->roots().empty());
+  EXPECT_EQ(Take(), (HookLog{"A.Update", "A.Update", "A.OnDisable", "A.OnDestroy"}));  // no "Half" at all
+}
 
 TEST_F(SceneLoads, LoadReplacesTheActiveScene) {
   scenes().Load("A");

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "game/ScoringSceneFixture.h"
+#include "game/app/ClearRouting.h"
 #include "game/board/CubeUnit.h"
 #include "game/effects/ParticleManager.h"
 #include "game/effects/ParticlePlayer.h"
@@ -39,6 +40,12 @@ class GridClearTest : public ScoringSceneFixture {
 
   void Fill(const Cells& cells) {
     for (auto [r, c] : cells) Occupy(r, c);
+  }
+  // A placement's clear, routed as the drop routes it.
+  Grid::Cleared Clear(const std::vector<CubeUnit*>& placed, float timeWait) {
+    Grid::Cleared cleared = grid->CheckGrid(placed, timeWait);
+    RouteCleared(cleared);
+    return cleared;
   }
   // Every cell of row r but the listed columns.
   static Cells RowBut(int r, std::set<int> free) {
@@ -95,10 +102,9 @@ TEST_F(GridClearTest, APlacementScoresItsCellsPlusTheLineBonus) {
     Fill(k.before);
     std::vector<CubeUnit*> placed;
     for (auto [r, c] : k.placed) placed.push_back(Place({{r, c}}, kColor).front());
-    bool isCollect = false;
-    grid->CheckGrid(placed, 0.09f, isCollect);
+    const Grid::Cleared cleared = Clear(placed, 0.09f);
     EXPECT_EQ(hud->scoreInt, k.points);
-    EXPECT_EQ(isCollect, k.lines > 0);
+    EXPECT_EQ(cleared.lines, k.lines);
     StepFor(30, kDt);
     const auto texts = ActiveTexts();
     if (k.lines == 0) {
@@ -111,11 +117,11 @@ TEST_F(GridClearTest, APlacementScoresItsCellsPlusTheLineBonus) {
   }
 }
 
-TEST_F(GridClearTest, NoLineLeavesTheCallersFlagAndSendsNoBursts) {
+TEST_F(GridClearTest, NoLineSendsNoBursts) {
   PlayModeState::CURRENT_CUBE_COLOR = 0;
-  bool isCollect = true;
-  grid->CheckGrid(Place({{4, 4}}, kColor), 0.05f, isCollect);
-  EXPECT_TRUE(isCollect);
+  const Grid::Cleared cleared = Clear(Place({{4, 4}}, kColor), 0.05f);
+  EXPECT_EQ(cleared.lines, 0);
+  EXPECT_TRUE(cleared.positions.empty());
   EXPECT_EQ(PlayModeState::CURRENT_CUBE_COLOR, kColor);
   StepFor(30, kDt);
   EXPECT_TRUE(particles->GetPool(kColor).empty());
@@ -132,14 +138,14 @@ class TwoColumnsAndARow : public GridClearTest {
     GridClearTest::SetUp();
     Fill(Union({RowBut(0, {2, 3, 4}), ColBut(2, {0}), ColBut(3, {0})}));
     placed = Place({{0, 2}, {0, 3}, {0, 4}}, kColor);
-    grid->CheckGrid(placed, 0.05f, isCollect);
+    cleared = Clear(placed, 0.05f);
   }
   std::vector<CubeUnit*> placed;
-  bool isCollect = false;
+  Grid::Cleared cleared;
 };
 
 TEST_F(TwoColumnsAndARow, CountsThreeLinesAndEmptiesThemAll) {
-  EXPECT_TRUE(isCollect);
+  EXPECT_EQ(cleared.lines, 3);
   EXPECT_EQ(hud->scoreInt, GameDefine::GetScore(3) + 3);
   EXPECT_EQ(Occupied(), 0u);
   StepFor(30, kDt);
@@ -172,8 +178,7 @@ TEST_F(TwoColumnsAndARow, BurstsGoColumnsFirstThenTheRowEachCellOnce) {
 TEST_F(GridClearTest, ACellSharedByARowAndAColumnGoesOnce) {
   Fill(Union({RowBut(3, {5}), ColBut(5, {3})}));
   CubeUnit* shared = Place({{3, 5}}, kColor).front();
-  bool isCollect = false;
-  grid->CheckGrid({shared}, 0.05f, isCollect);
+  Clear({shared}, 0.05f);
   StepFor(30, kDt);
   EXPECT_EQ(particles->GetPool(kColor).size(), 15u);
   EXPECT_EQ(Parked(shared), 1u);
@@ -183,8 +188,7 @@ TEST_F(GridClearTest, ACellSharedByARowAndAColumnGoesOnce) {
 TEST_F(GridClearTest, ClearedBlocksStayInSightUntilThePlacedOnesHaveLanded) {
   Fill(RowBut(6, {0}));
   CubeUnit* neighbour = grid->grid[6][7];
-  bool isCollect = false;
-  grid->CheckGrid(Place({{6, 0}}, kColor), 0.05f, isCollect);
+  Clear(Place({{6, 0}}, kColor), 0.05f);
   EXPECT_EQ(grid->grid[6][7], nullptr);
   // waitDelete 0.15 + drop 0.05: still there at 0.18 s, parked at 0.21 s.
   StepFor(18, kDt);
@@ -236,8 +240,7 @@ TEST_F(GridClearTest, ALineClearedAfterAPreviewIsForgottenNotRepainted) {
   auto held = Piece({{0, 0}});
   grid->CheckGridFillTest(held, 0, 7);
   ASSERT_EQ(grid->listFill.size(), 7u);
-  bool isCollect = false;
-  grid->CheckGrid(Place({{0, 7}}, kColor), 0.05f, isCollect);
+  Clear(Place({{0, 7}}, kColor), 0.05f);
   EXPECT_TRUE(grid->listFill.empty());
 }
 

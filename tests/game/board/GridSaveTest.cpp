@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ScoringSceneFixture.h"
 #include "game/app/MainState.h"
@@ -63,7 +64,6 @@ class GridSaveTest : public ScoringSceneFixture {
     BuildScoring();
     MainState::state = MainState::State::Ingame;
   }
-  void TearDown() override { MainState::state = MainState::State::Home; }
 
   void SetUpExample() {
     Occupy(0, 0);
@@ -178,6 +178,10 @@ TEST_F(GridSaveTest, AMalformedStringStartsANewGame) {
       {"a rotation beyond int", cells + "+57++L0-4294967296+Plus-0"},
       {"a slot without rotation", cells + "+57++L0+Plus-0"},
       {"no piece in the rack", cells + "+57+++"},
+      {"a negative score", cells + "+-5++L0-1+Plus-0"},
+      {"the lowest int as score", cells + "+-2147483648++L0-1+Plus-0"},
+      {"a full row", "1-2-3-4-5-6-1-2-" + kExample.substr(16)},
+      {"a full column", Repeat("4-0-0-0-0-0-0-0-", 8) + tail},
   };
   for (const NamedText& k : cases) {
     SCOPED_TRACE(k.name);
@@ -229,11 +233,43 @@ TEST_F(GridSaveTest, WhatFollowsTheReadPartsIsIgnored) {
   }
 }
 
-TEST_F(GridSaveTest, ANegativeScoreIsRestoredAsWritten) {
-  Store(kExampleCells + "+-5++L0-1+Plus-0");
-  ASSERT_TRUE(grid->LoadDataSave());
-  EXPECT_EQ(hud->scoreInt, -5);
-  EXPECT_EQ(ScoreLabel(), "-5");
+// Keys of the wrong type are a malformed saved game too: logged, both cleared, a new game.
+TEST_F(GridSaveTest, SavedGameKeysOfTheWrongTypeStartANewGame) {
+  struct Case {
+    const char* name;
+    void (*store)(engine::PreferenceStore&);
+  };
+  const Case cases[] = {
+      {"continue as a string",
+       [](engine::PreferenceStore& p) {
+         p.SetString("continue", "1");
+         p.SetString("continuedata", kExample);
+       }},
+      {"continuedata as a number",
+       [](engine::PreferenceStore& p) {
+         p.SetInt("continue", 1);
+         p.SetInt("continuedata", 5);
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    k.store(app->prefs());
+    const std::size_t logged = logLines.size();
+    EXPECT_FALSE(grid->LoadDataSave());
+    EXPECT_EQ(Settings::GetContinue(), 0);
+    EXPECT_EQ(Settings::GetContinueData(), "");
+    EXPECT_EQ(Occupied(), 0u);
+    ASSERT_GT(logLines.size(), logged);
+    EXPECT_EQ(logLines.back().rfind("Continue data not restored: ", 0), 0u) << logLines.back();
+  }
+}
+
+TEST_F(GridSaveTest, NoSavedGameIsNoFault) {
+  Settings::SetContinue(0);
+  Settings::SetContinueData(kExample);  // left over without the flag: not offered
+  EXPECT_FALSE(grid->LoadDataSave());
+  EXPECT_EQ(Occupied(), 0u);
+  EXPECT_TRUE(logLines.empty());
 }
 
 // Four quarter turns bring a piece back: a stored count past one round gives the cells of the

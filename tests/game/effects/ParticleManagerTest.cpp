@@ -31,7 +31,6 @@ class ParticleManagerTest : public ::testing::Test {
     config.seed = 11;
     app = std::make_unique<engine::App>(config);
     look = test::ShippedBurstLook();
-    PlayModeState::BOARD_SIZE = 8;
   }
 
   // The game scene with `managers` managers; the templates live with the kept objects, so

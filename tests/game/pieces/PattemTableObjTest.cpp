@@ -61,7 +61,7 @@ TEST(PattemTableObj, RefusesMalformedTables) {
       R"({"listPattemsInfor": [{"type": "O0", "grid": ["#...."]}],
           "levelData": [{"level": "Level_10", "Score": 5, "weight": [1]}]})",
   };
-  for (const char* text : bad) EXPECT_THROW(nlohmann::json::parse(text).get<PattemTableObj>(), std::invalid_argument) << text;
+  for (const char* text : bad) EXPECT_THROW(nlohmann::json::parse(text).get<PattemTableObj>(), nlohmann::json::exception) << text;
 }
 
 class ShippedPieceTable : public ::testing::Test {

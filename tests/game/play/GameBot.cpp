@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "game/app/GameScenes.h"
+#include "game/app/GameState.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/app/StateSnapshot.h"
@@ -36,9 +37,9 @@ GameBot::GameBot(Options options) : options_(std::move(options)) {
   config.dataDir = options_.dataDir;
   config.seed = options_.seed;
   config.fixedDt = options_.dt;
+  config.waitForAssets = true;  // as the executable with --fixed-dt
   // The game's globals as a fresh process has them, not as the last test left them.
-  MainState::state = MainState::State::Home;
-  MainState::typePlay = MainState::TypePlay::Normal;
+  ResetGameState();
   app_ = std::make_unique<engine::App>(config);
   if (!app_->ok()) throw std::runtime_error("no headless app: " + app_->startError());
   if (auto error = RegisterScenes(app_->scenes(), config.assetDir)) throw std::runtime_error(*error);
@@ -102,12 +103,21 @@ void GameBot::Tap(engine::Vector2 screen) {
   Step();
 }
 
+void GameBot::Back() { queued_.push_back({Feed::Back, {}}); }
+
 void GameBot::ApplyQueued() {
+  if (backUpDue_) engine::Input::FeedBackUp();
+  backUpDue_ = false;
   for (const Pending& in : queued_) {
     switch (in.feed) {
       case Feed::Down: engine::Input::FeedPress(in.at); break;
       case Feed::Move: engine::Input::FeedPointerMove(in.at); break;
       case Feed::Up: engine::Input::FeedRelease(in.at); break;
+      case Feed::Back:
+        engine::Input::FeedBackDown();
+        backUpDue_ = true;
+        recorded_.push_back({frames_ + 1, "back"});
+        continue;
     }
     static constexpr const char* kNames[] = {"down", "move", "up"};
     char line[64];
