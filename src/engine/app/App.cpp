@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
@@ -37,7 +38,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   gApp = this;
   Time::Reset();
   Input::Reset();
-  Screen::Set(config_.width, config_.height);
+  Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -59,6 +60,9 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   graphics_ = std::make_unique<Graphics>(platform_->renderer(), config_.assetDir);
   renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
+  scenes_.SetLoaderFactory(
+      [this](const SceneAssets& assets) { return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets); },
+      config_.waitForAssets);
 }
 
 bool App::LockDataDir() {
@@ -94,6 +98,15 @@ void App::SendPause(bool paused) {
   for (Scene* s : scenes_.running()) s->SendApplicationPause(paused);
   // What the game saved on its way to the background is on disk before the app may be killed.
   if (paused) prefs_->Flush();
+}
+
+void App::Resize(int width, int height) {
+  if (platform_) {
+    platform_->Resize(width, height);
+    Screen::Set(platform_->width(), platform_->height());
+  } else {
+    Screen::Set(width, height);
+  }
 }
 
 void App::Step(float dt) {

@@ -48,6 +48,9 @@ struct AppConfig {
   bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
+  // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
+  // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
+  bool waitForAssets = false;
   std::string packageId = "com.octile.game";
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
@@ -81,6 +84,9 @@ class App {
 
   // The app goes to the background (true) or comes back (false), as the phone would say.
   void SendPause(bool paused);
+  // The window (or the headless frame, or a logic test's screen) becomes width x height pixels
+  // now, as a player's resize would make it.
+  void Resize(int width, int height);
   // Called at the start of each frame, before Time advances (the script runner).
   void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
 

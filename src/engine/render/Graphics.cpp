@@ -10,7 +10,9 @@
 #include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineBatch.h"
@@ -63,6 +65,7 @@ struct Graphics::Impl {
   float gray = 0;
   int grayLevel = 0;
   int width = 1, height = 1;
+  Rect view{0, 0, 1, 1};  // where the camera's picture goes, in output pixels
   Vector2 viewCenter;
   float halfWidth = 5, halfHeight = 5;
 
@@ -81,6 +84,8 @@ struct Graphics::Impl {
   bool clearPending = false;
   Color clearColor;
   bool clipped = false;
+  std::vector<TexturePtr> layerTargets;
+  bool screenClearPending = false;  // the screen's, while a layer is drawn
 
   void FlushClear() {
     if (!clearPending) return;
@@ -148,6 +153,15 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
+}
+
+void Graphics::AddTexture(std::string_view relativePath, const Image& image) {
+  if (HasTexture(relativePath)) return;
+  impl_->textureByPath.emplace(std::string(relativePath), &CreateTexture(image, std::string(relativePath)));
+}
+
+bool Graphics::HasTexture(std::string_view relativePath) const {
+  return impl_->textureByPath.find(relativePath) != impl_->textureByPath.end();
 }
 
 const Texture& Graphics::CreateTexture(const Image& image, std::string name) {
@@ -246,7 +260,9 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
 void Graphics::BeginFrame(const Camera* camera) {
   ++impl_->frame;
   impl_->QueryOutput();
-  const float screenAspect = static_cast<float>(impl_->width) / static_cast<float>(impl_->height);
+  const Screen::View& v = Screen::view();
+  impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width), static_cast<float>(v.height)};
+  const float screenAspect = impl_->view.w / impl_->view.h;
   if (camera) {
     impl_->viewCenter = camera->transform().position().xy();
     impl_->halfHeight = camera->orthographicSize();
@@ -266,6 +282,59 @@ Image Graphics::Capture() const {
   Image img(impl_->width, impl_->height);
   SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), impl_->width * 4);
   return img;
+}
+
+int Graphics::CreateLayerTarget() {
+  impl_->layerTargets.emplace_back();
+  return static_cast<int>(impl_->layerTargets.size()) - 1;
+}
+
+bool Graphics::LayerTargetFits(int id) const {
+  SDL_Texture* t = impl_->layerTargets.at(static_cast<std::size_t>(id)).get();
+  int w = 0, h = 0;
+  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w == impl_->width && h == impl_->height;
+}
+
+bool Graphics::BeginLayer(int id) {
+  if (!SDL_RenderTargetSupported(impl_->renderer)) return false;
+  TexturePtr& target = impl_->layerTargets.at(static_cast<std::size_t>(id));
+  if (!LayerTargetFits(id)) {
+    target.reset(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl_->width,
+                                   impl_->height));
+    if (!target) return false;
+  }
+  if (SDL_SetRenderTarget(impl_->renderer, target.get()) != 0) return false;
+  impl_->screenClearPending = impl_->clearPending;
+  impl_->clearPending = true;
+  ClearClipRect();
+  return true;
+}
+
+void Graphics::EndLayer() {
+  impl_->FlushClear();
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->clearPending = impl_->screenClearPending;
+  ClearClipRect();
+}
+
+void Graphics::DrawLayer(int id) {
+  SDL_Texture* t = impl_->layerTargets.at(static_cast<std::size_t>(id)).get();
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  impl_->clearPending = impl_->clearPending && impl_->clipped;  // the layer hides the clear unless clipped
+  impl_->FlushClear();
+  SDL_RenderCopy(impl_->renderer, t, nullptr, nullptr);
+}
+
+void Graphics::AddViewSignature(DrawSignature& s) const {
+  const Impl& m = *impl_;
+  s.Add(m.width);
+  s.Add(m.height);
+  s.Add(m.viewCenter);
+  s.Add(m.halfWidth);
+  s.Add(m.halfHeight);
+  s.Add(m.grayLevel);
+  s.Add(m.clearColor);
 }
 
 void Graphics::Clear(Color color) {
@@ -582,11 +651,11 @@ void Graphics::ClearClipRect() {
 
 Vector2 Graphics::WorldToScreen(Vector3 world) const {
   const Impl& m = *impl_;
-  return {((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * static_cast<float>(m.width),
-          (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * static_cast<float>(m.height)};
+  return {m.view.x + ((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * m.view.w,
+          m.view.y + (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * m.view.h};
 }
 
-float Graphics::pixelsPerUnit() const { return static_cast<float>(impl_->height) / (2 * impl_->halfHeight); }
+float Graphics::pixelsPerUnit() const { return impl_->view.h / (2 * impl_->halfHeight); }
 
 Quad Graphics::WorldQuad(const Matrix4& world, Vector2 min, Vector2 max) const {
   auto at = [&](float x, float y) { return WorldToScreen(world.MultiplyPoint({x, y, 0})); };

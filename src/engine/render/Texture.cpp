@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <vector>
@@ -15,15 +16,15 @@ constexpr int kHoldFrames = 3;
 constexpr std::size_t kMaxBakedCopies = 24;
 // Small draws (particles, cells in flight) get an untinted copy at their size at once: their
 // sizes come back often while their tints change every frame.
-constexpr long kMaxSmallCopyPixels = 64L * 64;
+constexpr long kMaxSmallCopyPixels = 160L * 160;
 constexpr std::size_t kMaxSmallCopies = 256;
 // Draws waiting to hold, in a table indexed by their hash: draws that change every frame
 // (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
 constexpr std::size_t kCandidateSlots = 1024;
 // A copy unused for this many frames may be replaced.
 constexpr std::uint64_t kStaleFrames = 60;
-// Pixels all copies of all textures may hold together (6 MB).
-constexpr long kMaxBakedPixels = 1536L * 1024;
+// Pixels all copies of all textures may hold together (4 MB).
+constexpr long kMaxBakedPixels = 1024L * 1024;
 long gBakedPixels = 0;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -125,7 +126,37 @@ struct Texture::Impl {
   long bakedPixels = 0;  // this texture's share of gBakedPixels
   SurfacePtr scratch;
 
-  ~Impl() { gBakedPixels -= bakedPixels; }
+  Impl() { Registry().push_back(this); }
+  ~Impl() {
+    gBakedPixels -= bakedPixels;
+    auto& all = Registry();
+    all.erase(std::find(all.begin(), all.end(), this));
+  }
+  // Every live texture, so that a full budget can take room from stale copies of any of them.
+  static std::vector<Impl*>& Registry() {
+    static std::vector<Impl*> all;
+    return all;
+  }
+
+  void Free(BakedCopyEntry& e) {
+    const long freed = static_cast<long>(e.key.w) * e.key.h;
+    bakedPixels -= freed;
+    gBakedPixels -= freed;
+    e.texture.reset();
+  }
+  // Frees copies of every texture until `needed` more pixels fit the budget: held copies unused
+  // for kStaleFrames, small ones (quick to remake) unused for a frame; whether they fit.
+  static bool MakeRoom(long needed, std::uint64_t frame) {
+    auto fits = [needed] { return gBakedPixels + needed <= kMaxBakedPixels; };
+    for (Impl* t : Registry()) {
+      for (BakedCopyEntry& e : t->copies)
+        if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
+      for (BakedCopyEntry& e : t->smallCopies)
+        if (!fits() && e.texture && e.lastFrame + 1 < frame) t->Free(e);
+      if (fits()) return true;
+    }
+    return fits();
+  }
 
   // The texture drawn 1:1 into a target and read back.
   SurfacePtr ReadBack() const {
@@ -216,13 +247,8 @@ struct Texture::Impl {
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
   SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame) {
     if (!slot) return nullptr;
-    if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) {
-      const long freed = static_cast<long>(slot->key.w) * slot->key.h;
-      bakedPixels -= freed;
-      gBakedPixels -= freed;
-      slot->texture.reset();
-    }
-    if (!slot->texture && gBakedPixels + static_cast<long>(key.w) * key.h > kMaxBakedPixels) return nullptr;
+    if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) Free(*slot);
+    if (!slot->texture && !MakeRoom(static_cast<long>(key.w) * key.h, frame)) return nullptr;
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level);
@@ -236,6 +262,35 @@ struct Texture::Impl {
   }
 
   void Bake(BakedCopyEntry& e, int level) {
+    const DrawKey& k = e.key;
+    if (!e.texture) {
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h));
+      if (!e.texture) return;
+      bakedPixels += static_cast<long>(k.w) * k.h;
+      gBakedPixels += static_cast<long>(k.w) * k.h;
+    }
+    if (level <= 0) BakeOnRenderer(e);
+    else BakeGray(e, level);
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    e.level = level;
+  }
+
+  // The renderer stretches and tints the uploaded texture into the copy: no CPU pixels needed.
+  void BakeOnRenderer(BakedCopyEntry& e) {
+    const DrawKey& k = e.key;
+    const SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, e.texture.get());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
+    SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
+    SDL_RenderCopy(renderer, texture.get(), &s, nullptr);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  // Grey levels exist only as CPU pixels: stretched and tinted there, then uploaded.
+  void BakeGray(BakedCopyEntry& e, int level) {
     const DrawKey& k = e.key;
     if (!scratch || scratch->w < k.w || scratch->h < k.h)
       scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
@@ -251,15 +306,7 @@ struct Texture::Impl {
       SDL_SoftStretchLinear(from, &s, scratch.get(), &d);
     }
     ApplyTint(*scratch, k.w, k.h, k.tint);
-    if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, k.w, k.h));
-      if (!e.texture) return;
-      SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-      bakedPixels += static_cast<long>(k.w) * k.h;
-      gBakedPixels += static_cast<long>(k.w) * k.h;
-    }
     SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
-    e.level = level;
   }
 };
 
@@ -301,7 +348,10 @@ SDL_Texture* Texture::Handle(int grayLevel) const { return impl_->Handle(grayLev
 
 SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel,
                                 std::uint64_t frame) const {
-  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint)) return nullptr;
+  // Small draws come and go too fast for a copy per tint: their scaled copy serves them.
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint) ||
+      static_cast<long>(w) * h <= kMaxSmallCopyPixels)
+    return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, tint};
   if (BakedCopyEntry* e = Impl::Find(m.copies, key)) {

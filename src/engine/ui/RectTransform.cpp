@@ -31,10 +31,10 @@ RectSpace RectTransform::ChildSpace(const RectSpace& parent, const RectTransform
 
 RectSpace RectTransform::SpaceOf(const GameObject& obj) {
   if (const auto* canvas = obj.GetComponent<Canvas>()) return canvas->RootSpace();
-  // Outside any canvas: the screen at one pixel per unit.
-  const RectSpace parent =
-      obj.parent() ? SpaceOf(*obj.parent())
-                   : Canvas::SpaceFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  // Outside any canvas: the screen's view at one pixel per unit.
+  const Screen::View& v = Screen::view();
+  const RectSpace parent = obj.parent() ? SpaceOf(*obj.parent())
+                                        : Canvas::SpaceFor({static_cast<float>(v.width), static_cast<float>(v.height)});
   return ChildSpace(parent, obj.GetComponent<RectTransform>());
 }
 

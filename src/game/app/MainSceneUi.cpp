@@ -1,6 +1,7 @@
 #include "game/app/MainSceneUi.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/GPGDemo.h"
@@ -58,19 +59,52 @@ std::function<void()> ShowLeaderboard() {
   return [] { if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI(); };
 }
 
-InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+// Spans the top of its parent, `margin` from each side, centred `y` below the top.
+void AcrossTop(engine::GameObject& obj, float y, float height, float margin) {
+  auto* rect = obj.GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetAnchoredPosition({0, y});
+  rect->SetSizeDelta({-2 * margin, height});
+}
+
+// The three top bars, one per screen shape (the 16:9 one shown): the wider the screen, the
+// more of its height the board takes, so the lower the bar.
+void BuildTopBars(engine::Scene& scene, engine::GameObject* panel, MainSceneUi& ui) {
+  constexpr float kMargin = 20;
+  const struct {
+    const char* name;
+    const char* sprite;
+    float y, height;
+    engine::GameObject** slot;
+  } bars[] = {
+      {"TopBar16x9", "sprites/top_bar", -108, 200, &ui.topBar16x9},
+      {"TopBar16x10", "sprites/top_bar_16x10", -103, 184, &ui.topBar16x10},
+      {"TopBar3x4", "sprites/top_bar_3x4", -98, 156, &ui.topBar3x4},
+  };
+  for (const auto& b : bars) {
+    engine::GameObject& bar = Sliced(scene, panel, b.name, {}, b.sprite)->gameObject();
+    AcrossTop(bar, b.y, b.height, kMargin);
+    bar.SetActive(b.slot == &ui.topBar16x9);
+    *b.slot = &bar;
+  }
+}
+
+InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "InGame");
   auto* hud = panel->AddComponent<InGameScript>();
   hud->group = panel->GetComponent<engine::ui::CanvasGroup>();
-  engine::ui::Image* bar = Sliced(scene, panel, "TopBar", {{0.5f, 1}, {0, -108}, {1040, 200}}, "sprites/top_bar");
-  hud->rec = bar->gameObject().GetComponent<engine::ui::RectTransform>();
-  hud->cup = &kit::Image(scene, &bar->gameObject(), "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")
+  BuildTopBars(scene, panel, ui);
+  // The bar's labels sit over whichever bar is shown.
+  engine::GameObject* bar = kit::Rect(scene, panel, "TopBarContent", {});
+  AcrossTop(*bar, -108, 200, 20);
+  hud->rec = bar->GetComponent<engine::ui::RectTransform>();
+  hud->cup = &kit::Image(scene, bar, "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")
                   ->gameObject();
-  hud->bestTxt = kit::Label(scene, &bar->gameObject(), "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0",
+  hud->bestTxt = kit::Label(scene, bar, "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0",
                             d.at("bestSize"), kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
-  hud->scoreTxt = kit::Label(scene, &bar->gameObject(), "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0",
+  hud->scoreTxt = kit::Label(scene, bar, "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0",
                              d.at("scoreSize"), kit::ParseColor(d.at("scoreColor")));
-  Button(scene, &bar->gameObject(), "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause",
+  Button(scene, bar, "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause",
          [hud] { hud->Pause(); });
   return hud;
 }
@@ -182,7 +216,8 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& d = data.Document("ui");
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   MainSceneUi ui;
-  ui.inGameScript = BuildHud(scene, canvas, d.at("hud"));
+  ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
+  ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
   ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"));
   ui.pauseScript = BuildPause(scene, canvas, d.at("pause"), d.at("links"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -191,6 +192,7 @@ void FillServices(nlohmann::json& j) {
 void FillStateSnapshot(nlohmann::json& j) {
   j["state"] = MainState::Name(MainState::state);
   j["typePlay"] = MainState::Name(MainState::typePlay);
+  j["timeScale"] = engine::Time::timeScale();
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);

@@ -227,6 +227,25 @@ TEST_F(GraphicsTest, CopiesOfEveryTextureShareOneBudgetThatTheirTexturesGiveBack
   EXPECT_EQ(engine::Texture::BakedPixels(), before);
 }
 
+// A full budget takes room from copies (of any texture) that have not been drawn for a while,
+// never from ones in use.
+TEST_F(GraphicsTest, AFullBudgetTakesRoomOnlyFromCopiesLongUnused) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& big = g.CreateTexture(Image(96, 32, Color::White()), "big");
+  constexpr int kSide = 64;
+  const long copies = engine::Texture::BakedPixelBudget() / (kSide * kSide) -
+                      engine::Texture::BakedPixels() / (kSide * kSide);
+  int made = 0;
+  for (int x = 0; x < 64 && made < copies; ++x)
+    for (int y = 0; y + 16 <= 32 && made < copies; y += 4)
+      if (big.ScaledCopy({x, y, 32, 16}, kSide, kSide, 0, 1)) ++made;
+  ASSERT_EQ(made, copies) << "the budget holds this many 64 px copies";
+  const engine::Texture& other = g.CreateTexture(Image(8, 8, Color::White()), "other");
+  EXPECT_EQ(other.ScaledCopy({0, 0, 8, 8}, 16, 16, 0, 2), nullptr) << "every copy is in use";
+  EXPECT_NE(other.ScaledCopy({0, 0, 8, 8}, 16, 16, 0, 200), nullptr) << "the old ones make room";
+  EXPECT_LE(engine::Texture::BakedPixels(), engine::Texture::BakedPixelBudget());
+}
+
 TEST_F(GraphicsTest, TexturePixelsAreReadBackAsUploaded) {
   engine::Graphics& g = t.graphics();
   const Image strip = Strip(3, 4);

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/app/Screen.h"
 #include "engine/ui/UiFixture.h"
 #include "support/CaseName.h"
 
@@ -117,6 +118,21 @@ TEST_F(RectTransformOnCanvas, AStretchedPanelFollowsTheScreenShape) {
   EXPECT_NEAR(c.w, 1340, 1e-3f);
   EXPECT_NEAR(c.h, 1820, 1e-3f);
   EXPECT_NEAR(panel->screenRect().w, 1340 * 2048.0f / 1920, 1e-2f);
+}
+
+TEST_F(RectTransformOnCanvas, ACanvasCoversTheViewCentredInAWiderScreen) {
+  RectTransform* panel = nullptr;
+  Start(1280, 720, [&](Scene& s) {
+    panel = MakeElement(s, &MakeCanvas(s, 1)->gameObject(), "Panel", {0, 0}, {0, 0}, {0, 0});
+    panel->SetAnchors({0, 0}, {1, 1});
+  });
+  engine::Screen::KeepViewShape(4.0f / 3, 0);  // the view: 540 x 720 from x = 370
+  const Rect r = panel->screenRect();
+  EXPECT_NEAR(r.x, 370, 1e-3f);
+  EXPECT_NEAR(r.y, 0, 1e-3f);
+  EXPECT_NEAR(r.w, 540, 1e-3f);
+  EXPECT_NEAR(r.h, 720, 1e-3f);
+  EXPECT_NEAR(panel->canvasRect().h, 1920, 1e-3f) << "matching the height of the view";
 }
 
 }  // namespace

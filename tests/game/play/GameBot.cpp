@@ -37,6 +37,7 @@ GameBot::GameBot(Options options) : options_(std::move(options)) {
   config.dataDir = options_.dataDir;
   config.seed = options_.seed;
   config.fixedDt = options_.dt;
+  config.waitForAssets = true;  // as the executable with --fixed-dt
   // The game's globals as a fresh process has them, not as the last test left them.
   ResetGameState();
   app_ = std::make_unique<engine::App>(config);
