@@ -13,8 +13,8 @@
 namespace engine {
 
 namespace {
-// Pictures decode in parallel; sounds one at a time on a worker of their own, since the mixer's
-// decoders load their libraries on first use without a lock.
+// Pictures decode in parallel; sounds one at a time on a worker of their own: the mixer decodes
+// a compressed sound holding the audio device's lock, and loads its decoders without one.
 constexpr unsigned kMaxPictureWorkers = 4;
 }  // namespace
 
