@@ -22,6 +22,7 @@
 
 #include "engine/app/App.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/MainObjControl.h"
@@ -214,6 +215,9 @@ int main() {
               static_cast<unsigned long long>(most), mostFrame);
   std::printf("  all threads (the audio mixer's included): %.2f per frame\n",
               static_cast<double>(allThreads) / std::max(1.0, frames));
+  std::printf("pre-scaled copies hold %.1f MiB of their %.1f MiB budget\n",
+              static_cast<double>(engine::Texture::BakedPixels()) * 4 / (1024 * 1024),
+              static_cast<double>(engine::Texture::BakedPixelBudget()) * 4 / (1024 * 1024));
   std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", rssSmall, kRssGoalMiB);
   std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", rssLarge, kRssLargeGoalMiB);
   return 0;

@@ -10,6 +10,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/StateSnapshot.h"
+#include "game/sim/SimulateCommand.h"
+#include "game/sim/SoakRun.h"
 
 namespace {
 // The folder of the running executable: /proc/self/exe where there is one (a PATH lookup leaves
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);
+  if (cl.simulate > 0) return octile::SimulateCommand::Run(cl, FindAssets(cl.assetDir, argv[0]));
+  if (cl.soak) return octile::SoakRun::Run(cl, FindAssets(cl.assetDir, argv[0]));
 
   engine::AppConfig config;
   config.video = cl.noRender ? engine::VideoMode::None
@@ -64,6 +68,8 @@ int main(int argc, char** argv) {
   config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
+  config.ads = cl.ads;
+  config.games = cl.games;
   config.exclusiveDataDir = true;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 

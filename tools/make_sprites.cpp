@@ -17,6 +17,7 @@
 #include "art/HudArt.h"
 #include "art/LoadingArt.h"
 #include "art/PanelArt.h"
+#include "art/ServiceArt.h"
 #include "common/SpriteSheet.h"
 
 namespace {
@@ -77,7 +78,9 @@ std::vector<SheetJob> Sheets() {
       {"bar_back", kUiPpu, [] { return One("bar_back", DrawBarBack(), Even(kBarBackBorder)); }},
       {"bar_fill", kUiPpu, [] { return One("bar_fill", DrawBarFill(), Even(kBarFillBorder)); }},
       {"logo", kUiPpu, [] { return One("logo", DrawLogo(kFontDir)); }},
-      {"top_bar", kUiPpu, [] { return One("top_bar", DrawTopBar(), kTopBarBorder); }},
+      {"top_bar", kUiPpu, [] { return One("top_bar", DrawTopBar(kTopBar16x9), kTopBar16x9.border); }},
+      {"top_bar_16x10", kUiPpu, [] { return One("top_bar_16x10", DrawTopBar(kTopBar16x10), kTopBar16x10.border); }},
+      {"top_bar_3x4", kUiPpu, [] { return One("top_bar_3x4", DrawTopBar(kTopBar3x4), kTopBar3x4.border); }},
       {"icon_cup", kUiPpu, [] { return One("icon_cup", DrawCup()); }},
       {"icon_crown", kUiPpu, [] { return One("icon_crown", DrawCrown()); }},
       {"panel_center", kUiPpu, [] { return One("panel_center", DrawCentrePanel(), Even(kPanelBorder)); }},
@@ -107,6 +110,8 @@ std::vector<SheetJob> Sheets() {
          }
          return shards;
        }},
+      {"ad_card", kUiPpu, [] { return One("ad_card", DrawAdCard(), Even(kAdCardBorder)); }},
+      {"ad_banner", kUiPpu, [] { return One("ad_banner", DrawAdBanner(), Even(kAdBannerBorder)); }},
       {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},
       {"finger", kBoardPpu,
        [] {

@@ -38,13 +38,14 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   gApp = this;
   Time::Reset();
   Input::Reset();
-  Screen::Set(config_.width, config_.height);
+  Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
 
@@ -99,6 +100,15 @@ void App::SendPause(bool paused) {
   if (paused) prefs_->Flush();
 }
 
+void App::Resize(int width, int height) {
+  if (platform_) {
+    platform_->Resize(width, height);
+    Screen::Set(platform_->width(), platform_->height());
+  } else {
+    Screen::Set(width, height);
+  }
+}
+
 void App::Step(float dt) {
   scenes_.BeginFrame();  // a scene loaded from here on replaces the active one in step 5
   // 1. events
@@ -115,6 +125,7 @@ void App::Step(float dt) {
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
+  services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update

@@ -23,6 +23,7 @@
 
 #include "engine/app/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -51,6 +52,9 @@ struct AppConfig {
   // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
   bool waitForAssets = false;
   std::string packageId = "com.octile.game";
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
+  std::string playerName;             // the local games-service player; empty: the OS user
 };
 
 class App {
@@ -80,6 +84,9 @@ class App {
 
   // The app goes to the background (true) or comes back (false), as the phone would say.
   void SendPause(bool paused);
+  // The window (or the headless frame, or a logic test's screen) becomes width x height pixels
+  // now, as a player's resize would make it.
+  void Resize(int width, int height);
   // Called at the start of each frame, before Time advances (the script runner).
   void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
 
@@ -99,6 +106,7 @@ class App {
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
   Platform* platform() { return platform_.get(); }
+  Services& services() { return *services_; }
 
  private:
   // False (with startError_ set) when another process owns the data folder.
@@ -115,6 +123,7 @@ class App {
   std::unique_ptr<PointerDispatcher> pointer_;
   std::unique_ptr<DataFolderLock> dataLock_;  // before the store: released after its last write
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;

@@ -54,6 +54,10 @@ std::string CommandLine::Usage() {
          "  --seed N              seed of the random generator (default: the clock)\n"
          "  --data-dir DIR        folder of the preference store (default: the per-user data folder)\n"
          "  --assets DIR          folder of the game's assets\n"
+         "  --ads default|test    default: no ad network, no ad ever shows; test: every ad fills, as a\n"
+         "                        test card and banner strip\n"
+         "  --games local|fail    local: the OS user signs in, scores go to a local leaderboard;\n"
+         "                        fail: sign-in and score reports fail, analytics unavailable\n"
          "  --log                 echo the debug log to standard output\n"
          "  --no-render           no window, no drawing, no audio device (the game runs as headless)\n"
          "  --demo [SCALE]        the game plays by itself, SCALE times as fast (default: the scene data's)\n"
@@ -110,6 +114,12 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--assets") {
       if (!value(v) || v.empty()) return "--assets wants a folder";
       out.assetDir = v;
+    } else if (a == "--ads") {
+      if (!value(v) || (v != "default" && v != "test")) return "--ads wants default or test";
+      out.ads = v == "test" ? AdProvider::Test : AdProvider::None;
+    } else if (a == "--games") {
+      if (!value(v) || (v != "local" && v != "fail")) return "--games wants local or fail";
+      out.games = v == "fail" ? GamesProvider::Failing : GamesProvider::Local;
     } else if (a == "--no-render") {
       out.noRender = true;
     } else if (a == "--demo") {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Services.h"
+
 namespace engine {
 
 struct CommandLine {
@@ -22,6 +24,8 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::string assetDir;
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
   bool noRender = false;  // no window, no drawing, no audio device; the game runs as headless
   bool demo = false;      // the game plays by itself
   std::optional<int> demoTimeScale;  // else the scene data's

@@ -7,6 +7,7 @@ namespace engine {
 
 namespace {
 bool gEcho = false;
+bool gStderr = true;
 // Lines come from the preference writer's thread too: one line at a time, whole.
 std::mutex gMutex;
 std::function<void(std::string_view)>& Listener() {
@@ -17,7 +18,7 @@ std::function<void(std::string_view)>& Listener() {
 
 void Log::Line(std::string_view text) {
   std::lock_guard lock(gMutex);
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  if (gStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (gEcho) {
     std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(stdout);
@@ -28,6 +29,11 @@ void Log::Line(std::string_view text) {
 void Log::SetEchoToStdout(bool echo) {
   std::lock_guard lock(gMutex);
   gEcho = echo;
+}
+
+void Log::SetToStderr(bool on) {
+  std::lock_guard lock(gMutex);
+  gStderr = on;
 }
 
 void Log::SetListener(std::function<void(std::string_view)> listener) {

@@ -17,8 +17,7 @@ struct Platform::Impl {
   SdlInitGuard sdl;
   ImgInitGuard img;
   TtfInitGuard ttf;
-  WindowPtr window;
-  SurfacePtr target;  // headless frame
+  WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
   bool fullscreen = false;
 
@@ -26,17 +25,16 @@ struct Platform::Impl {
 
   int OutputWidth() const {
     int w = config.width, h = config.height;
-    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     return w;
   }
   int OutputHeight() const {
     int w = config.width, h = config.height;
-    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     return h;
   }
   // Window coordinates to renderer pixels (they differ on high-density displays).
   Vector2 ToPixels(int x, int y) const {
-    if (!window) return {static_cast<float>(x), static_cast<float>(y)};
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window.get(), &ww, &wh);
     return {x * static_cast<float>(OutputWidth()) / static_cast<float>(ww),
@@ -61,8 +59,9 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
     return nullptr;
   }
   if (config.headless) {
-    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+    // A window of the dummy driver, so a headless frame can be resized as a real one is.
+    impl->window.reset(SDL_CreateWindow("Octile", 0, 0, config.width, config.height, SDL_WINDOW_RESIZABLE));
+    if (impl->window) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
   } else {
     // With no display SDL quietly falls back to a driver that shows nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -144,8 +143,14 @@ void Platform::PollEvents(PlatformEvents& out) {
   }
 }
 
+void Platform::Resize(int width, int height) {
+  // A full-screen window keeps the display's size until it leaves full screen.
+  if (impl_->fullscreen) ToggleFullscreen();
+  SDL_SetWindowSize(impl_->window.get(), width, height);
+}
+
 void Platform::ToggleFullscreen() {
-  if (!impl_->window) return;  // a headless frame has no full screen
+  if (impl_->config.headless) return;  // a headless frame has no full screen
   impl_->fullscreen = !impl_->fullscreen;
   SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -33,6 +33,8 @@ class Platform {
   int height() const;
 
   void PollEvents(PlatformEvents& out);
+  // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
+  void Resize(int width, int height);
   // The window between full screen and windowed (F11); nothing for a headless frame.
   void ToggleFullscreen();
   bool fullscreen() const;

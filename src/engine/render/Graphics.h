@@ -21,6 +21,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class Camera;
+class DrawSignature;
 class Font;
 class Image;
 class LineBatch;
@@ -72,6 +73,20 @@ class Graphics {
   void SetBakedCopies(bool on);
   // The pixels drawn so far this frame (tests, tools).
   Image Capture() const;
+
+  // --- layer targets (CachedLayer) -----------------------------------------------------------
+  // A texture of the output's size to draw into; an id for the calls below.
+  int CreateLayerTarget();
+  // It exists at the output's current size.
+  bool LayerTargetFits(int id) const;
+  // Draws go into the target, from this frame's clear (so it comes out opaque), until EndLayer.
+  // False (drawing stays on the screen) when the renderer has no render targets.
+  bool BeginLayer(int id);
+  void EndLayer();
+  // The target over the whole output, as opaque pixels.
+  void DrawLayer(int id);
+  // The output size, the view, the grey level and the clear colour: what every draw depends on.
+  void AddViewSignature(DrawSignature& s) const;
 
   // --- screen-space drawing ----------------------------------------------------------------
   void FillRect(const Rect& r, Color c);

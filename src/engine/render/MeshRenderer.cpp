@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -42,6 +43,22 @@ void MeshRenderer::Draw(Graphics& g) {
     screen_[i] = Vertex2D::At(p, c, hasUvs ? uvs[i].x : 0, hasUvs ? uvs[i].y : 0);
   }
   g.DrawTriangles(material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
+}
+
+bool MeshRenderer::AddSignature(DrawSignature& s) const {
+  const MeshFilter* filter = filter_ ? filter_ : gameObject().GetComponent<MeshFilter>();
+  const Mesh* mesh = filter ? filter->mesh().get() : nullptr;
+  s.Add(mesh);
+  if (mesh) {
+    s.AddAll(std::span(mesh->vertices()));
+    s.AddAll(std::span(mesh->triangles()));
+    s.AddAll(std::span(mesh->colors()));
+    s.AddAll(std::span(mesh->uvs()));
+  }
+  s.Add(material_ ? material_->Tint() : Color::White());
+  s.Add(material_ ? material_->mainTexture() : nullptr);
+  s.Add(transform().localToWorldMatrix());
+  return true;
 }
 
 }  // namespace engine

@@ -30,6 +30,7 @@ class MeshRenderer : public ComponentT<MeshRenderer>, public Drawable {
 
   Drawable* AsDrawable() override { return this; }
   void Draw(Graphics& g) override;
+  bool AddSignature(DrawSignature& s) const override;
 
  private:
   std::shared_ptr<Material> material_;

@@ -50,6 +50,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
       {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
       {"key", Kind::Key, 1, "NAME"},
+      {"resize", Kind::Resize, 2, "W H"},
   };
   command.reset();
   const std::vector<std::string> words = Words(line);
@@ -90,10 +91,23 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       if (!Platform::IsKeyName(words[1])) return "key: '" + words[1] + "' is not a key name";
       c.path = words[1];
       break;
+    case Kind::Resize:
+      if (auto problem = ParseSize(words, c)) return *problem;
+      break;
     default:
       break;
   }
   command = std::move(c);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string>& words, Command& command) {
+  for (std::size_t i = 1; i <= 2; ++i) {
+    int v = 0;
+    if (!ParseNumber(words[i], v)) return "resize: '" + words[i] + "' is not a whole number of pixels";
+    if (v < 1 || v > kMaxSide) return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    (i == 1 ? command.width : command.height) = v;
+  }
   return std::nullopt;
 }
 
@@ -224,6 +238,9 @@ void ScriptRunner::Apply(const Command& command, App& app) {
     case Kind::Quit:
       app.Quit(0);
       ended_ = true;
+      break;
+    case Kind::Resize:
+      app.Resize(command.width, command.height);
       break;
     case Kind::Wait:
       break;

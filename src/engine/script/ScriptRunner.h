@@ -1,5 +1,5 @@
 // Drives a run by script: pointer and back-key input, background and foreground, waits,
-// screenshots, state snapshots and quit, one command a line (`#` starts a comment).
+// screenshots, state snapshots, window resizes and quit, one command a line (`#` starts a comment).
 //
 // Frame placement. BeginFrame runs at the start of every frame, before Time advances, and
 // applies commands in order until a `wait N` with N > 0; the commands after that wait apply N
@@ -41,14 +41,19 @@ class ScriptRunner {
 
  private:
   struct Command {
-    enum class Kind { Down, Move, Up, Back, Key, Background, Foreground, Wait, Screenshot, State, Quit };
+    enum class Kind { Down, Move, Up, Back, Key, Background, Foreground, Wait, Screenshot, State, Quit, Resize };
     Kind kind = Kind::Wait;
     Vector2 at;
     int frames = 0;
     std::string path;  // or the key's name
+    int width = 0, height = 0;  // resize
   };
+  // A resize beyond this many pixels a side is a typing error, not a window.
+  static constexpr int kMaxSide = 16384;
   // What is wrong with the line, if anything; `command` stays empty for a blank or comment line.
   static std::optional<std::string> ParseLine(const std::string& line, std::optional<Command>& command);
+  // `resize W H`: both whole and positive.
+  static std::optional<std::string> ParseSize(const std::vector<std::string>& words, Command& command);
 
   ScriptRunner(std::istream* stream, std::ostream& out, std::ostream& err);
   bool Next(App& app, Command& command);

@@ -1,7 +1,9 @@
 #include "game/app/LoadingScene.h"
 
+#include "engine/app/Screen.h"
 #include "game/app/Loading.h"
 #include "game/app/SceneKit.h"
+#include "game/board/BgScale.h"
 
 namespace octile {
 
@@ -9,6 +11,12 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& timing = layout.at("loading");
   kit::Camera(scene, {0, 0}, 5, kit::ParseColor(layout.at("background")));
+  // The game's shapes of screen from the first frame on, and its backdrop over the whole window.
+  const nlohmann::json& fit = layout.at("screen");
+  engine::Screen::KeepViewShape(fit.at("viewShapeMin"), fit.at("viewShapeMax"));
+  engine::GameObject* bg = scene.CreateObject("BG");
+  kit::AddSprite(*bg, "sprites/bg", 0);
+  bg->AddComponent<BgScale>();
 
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   kit::Image(scene, canvas, "Logo", {{0.5f, 0.5f}, {0, 180}, {800, 220}}, "sprites/logo");

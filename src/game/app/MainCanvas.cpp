@@ -6,6 +6,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/AutoPlay.h"
 #include "game/pieces/Tutorial.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/AdsControl.h"
@@ -43,8 +44,11 @@ void MainCanvas::Preload() {
 
 void MainCanvas::CheckPreloadTutorial() {
   // Counted at once, so a tutorial left unfinished is not offered again. A scene built
-  // without a tutorial plays an ordinary game.
-  if (MainObjControl::Instant()->tutorial && Settings::GetTimePlay() == 0) {
+  // without a tutorial plays an ordinary game, and so does the demo (it cannot follow the
+  // tutorial's finger), leaving the tutorial to the player's own first start.
+  const MainObjControl& reg = *MainObjControl::Instant();
+  const bool demo = reg.autoPlay && reg.autoPlay->enabled();
+  if (reg.tutorial && !demo && Settings::GetTimePlay() == 0) {
     MainState::typePlay = MainState::TypePlay::Tutorial;
     Settings::SetTimePlay(1);
   } else {
@@ -65,7 +69,7 @@ void MainCanvas::Reset(bool isIngame) {
   pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
-  AdsControl::Instance()->ShowBanner();
+  if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {

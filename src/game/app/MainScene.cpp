@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainSceneServices.h"
 #include "game/app/MainSceneUi.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
@@ -209,11 +211,12 @@ void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
 }
 
 // Present in every game scene; it plays only when the data or the command line turn it on.
-void BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+AutoPlay* BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
   auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
   demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
   demo->policy = options.demoPolicy;
   demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+  return demo;
 }
 
 }  // namespace
@@ -225,9 +228,16 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   engine::GameObject* camera =
       kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
 
-  engine::GameObject* bg = scene.CreateObject("BG", camera);
-  bg->transform().SetLocalPosition({0, 0, 20});
+  // The background's holder stands on the camera's column; the fitting sets the background's
+  // height within it to the camera's.
+  engine::GameObject* bgHolder = scene.CreateObject("Background");
+  bgHolder->transform().SetPosition({cam.at("x"), 0, 20});
+  engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
+  bg->transform().SetLocalPosition({0, cam.at("y"), 0});
   kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+  // The background, the board frame and the board's tiles change only when the screen is fitted
+  // or the tiles open: drawn from one cached picture in between.
+  scene.CreateObject("StaticLayer")->AddComponent<engine::CachedLayer>(kBackgroundOrder, kTileOrder);
 
   BuildAudio(scene, data.Document("sounds"));
   auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
@@ -237,6 +247,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   const nlohmann::json& fit = layout.at("screen");
   screen->orthographicSizeMin = fit.at("orthographicSizeMin");
   screen->distanceEdge = fit.at("distanceEdge");
+  screen->viewShapeMin = fit.at("viewShapeMin");
+  screen->viewShapeMax = fit.at("viewShapeMax");
   engine::GameObject* bottom = scene.CreateObject("Bottom");
   bottom->transform().SetPosition({fit.at("bottom").at("x"), fit.at("bottom").at("y"), 0});
   screen->bottomTrans = &bottom->transform();
@@ -278,13 +290,18 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->cs = ui.scaler;
+  screen->topBar16x9 = ui.topBar16x9;
+  screen->topBar16x10 = ui.topBar16x10;
+  screen->topBar3x4 = ui.topBar3x4;
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
   canvas->pauseScript = ui.pauseScript;
+  BuildMainSceneServices(scene, data);
 
-  BuildAutoPlay(scene, data.Document("demo"), options);
+  registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
 }
 
 engine::SceneAssets MainSceneAssets(const SceneData& data, const std::filesystem::path& assetDir) {

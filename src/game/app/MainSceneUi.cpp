@@ -1,9 +1,10 @@
 #include "game/app/MainSceneUi.h"
 
-#include "engine/app/Log.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/GPGDemo.h"
 #include "game/ui/Exit.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/ListenBackButton.h"
@@ -45,7 +46,9 @@ engine::GameObject* Button(engine::Scene& scene, engine::GameObject* parent, con
 // A full-screen backdrop of the cover's picture; it catches taps unless told otherwise.
 engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* panel, const nlohmann::json& colour,
                             bool catchesTaps) {
-  auto* image = kit::Stretch(scene, panel, "Backdrop")->AddComponent<engine::ui::Image>();
+  engine::GameObject* backdrop = kit::Stretch(scene, panel, "Backdrop");
+  backdrop->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);  // a window wider than the game too
+  auto* image = backdrop->AddComponent<engine::ui::Image>();
   image->SetSprite(kit::SpriteAt("sprites/cover"));
   image->SetColor(kit::ParseColor(colour));
   image->SetRaycastTarget(catchesTaps);
@@ -53,24 +56,57 @@ engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* panel, con
 }
 
 // ---- Leaderboard ----
-// The games service's leaderboard is not in the game yet: its button says so in the log.
+// The games service's leaderboard screen, after the score is reported.
 std::function<void()> ShowLeaderboard() {
-  return [] { engine::Log::Line("Leaderboard is not available yet"); };
+  return [] { if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI(); };
 }
 
-InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+// Spans the top of its parent, `margin` from each side, centred `y` below the top.
+void AcrossTop(engine::GameObject& obj, float y, float height, float margin) {
+  auto* rect = obj.GetComponent<engine::ui::RectTransform>();
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetAnchoredPosition({0, y});
+  rect->SetSizeDelta({-2 * margin, height});
+}
+
+// The three top bars, one per screen shape (the 16:9 one shown): the wider the screen, the
+// more of its height the board takes, so the lower the bar.
+void BuildTopBars(engine::Scene& scene, engine::GameObject* panel, MainSceneUi& ui) {
+  constexpr float kMargin = 20;
+  const struct {
+    const char* name;
+    const char* sprite;
+    float y, height;
+    engine::GameObject** slot;
+  } bars[] = {
+      {"TopBar16x9", "sprites/top_bar", -108, 200, &ui.topBar16x9},
+      {"TopBar16x10", "sprites/top_bar_16x10", -103, 184, &ui.topBar16x10},
+      {"TopBar3x4", "sprites/top_bar_3x4", -98, 156, &ui.topBar3x4},
+  };
+  for (const auto& b : bars) {
+    engine::GameObject& bar = Sliced(scene, panel, b.name, {}, b.sprite)->gameObject();
+    AcrossTop(bar, b.y, b.height, kMargin);
+    bar.SetActive(b.slot == &ui.topBar16x9);
+    *b.slot = &bar;
+  }
+}
+
+InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "InGame");
   auto* hud = panel->AddComponent<InGameScript>();
   hud->group = panel->GetComponent<engine::ui::CanvasGroup>();
-  engine::ui::Image* bar = Sliced(scene, panel, "TopBar", {{0.5f, 1}, {0, -108}, {1040, 200}}, "sprites/top_bar");
-  hud->rec = bar->gameObject().GetComponent<engine::ui::RectTransform>();
-  hud->cup = &kit::Image(scene, &bar->gameObject(), "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")
+  BuildTopBars(scene, panel, ui);
+  // The bar's labels sit over whichever bar is shown.
+  engine::GameObject* bar = kit::Rect(scene, panel, "TopBarContent", {});
+  AcrossTop(*bar, -108, 200, 20);
+  hud->rec = bar->GetComponent<engine::ui::RectTransform>();
+  hud->cup = &kit::Image(scene, bar, "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")
                   ->gameObject();
-  hud->bestTxt = kit::Label(scene, &bar->gameObject(), "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0",
+  hud->bestTxt = kit::Label(scene, bar, "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0",
                             d.at("bestSize"), kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
-  hud->scoreTxt = kit::Label(scene, &bar->gameObject(), "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0",
+  hud->scoreTxt = kit::Label(scene, bar, "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0",
                              d.at("scoreSize"), kit::ParseColor(d.at("scoreColor")));
-  Button(scene, &bar->gameObject(), "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause",
+  Button(scene, bar, "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause",
          [hud] { hud->Pause(); });
   return hud;
 }
@@ -160,7 +196,7 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
-  Button(scene, panel, "MoreButton", Centered({0, -560}, {200, 200}), "sprites/btn_more", [home] { home->MoreClick(); });
+  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more", [home] { home->MoreClick(); });
   home->SetActive(false);
   return home;
 }
@@ -182,7 +218,8 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& d = data.Document("ui");
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   MainSceneUi ui;
-  ui.inGameScript = BuildHud(scene, canvas, d.at("hud"));
+  ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
+  ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
   ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"));
   ui.pauseScript = BuildPause(scene, canvas, d.at("pause"), d.at("links"));
@@ -194,7 +231,9 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   scene.CreateObject("ListenBackButton")->AddComponent<ListenBackButton>();
 
   ui.faderScript = canvas->AddComponent<FaderControl>();
-  auto* cover = kit::Stretch(scene, canvas, "Cover")->AddComponent<engine::ui::Image>();
+  engine::GameObject* coverObj = kit::Stretch(scene, canvas, "Cover");
+  coverObj->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);
+  auto* cover = coverObj->AddComponent<engine::ui::Image>();
   cover->SetSprite(kit::SpriteAt("sprites/cover"));
   cover->SetColor(kit::ParseColor(d.at("fader").at("color")));
   ui.faderScript->image = cover;

@@ -13,6 +13,13 @@ class FaderControl;
 class PauseScript;
 class StartGameScript;
 class Exit;
+}  // namespace octile
+
+namespace engine::ui {
+class CanvasScaler;
+}
+
+namespace octile {
 
 struct MainSceneUi {
   InGameScript* inGameScript = nullptr;
@@ -21,6 +28,11 @@ struct MainSceneUi {
   PauseScript* pauseScript = nullptr;
   StartGameScript* startGameScript = nullptr;
   Exit* exit = nullptr;
+  // For the screen fitting.
+  engine::ui::CanvasScaler* scaler = nullptr;
+  engine::GameObject* topBar16x9 = nullptr;
+  engine::GameObject* topBar16x10 = nullptr;
+  engine::GameObject* topBar3x4 = nullptr;
 };
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data);

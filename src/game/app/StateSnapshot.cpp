@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -25,6 +26,11 @@
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "engine/app/App.h"
+#include "engine/services/Ad.h"
+#include "engine/services/VideoAdService.h"
+#include "game/services/InterstitialAdDemo.h"
+#include "game/services/LeaderboardPanel.h"
 #include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
@@ -160,11 +166,33 @@ void FillSounds(nlohmann::json& j, const MainAudio& audio) {
   j["recentSounds"] = std::move(sounds);
 }
 
+// Interstitial requests, what they showed, the banner up now; the leaderboard panel.
+void FillServices(nlohmann::json& j) {
+  if (const InterstitialAdDemo* ads = InterstitialAdDemo::Instance()) {
+    nlohmann::json shown = nlohmann::json::array();
+    for (const InterstitialAdDemo::ShownAd& ad : ads->shownAds) shown.push_back({ad.kind, ad.request});
+    const bool interstitialBanner = ads->bannerView && ads->bannerView->IsShowing();
+    const bool videoBanner = engine::App::Current().services().videoAds().IsBannerShowing();
+    j["ads"] = {{"requests", ads->round},
+                {"shown", std::move(shown)},
+                {"banner", interstitialBanner ? "interstitial" : videoBanner ? "video" : "none"}};
+  }
+  if (const LeaderboardPanel* board = LeaderboardPanel::Instance()) {
+    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton);
+    const auto* rect = board->panel->GetComponent<engine::ui::RectTransform>();
+    const engine::Rect r = rect->screenRect();
+    j["panels"]["leaderboard"] = {{"shown", engine::ui::CanvasGroup::IsShown(*board->panel)},
+                                  {"alpha", engine::ui::CanvasGroup::EffectiveAlpha(*board->panel)},
+                                  {"rect", {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)}}};
+  }
+}
+
 }  // namespace
 
 void FillStateSnapshot(nlohmann::json& j) {
   j["state"] = MainState::Name(MainState::state);
   j["typePlay"] = MainState::Name(MainState::typePlay);
+  j["timeScale"] = engine::Time::timeScale();
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
@@ -176,6 +204,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
+  FillServices(j);
 }
 
 }  // namespace octile

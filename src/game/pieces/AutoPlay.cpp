@@ -65,6 +65,9 @@ engine::Routine AutoPlay::DemoRoutine() {
 engine::Vector2 AutoPlay::PickUp(const DemoChooser::Move& move) {
   NextViewer& slot = *nextViewerCtr->listView[static_cast<std::size_t>(move.slot)];
   planeView->selected = move.slot;
+  // As a press does: a piece still growing in (or flying home) is taken at full size, and its
+  // own cells stay parked while it is carried.
+  slot.SettleCells();
   const engine::Vector2 at = Flat(slot.transform().position());
   // Where a finger lifting the piece would be.
   planeView->faceMousePos = at + engine::Vector2{0, planeView->distanceTouch};

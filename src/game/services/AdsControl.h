@@ -1,21 +1,41 @@
-// The game's door to advertising. For now a stand-in that only counts interstitial requests;
-// the ad services come behind the same names.
+// The facade the game calls for ads, and the store and social links for buttons. One instance
+// per application, kept across scene loads.
 #pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
 
 namespace octile {
 
-class AdsControl {
+class AdsControl : public engine::ComponentT<AdsControl> {
  public:
-  static AdsControl* Instance();
+  static AdsControl* Instance() { return _instance; }
 
-  // Asks for an interstitial.
+  // Scene data: the maker's social page; the store's address ("https://host/"), the path of
+  // its application-details page and the application identifier it shows.
+  std::string socialPage;
+  std::string storeAddress;
+  std::string storeDetailsPath = "store/apps/details";
+  std::string applicationId;
+
+  // A second facade destroys its own object; the first keeps its object across loads.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // One interstitial request (paced by InterstitialAdDemo).
   void showAds();
-  void ShowBanner();
+  // The banners run by themselves.
+  void ShowBanner() {}
+  void ShowFB();
+  void RateMyGame();
 
-  int requests() const { return requests_; }
+  // `address` + `path` + "?id=" + `id` with the id percent-encoded, so no identifier can add
+  // to the query or change the page.
+  static std::string StorePage(const std::string& address, const std::string& path, const std::string& id);
 
  private:
-  int requests_ = 0;
+  static inline AdsControl* _instance = nullptr;
 };
 
 }  // namespace octile

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
+#include "game/services/LeaderboardPanel.h"
 #include "game/ui/LostScript.h"
 #include "game/ui/PauseScript.h"
 
@@ -17,6 +18,12 @@ constexpr double kTimeTolerance = 1e-6;
 
 void ListenBackButton::Update() {
   if (!engine::Input::backDown() || engine::Time::timeAsDouble() - time <= kGap + kTimeTolerance) return;
+  // An open leaderboard takes the press: it closes and the screen beneath stays as it is.
+  if (LeaderboardPanel* board = LeaderboardPanel::Instance(); board && board->IsShown()) {
+    board->Close();
+    time = engine::Time::timeAsDouble();
+    return;
+  }
   switch (MainState::state) {
     case MainState::State::Home: HomeBack(); break;
     case MainState::State::Ingame: IngameBack(); break;

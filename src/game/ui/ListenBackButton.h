@@ -1,6 +1,6 @@
 // The back key (Escape on the desktop) as the action that fits the game state: quit at Home,
 // pause in a game, try-again on the game-over screen, resume when paused. A press within
-// 0.2 s of game time of the last one handled is ignored.
+// 0.2 s of game time of the last one handled is ignored. An open leaderboard is closed first.
 #pragma once
 
 #include "engine/core/Component.h"

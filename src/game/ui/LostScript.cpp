@@ -135,7 +135,7 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
   SetBestScore();
   StartRoutine(WaitState());
   Fader().SwichPanelFix(Hud().group, group);
-  AdsControl::Instance()->showAds();
+  if (AdsControl* ads = AdsControl::Instance()) ads->showAds();
 }
 
 engine::Routine LostScript::WaitState() {

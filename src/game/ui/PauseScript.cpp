@@ -54,7 +54,7 @@ void PauseScript::OffFading() { isFading = false; }
 
 void PauseScript::Restart() {
   if (MainObjControl::Instant()->screenCtr->gridMoving) return;
-  AdsControl::Instance()->showAds();
+  if (AdsControl* ads = AdsControl::Instance()) ads->showAds();
   Fader().Fade([this] { MidleTryAgain(); });
 }
 

@@ -2,6 +2,8 @@
 // opening, and the loading scene's hand-over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -235,6 +237,26 @@ TEST_F(MainSceneTest, OpeningWaveGrowsTilesDiagonalByDiagonal) {
   EXPECT_FALSE(screen.gridMoving);
   for (int i = 0; i < 10; ++i) app_->Step(kFrame);
   for (engine::GameObject* tile : screen.grid) EXPECT_FLOAT_EQ(tile->transform().localScale().x, 0.63f);
+}
+
+TEST_F(MainSceneTest, TheWaveStartsOneDiagonalAFrameGapApartFromTheBottomLeft) {
+  Open();
+  app_->scenes().Load("MainScene");
+  ScreenCtr& screen = *MainObjControl::Instant()->screenCtr;
+  screen.waitStep = 2 * kFrame;  // two frames between diagonals
+  app_->Step(kFrame);            // the wave starts
+  // The frame in which each tile of board cell (r, c) starts to grow.
+  std::array<int, 64> started{};
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c) {
+        const int i = r + c * 8;
+        if (started[i] == 0 && screen.grid[i]->transform().localScale().x > 0) started[i] = frame;
+      }
+    app_->Step(kFrame);
+  }
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(started[r + c * 8], 1 + 2 * (r + c)) << "tile of cell " << r << ", " << c;
 }
 
 TEST_F(MainSceneTest, SnapshotReportsStateBoardAndPrefs) {

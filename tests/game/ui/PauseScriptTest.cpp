@@ -14,7 +14,7 @@
 #include "game/audio/MainAudio.h"
 #include "game/board/ScreenCtr.h"
 #include "game/presentation/FaderControl.h"
-#include "game/services/AdsControl.h"
+#include "game/services/InterstitialAdDemo.h"
 #include "game/settings/Settings.h"
 
 namespace octile {
@@ -87,13 +87,12 @@ TEST_F(PauseScriptTest, PauseIsRefusedInTheTutorialWhileWaitingAndWhileAFadeRuns
 
 TEST_F(PauseScriptTest, RestartIsRefusedDuringTheWave) {
   Start();
-  AdsControl& ads = *AdsControl::Instance();
   MainObjControl::Instant()->screenCtr->StartAnim();
   ASSERT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving);
-  const int requests = ads.requests();
+  const int requests = InterstitialAdDemo::Instance()->round;
   Pause().Restart();
   bot().Step();
-  EXPECT_EQ(ads.requests(), requests);
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests);
   EXPECT_FALSE(MainCanvas::Main()->faderScript->image->gameObject().activeSelf()) << "no fade";
 }
 
@@ -104,9 +103,9 @@ TEST_F(PauseScriptTest, RestartAsksForAnInterstitialThenStartsANewGameBehindTheF
   ASSERT_GT(State().at("score").get<int>(), 0);
   Paused();
   Settings::SetContinue(1);
-  const int requests = AdsControl::Instance()->requests();
+  const int requests = InterstitialAdDemo::Instance()->round;
   TapButton("pauseRestartButton");
-  EXPECT_EQ(AdsControl::Instance()->requests(), requests + 1) << "asked for before the screen is covered";
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests + 1) << "asked for before the screen is covered";
   EXPECT_GT(State().at("score").get<int>(), 0) << "the old game is still there";
 
   bot().Step(kFadeFrames);  // covered: the new game starts
