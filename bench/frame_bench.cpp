@@ -18,6 +18,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -32,8 +33,10 @@
 #include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/presentation/DebugKeys.h"
 #include "game/settings/Settings.h"
 #include "support/AllocationCounter.h"
+#include "support/BareSdlLoop.h"
 
 namespace {
 
@@ -61,30 +64,17 @@ std::string ContinueString() {
   return text + "+120+L1-0++";
 }
 
-double Percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t at = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size()))) - 1;
-  return values[std::min(at, values.size() - 1)];
-}
-
 // The game as the executable runs it, on a fresh data folder, fed pointer input at frame start.
 struct Rig {
   std::filesystem::path dataDir = PrepareDataDir();
   engine::App app{Config(dataDir)};
   std::vector<engine::Vector2> moves;  // this frame's pointer moves, then the press edge
   bool pressNext = false, releaseNext = false;
-  // What one frame drew: drawables other than emitters, and each live particle's size.
-  struct Load {
-    int sprites = 0;
-    std::vector<int> particlePx;
-  };
   // Per measured frame: wall time in milliseconds and the load; the allocations of them all.
   std::vector<double> frameMs;
-  std::vector<Load> loads;
+  std::vector<bench::FrameLoad> loads;
   std::uint64_t measuredAllocations = 0;
   int allocatingFrames = 0;  // measured frames that allocated at all
-  std::vector<engine::Drawable*> drawables;
 
   static std::filesystem::path PrepareDataDir() {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -175,23 +165,8 @@ struct Rig {
     releaseNext = true;
   }
 
-  Load LoadOnScreen() {
-    Load load;
-    const float cellPx = app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>();
-    for (engine::Scene* scene : app.scenes().running()) {
-      drawables.clear();
-      scene->CollectDrawables(drawables);
-      for (engine::Drawable* d : drawables) {
-        const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(d);
-        if (!emitter) {
-          ++load.sprites;
-          continue;
-        }
-        for (const engine::ParticleEmitter::Particle& p : emitter->particles())
-          load.particlePx.push_back(std::max(1, static_cast<int>(std::lround(emitter->SizeOf(p) * cellPx))));
-      }
-    }
-    return load;
+  bench::FrameLoad LoadOnScreen() {
+    return bench::CountLoad(app, app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>());
   }
 
   bool BurstPoolsFull() const {
@@ -238,14 +213,14 @@ void BM_LineClearFrames(benchmark::State& state) {
   rig.allocatingFrames = 0;
   for (auto _ : state) state.SetIterationTime(rig.Round(true));
   const double frames = static_cast<double>(rig.frameMs.size());
-  state.counters["p50_ms"] = Percentile(rig.frameMs, 0.5);
-  state.counters["p99_ms"] = Percentile(rig.frameMs, 0.99);
+  state.counters["p50_ms"] = bench::Percentile(rig.frameMs, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(rig.frameMs, 0.99);
   state.counters["allocs/frame"] = static_cast<double>(rig.measuredAllocations) / std::max(1.0, frames);
   // Allocations belong to events (the release frame's line lists and deal, a score label's new
   // texture); the share of frames that allocated shows the frames in between stay clean.
   state.counters["allocating"] = rig.allocatingFrames / std::max(1.0, frames);
   double sprites = 0, particles = 0;
-  for (const Rig::Load& load : rig.loads) {
+  for (const bench::FrameLoad& load : rig.loads) {
     sprites += load.sprites;
     particles += static_cast<double>(load.particlePx.size());
   }
@@ -253,57 +228,44 @@ void BM_LineClearFrames(benchmark::State& state) {
   state.counters["particles/frame"] = particles / std::max(1.0, frames);
 }
 
-// The same load each frame, copied straight to the renderer the way a hand-written loop on
-// the software renderer would: a block tile scaled to a board cell once and copied 1:1 for each
-// sprite, every fifth one translucent; the particle sprite at each particle's size; the present.
+// The same line clear with the debug overlays on (frame-time label, board lattice, row guides).
+void BM_LineClearFramesDebugOverlays(benchmark::State& state) {
+  Rig& rig = TheRig();
+  auto overlays = [&rig](bool on) {
+    for (engine::Scene* scene : rig.app.scenes().running())
+      for (engine::GameObject* root : scene->roots())
+        if (auto* keys = root->GetComponent<octile::DebugKeys>()) keys->SetOverlays(on);
+  };
+  overlays(true);
+  for (int i = 0; i < kMaxWarmRounds && !rig.BurstPoolsFull(); ++i) rig.Round(false);
+  rig.frameMs.clear();
+  rig.loads.clear();
+  for (auto _ : state) state.SetIterationTime(rig.Round(true));
+  overlays(false);
+  state.counters["p50_ms"] = bench::Percentile(rig.frameMs, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(rig.frameMs, 0.99);
+  state.counters["worst_ms"] = bench::Percentile(rig.frameMs, 1.0);
+}
+
+// The same load each frame through the bare SDL loop.
 void BM_BareSdlFrames(benchmark::State& state) {
   Rig& rig = TheRig();
   engine::Graphics& graphics = *rig.app.graphics();
-  SDL_Renderer* r = graphics.renderer();
-  const engine::Sprite& tile = *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0);
-  const engine::IntRect rect = tile.rect();
-  const SDL_Rect src{rect.x, rect.y, rect.w, rect.h};
   const int cell = static_cast<int>(std::lround(rig.app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>()));
-  SDL_Texture* scaled = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, cell, cell);
-  SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderTarget(r, scaled);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-  SDL_RenderClear(r);
-  SDL_RenderCopy(r, tile.texture()->Handle(), &src, nullptr);
-  SDL_SetRenderTarget(r, nullptr);
-  const engine::Sprite& particle = graphics.LoadSprite("sprites/particle");
-  SDL_Texture* particleTexture = particle.texture()->Handle();
-  const engine::IntRect prect = particle.rect();
-  const SDL_Rect psrc{prect.x, prect.y, prect.w, prect.h};
-
-  const std::vector<Rig::Load> loads = rig.loads.empty() ? std::vector<Rig::Load>(1, {100, {}}) : rig.loads;
+  bench::BareSdlLoop bare(graphics.renderer(), *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0),
+                          graphics.LoadSprite("sprites/particle"), cell);
+  const std::vector<bench::FrameLoad> loads =
+      rig.loads.empty() ? std::vector<bench::FrameLoad>(1, {100, {}}) : rig.loads;
   std::vector<double> bareMs;
   bareMs.reserve(state.max_iterations);
   std::size_t frame = 0;
-  for (auto _ : state) {
-    const Rig::Load& load = loads[frame++ % loads.size()];
-    const auto start = Clock::now();
-    SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
-    SDL_RenderClear(r);
-    for (int i = 0; i < load.sprites; ++i) {
-      const SDL_Rect dst{16 + (i % 8) * cell, 150 + (i / 8 % 10) * cell, cell, cell};
-      SDL_SetTextureAlphaMod(scaled, i % 5 == 0 ? 150 : 255);
-      SDL_RenderCopy(r, scaled, nullptr, &dst);
-    }
-    for (std::size_t i = 0; i < load.particlePx.size(); ++i) {
-      const int px = load.particlePx[i];
-      const SDL_Rect dst{static_cast<int>(40 + (i * 37) % 440), static_cast<int>(250 + (i * 53) % 450), px, px};
-      SDL_RenderCopy(r, particleTexture, &psrc, &dst);
-    }
-    SDL_RenderPresent(r);
-    bareMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  SDL_DestroyTexture(scaled);
-  state.counters["p50_ms"] = Percentile(bareMs, 0.5);
-  state.counters["p99_ms"] = Percentile(bareMs, 0.99);
+  for (auto _ : state) bareMs.push_back(bare.Frame(loads[frame++ % loads.size()]));
+  state.counters["p50_ms"] = bench::Percentile(bareMs, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(bareMs, 0.99);
 }
 
 BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
+BENCHMARK(BM_LineClearFramesDebugOverlays)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
 
 // Keeps each run's counters to print the ratio at the end.
@@ -328,6 +290,10 @@ int main(int argc, char** argv) {
   if (ours != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
     std::printf("p99 frame, line clear / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", ours->second,
                 bare->second, ours->second / bare->second);
+  const auto debug = reporter.p99.find("BM_LineClearFramesDebugOverlays");
+  if (debug != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
+    std::printf("p99 frame, line clear with debug overlays / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
+                debug->second, bare->second, debug->second / bare->second);
   benchmark::Shutdown();
   return 0;
 }

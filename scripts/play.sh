@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Octile and starts it in a window; without a display, plays a short headless demo.
+# Builds Octile and starts it in a window; without a display, the game plays itself headless for a while.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/deps.sh"
@@ -12,8 +12,10 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 shot="$root/build/demo.png"
 data="$root/build/demo-data"
-echo "No display found: playing a short headless demo instead."
+echo "No display found: the game plays itself headless for a minute of game time instead."
 rm -rf "$data"
-"$build/octile" --headless --fixed-dt 0.0166667 --frames 900 --seed 7 --data-dir "$data" \
-  --script "$root/scripts/demo.script" --screenshot "$shot" "$@" >/dev/null
+mkdir -p "$data"
+echo '{"timeplay": 1}' >"$data/prefs.json"  # a returning player: ordinary games, no first-start tutorial
+"$build/octile" --headless --demo --fixed-dt 0.0166667 --frames 900 --seed 7 --data-dir "$data" \
+  --screenshot "$shot" "$@" >/dev/null
 echo "Demo screenshot written to $shot"

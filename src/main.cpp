@@ -10,15 +10,35 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/StateSnapshot.h"
+#include "game/sim/SimulateCommand.h"
+#include "game/sim/SoakRun.h"
 
 namespace {
-// Assets next to the executable (an installed or packaged build) win over the source tree.
+// The folder of the running executable: /proc/self/exe where there is one (a PATH lookup leaves
+// argv[0] without its folder), else argv[0].
+std::filesystem::path ExecutableDir(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// Assets of an installed or packaged build win over the source tree: beside the executable
+// (a build folder, an unpacked archive) or in the install's data folder next to its bin/.
 std::filesystem::path FindAssets(const std::string& requested, const char* argv0) {
   if (!requested.empty()) return requested;
+  const std::filesystem::path dir = ExecutableDir(argv0);
   std::error_code ec;
-  const auto beside = std::filesystem::absolute(argv0, ec).parent_path() / "assets";
-  if (!ec && std::filesystem::exists(beside / "data", ec)) return beside;
+  for (const std::filesystem::path& candidate : {dir / "assets", dir.parent_path() / OCTILE_INSTALLED_ASSETS})
+    if (!dir.empty() && std::filesystem::exists(candidate / "data", ec)) return candidate;
   return OCTILE_ASSET_DIR;
+}
+octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
+  octile::GameOptions options;
+  options.demo = cl.demo;
+  options.demoTimeScale = cl.demoTimeScale;
+  if (!cl.demoPolicy.empty()) options.demoPolicy = *octile::DemoChooser::PolicyFromName(cl.demoPolicy);
+  return options;
 }
 }  // namespace
 
@@ -34,15 +54,24 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);
+  if (cl.simulate > 0) return octile::SimulateCommand::Run(cl, FindAssets(cl.assetDir, argv[0]));
+  if (cl.soak) return octile::SoakRun::Run(cl, FindAssets(cl.assetDir, argv[0]));
 
   engine::AppConfig config;
-  config.video = cl.headless ? engine::VideoMode::Headless : engine::VideoMode::Window;
+  config.video = cl.noRender ? engine::VideoMode::None
+                 : cl.headless ? engine::VideoMode::Headless
+                               : engine::VideoMode::Window;
   config.width = cl.width;
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
+  config.debug = cl.debug;
   config.fixedDt = cl.fixedDt;
+  config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;
   config.dataDir = cl.dataDir;
+  config.ads = cl.ads;
+  config.games = cl.games;
+  config.exclusiveDataDir = true;
   config.assetDir = FindAssets(cl.assetDir, argv[0]);
 
   std::unique_ptr<engine::ScriptRunner> script;
@@ -61,7 +90,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
-  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir)) {
+  if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 1;
   }

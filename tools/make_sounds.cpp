@@ -16,7 +16,6 @@
 #include "audio/Reverb.h"
 #include "audio/Synth.h"
 #include "audio/VorbisWriter.h"
-#include "audio/WavWriter.h"
 
 namespace {
 
@@ -29,6 +28,8 @@ using tools::Synth;
 
 constexpr float kPeakDb = -3.0f;
 constexpr float kMusicQuality = 0.4f;
+// Short sounds are mostly attack: a little more quality keeps their transients crisp.
+constexpr float kEffectQuality = 0.5f;
 
 void AddRoom(AudioBuffer& buffer, float room, float damp, float wet) {
   tools::Reverb reverb(room, damp, wet);
@@ -493,12 +494,10 @@ int main(int argc, char** argv) {
   for (const SoundKind& kind : SoundKinds()) {
     const AudioBuffer sound = kind.make();
     const bool music = std::string(kind.type) == "SoundBG";
-    const std::string clip = std::string("sounds/") + kind.type + (music ? ".ogg" : ".wav");
+    const std::string clip = std::string("sounds/") + kind.type + ".ogg";
     const std::string path = assets + "/" + clip;
     std::string error;
-    const bool ok = music ? tools::WriteVorbis(sound, path, kMusicQuality, error)
-                          : tools::WriteWav(sound, path, error);
-    if (!ok) {
+    if (!tools::WriteVorbis(sound, path, music ? kMusicQuality : kEffectQuality, error)) {
       std::fprintf(stderr, "make_sounds: %s\n", error.c_str());
       return 2;
     }

@@ -17,6 +17,8 @@
 #include "art/HudArt.h"
 #include "art/LoadingArt.h"
 #include "art/PanelArt.h"
+#include "art/SelectArt.h"
+#include "art/ServiceArt.h"
 #include "common/SpriteSheet.h"
 
 namespace {
@@ -33,8 +35,6 @@ constexpr double kBoardPpu = tools::kTile;
 constexpr double kSlotPpu = tools::kTile / 1.5;
 // Screen-space art is authored at its size on a 1080 x 1920 screen.
 constexpr double kUiPpu = 100;
-// The backdrop is one world unit wide, so a fit that scales by the view's size covers it.
-constexpr double kBackgroundPpu = tools::kBackgroundWidth;
 
 // Lettering always uses the source tree's fonts, whichever folder the sprites go to.
 const std::string kFontDir = OCTILE_ASSET_DIR "/fonts";
@@ -72,12 +72,13 @@ std::vector<SheetJob> Sheets() {
       {"hint", kBoardPpu, [] { return One("hint", DrawHint()); }},
       {"board_frame", kBoardPpu, [] { return One("board_frame", DrawBoardFrame(), Even(kFrameBorder)); }},
       {"particle", kBoardPpu, [] { return One("particle", DrawParticle()); }},
-      {"bg", kBackgroundPpu, [] { return One("bg", DrawBackground()); }},
       {"cover", kUiPpu, [] { return One("cover", DrawCover()); }},
       {"bar_back", kUiPpu, [] { return One("bar_back", DrawBarBack(), Even(kBarBackBorder)); }},
       {"bar_fill", kUiPpu, [] { return One("bar_fill", DrawBarFill(), Even(kBarFillBorder)); }},
       {"logo", kUiPpu, [] { return One("logo", DrawLogo(kFontDir)); }},
-      {"top_bar", kUiPpu, [] { return One("top_bar", DrawTopBar(), kTopBarBorder); }},
+      {"top_bar", kUiPpu, [] { return One("top_bar", DrawTopBar(kTopBar16x9), kTopBar16x9.border); }},
+      {"top_bar_16x10", kUiPpu, [] { return One("top_bar_16x10", DrawTopBar(kTopBar16x10), kTopBar16x10.border); }},
+      {"top_bar_3x4", kUiPpu, [] { return One("top_bar_3x4", DrawTopBar(kTopBar3x4), kTopBar3x4.border); }},
       {"icon_cup", kUiPpu, [] { return One("icon_cup", DrawCup()); }},
       {"icon_crown", kUiPpu, [] { return One("icon_crown", DrawCrown()); }},
       {"panel_center", kUiPpu, [] { return One("panel_center", DrawCentrePanel(), Even(kPanelBorder)); }},
@@ -90,6 +91,15 @@ std::vector<SheetJob> Sheets() {
       {"btn_home", kUiPpu, [] { return One("btn_home", DrawHomeButton()); }},
       {"btn_rate", kUiPpu, [] { return One("btn_rate", DrawRateButton()); }},
       {"btn_leaderboard", kUiPpu, [] { return One("btn_leaderboard", DrawLeaderboardButton()); }},
+      {"btn_resume", kUiPpu, [] { return One("btn_resume", DrawResumeButton()); }},
+      {"btn_restart", kUiPpu, [] { return One("btn_restart", DrawRestartButton()); }},
+      {"btn_quit", kUiPpu, [] { return One("btn_quit", DrawQuitButton()); }},
+      {"btn_sound_on", kUiPpu, [] { return One("btn_sound_on", DrawSoundButton(true)); }},
+      {"btn_sound_off", kUiPpu, [] { return One("btn_sound_off", DrawSoundButton(false)); }},
+      {"btn_music_on", kUiPpu, [] { return One("btn_music_on", DrawMusicButton(true)); }},
+      {"btn_music_off", kUiPpu, [] { return One("btn_music_off", DrawMusicButton(false)); }},
+      {"btn_more", kUiPpu, [] { return One("btn_more", DrawMoreButton()); }},
+      {"title_paused", kUiPpu, [] { return One("title_paused", DrawPausedTitle(kFontDir)); }},
       {"shards", kBoardPpu,
        [] {
          std::vector<SheetSprite> shards;
@@ -98,6 +108,15 @@ std::vector<SheetJob> Sheets() {
          }
          return shards;
        }},
+      {"ad_card", kUiPpu, [] { return One("ad_card", DrawAdCard(), Even(kAdCardBorder)); }},
+      {"ad_banner", kUiPpu, [] { return One("ad_banner", DrawAdBanner(), Even(kAdBannerBorder)); }},
+      {"level_entry", kUiPpu, [] { return One("level_entry", DrawLevelEntry()); }},
+      {"level_lock", kUiPpu, [] { return One("level_lock", DrawLevelLock()); }},
+      {"level_star", kUiPpu, [] { return One("level_star", DrawLevelStar()); }},
+      {"level_star_slot", kUiPpu, [] { return One("level_star_slot", DrawStarSlot()); }},
+      {"rays", kUiPpu, [] { return One("rays", DrawRays()); }},
+      {"halo", kUiPpu, [] { return One("halo", DrawHalo()); }},
+      {"spinner", kUiPpu, [] { return One("spinner", DrawSpinner()); }},
       {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},
       {"finger", kBoardPpu,
        [] {

@@ -22,6 +22,7 @@
 #include "game/pieces/PattemCreater.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/PauseScript.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -51,6 +52,12 @@ void ScoringSceneFixture::BuildScoring() {
     lost = lostObj->AddComponent<LostScript>();
     lost->group = lostObj->AddComponent<engine::ui::CanvasGroup>();
     canvas->lostScript = lost;
+
+    engine::GameObject* pauseObj = s.CreateObject("Pause", ui);
+    auto* pause = pauseObj->AddComponent<PauseScript>();
+    pause->group = pauseObj->AddComponent<engine::ui::CanvasGroup>();
+    pauseObj->SetActive(false);
+    canvas->pauseScript = pause;
 
     engine::GameObject* scoreTemplate = s.CreateTemplate("ScorePopup");
     s.CreateObject("Text", scoreTemplate)->AddComponent<engine::TextMesh>();

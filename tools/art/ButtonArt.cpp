@@ -88,6 +88,67 @@ float PodiumGlyph(float u, float v) {
   return std::min(bars, StarDistance(u, v, 0, -0.42f, 0.2f, 0.02f));
 }
 
+// A rounded play triangle, a little right of centre so it looks centred.
+float ResumeGlyph(float u, float v) {
+  const std::array<Point, 3> play = {Point{-0.26f, -0.4f}, Point{0.42f, 0}, Point{-0.26f, 0.4f}};
+  return PolygonDistance(u, v, play) - 0.07f;
+}
+
+// A cross of two rounded bars.
+float QuitGlyph(float u, float v) {
+  constexpr float half = 0.09f;
+  return std::min(SegmentDistance(u, v, -0.32f, -0.32f, 0.32f, 0.32f), SegmentDistance(u, v, -0.32f, 0.32f, 0.32f, -0.32f)) -
+         half;
+}
+
+// A loudspeaker: a box and its cone, facing right.
+float SpeakerDistance(float u, float v) {
+  const std::array<Point, 4> cone = {Point{-0.3f, -0.14f}, Point{0.02f, -0.42f}, Point{0.02f, 0.42f},
+                                     Point{-0.3f, 0.14f}};
+  return std::min(RoundedBoxDistance(u, v, -0.36f, 0, 0.14f, 0.16f, 0.04f), PolygonDistance(u, v, cone) - 0.04f);
+}
+
+// Two sound waves right of the speaker: arcs of rings cut to a cone.
+float WavesDistance(float u, float v) {
+  const float r = std::hypot(u - 0.02f, v);
+  const float ring = std::min(std::abs(r - 0.24f), std::abs(r - 0.44f)) - 0.055f;
+  const float cone = std::abs(v) - 0.75f * (u - 0.02f);  // inside where below 0
+  return std::max(ring, cone);
+}
+
+// The switched-off mark: a slash from the upper left to the lower right.
+float SlashDistance(float u, float v) { return SegmentDistance(u, v, -0.5f, -0.5f, 0.5f, 0.5f) - 0.075f; }
+
+// The slash also cuts a gap around itself, so it reads over the glyph.
+float WithSlash(float glyph, float u, float v) {
+  const float slash = SlashDistance(u, v);
+  return std::min(std::max(glyph, -(slash - 0.07f)), slash);
+}
+
+float SoundOnGlyph(float u, float v) { return std::min(SpeakerDistance(u - 0.06f, v), WavesDistance(u - 0.06f, v)); }
+float SoundOffGlyph(float u, float v) { return WithSlash(SpeakerDistance(u - 0.16f, v), u, v); }
+
+// Two beamed quavers.
+float MusicDistance(float u, float v) {
+  const float heads = std::min(CircleDistance(u, v, -0.22f, 0.3f, 0.14f), CircleDistance(u, v, 0.26f, 0.22f, 0.14f));
+  const float stems = std::min(RoundedBoxDistance(u, v, -0.1f, -0.04f, 0.045f, 0.34f, 0.02f),
+                               RoundedBoxDistance(u, v, 0.38f, -0.12f, 0.045f, 0.34f, 0.02f));
+  const std::array<Point, 4> beam = {Point{-0.145f, -0.38f}, Point{0.425f, -0.46f}, Point{0.425f, -0.3f},
+                                     Point{-0.145f, -0.22f}};
+  return std::min({heads, stems, PolygonDistance(u, v, beam)});
+}
+
+float MusicOnGlyph(float u, float v) { return MusicDistance(u + 0.04f, v); }
+float MusicOffGlyph(float u, float v) { return WithSlash(MusicDistance(u + 0.04f, v), u, v); }
+
+// Four rounded tiles: more games.
+float MoreGlyph(float u, float v) {
+  float d = 1;
+  for (float x : {-0.2f, 0.2f})
+    for (float y : {-0.2f, 0.2f}) d = std::min(d, RoundedBoxDistance(u, v, x, y, 0.15f, 0.15f, 0.06f));
+  return d;
+}
+
 Image DrawRoundButton(int size, const ButtonColours& colours, const Glyph& glyph) {
   const float s = static_cast<float>(size);
   const float radius = 0.42f * s;
@@ -140,6 +201,10 @@ constexpr ButtonColours kGreen = {{0.50f, 0.96f, 0.56f, 1}, {0.04f, 0.72f, 0.66f
 constexpr ButtonColours kAzure = {{0.46f, 0.78f, 1.00f, 1}, {0.13f, 0.45f, 0.96f, 1}, {0.07f, 0.25f, 0.62f, 1}};
 constexpr ButtonColours kGold = {{1.00f, 0.87f, 0.32f, 1}, {1.00f, 0.55f, 0.12f, 1}, {0.70f, 0.30f, 0.05f, 1}};
 constexpr ButtonColours kPurple = {{0.80f, 0.58f, 1.00f, 1}, {0.50f, 0.28f, 0.92f, 1}, {0.30f, 0.14f, 0.60f, 1}};
+constexpr ButtonColours kTeal = {{0.42f, 0.94f, 0.92f, 1}, {0.08f, 0.62f, 0.74f, 1}, {0.03f, 0.34f, 0.44f, 1}};
+constexpr ButtonColours kCoral = {{1.00f, 0.56f, 0.52f, 1}, {0.93f, 0.25f, 0.36f, 1}, {0.58f, 0.10f, 0.20f, 1}};
+// A switch that is off: the same button, drained of colour.
+constexpr ButtonColours kSlate = {{0.66f, 0.68f, 0.80f, 1}, {0.38f, 0.40f, 0.54f, 1}, {0.20f, 0.21f, 0.32f, 1}};
 constexpr ButtonColours kViolet = {{0.66f, 0.58f, 1.00f, 1}, {0.40f, 0.31f, 0.86f, 1}, {0.22f, 0.16f, 0.52f, 1}};
 
 }  // namespace
@@ -149,5 +214,11 @@ Image DrawTryAgainButton() { return DrawRoundButton(kTryAgainButtonSize, kGreen,
 Image DrawHomeButton() { return DrawRoundButton(kSmallButtonSize, kAzure, HomeGlyph); }
 Image DrawRateButton() { return DrawRoundButton(kSmallButtonSize, kGold, StarGlyph); }
 Image DrawLeaderboardButton() { return DrawRoundButton(kSmallButtonSize, kPurple, PodiumGlyph); }
+Image DrawResumeButton() { return DrawRoundButton(kTryAgainButtonSize, kGreen, ResumeGlyph); }
+Image DrawRestartButton() { return DrawRoundButton(kSmallButtonSize, kAzure, RestartGlyph); }
+Image DrawQuitButton() { return DrawRoundButton(kSmallButtonSize, kCoral, QuitGlyph); }
+Image DrawSoundButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kViolet : kSlate, on ? SoundOnGlyph : SoundOffGlyph); }
+Image DrawMusicButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kPurple : kSlate, on ? MusicOnGlyph : MusicOffGlyph); }
+Image DrawMoreButton() { return DrawRoundButton(kSmallButtonSize, kTeal, MoreGlyph); }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 // Round candy buttons with a white glyph: the HUD's pause button and the game-over
-// screen's try-again, home, rate and leaderboard buttons.
+// screen's try-again, home, rate and leaderboard buttons; the pause panel's resume, restart,
+// quit, sound and music switches (on and off) and more-games buttons.
 #pragma once
 
 #include "common/Image.h"
@@ -15,5 +16,11 @@ Image DrawTryAgainButton();
 Image DrawHomeButton();
 Image DrawRateButton();
 Image DrawLeaderboardButton();
+Image DrawResumeButton();
+Image DrawRestartButton();
+Image DrawQuitButton();
+Image DrawSoundButton(bool on);
+Image DrawMusicButton(bool on);
+Image DrawMoreButton();
 
 }  // namespace tools

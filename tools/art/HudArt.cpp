@@ -41,11 +41,14 @@ Canvas GoldIcon(int size, const Distance& shape, float topY, float bottomY) {
 
 }  // namespace
 
-Image DrawTopBar() {
-  constexpr int width = kTopBarBorder[0] + kTopBarBorder[2] + 16;
-  constexpr int height = 200;
-  constexpr float left = 16, top = 12, bottom = 176, radius = 46;
-  auto bar = [](float x, float y) {
+Image DrawTopBar(const TopBarShape& shape) {
+  const int width = shape.border[0] + shape.border[2] + 16;
+  const int height = shape.height;
+  // The glass pane sits 12 px below the top and leaves 24 px under it for the shadow; its
+  // corners round with its height.
+  const float left = 16, top = 12, bottom = static_cast<float>(height - 24);
+  const float radius = 46 * static_cast<float>(height) / 200;
+  auto bar = [=](float x, float y) {
     return RoundedBoxDistance(x, y, width / 2.0f, (top + bottom) / 2, width / 2.0f - left,
                               (bottom - top) / 2, radius);
   };

@@ -8,9 +8,16 @@
 
 namespace tools {
 
-// 9-slice; drawn at its own height (200 px) and stretched across the screen.
-inline constexpr std::array<int, 4> kTopBarBorder = {72, 64, 72, 80};
-Image DrawTopBar();
+// The top bar, one per screen shape: 9-slice, drawn at its own height and stretched across
+// the screen. Wider screens show more of the board's height, so their bars are lower.
+struct TopBarShape {
+  int height;
+  std::array<int, 4> border;  // left, top, right, bottom
+};
+inline constexpr TopBarShape kTopBar16x9 = {200, {72, 64, 72, 80}};
+inline constexpr TopBarShape kTopBar16x10 = {184, {68, 58, 68, 74}};
+inline constexpr TopBarShape kTopBar3x4 = {156, {60, 50, 60, 62}};
+Image DrawTopBar(const TopBarShape& shape);
 
 inline constexpr int kCupSize = 96;
 inline constexpr int kCrownSize = 64;

@@ -154,7 +154,8 @@ Image DrawNewBest(const std::string& fontDir) {
   return canvas.ToImage();
 }
 
-Image DrawGameOverTitle(const std::string& fontDir) {
+// The game-over title's lettering; `text` is lettered in it.
+Image DrawTitle(const std::string& text, const std::string& fontDir) {
   LetterStyle style;
   style.font = fontDir + "/Comfortaa-Bold.ttf";
   style.size = 100;
@@ -171,7 +172,10 @@ Image DrawGameOverTitle(const std::string& fontDir) {
   style.shadowSigma = 4;
   style.glow = {1.0f, 0.35f, 0.45f, 0.35f};
   style.glowSigma = 12;
-  return DrawLettering("GAME OVER", style);
+  return DrawLettering(text, style);
 }
+
+Image DrawGameOverTitle(const std::string& fontDir) { return DrawTitle("GAME OVER", fontDir); }
+Image DrawPausedTitle(const std::string& fontDir) { return DrawTitle("PAUSED", fontDir); }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 // The game-over screen: the centre panel, the boxes for the score and the best score, the
-// "NEW BEST!" ribbon and the "GAME OVER" title.
+// "NEW BEST!" ribbon and the "GAME OVER" title;
+// the pause panel's "PAUSED" title in the same lettering.
 #pragma once
 
 #include <string>
@@ -21,5 +22,6 @@ Image DrawBestBox();
 // Lettered pictures; fonts come from `fontDir`.
 Image DrawNewBest(const std::string& fontDir);
 Image DrawGameOverTitle(const std::string& fontDir);
+Image DrawPausedTitle(const std::string& fontDir);
 
 }  // namespace tools

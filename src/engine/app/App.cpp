@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/app/AssetLoader.h"
+#include "engine/app/Log.h"
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioDevice.h"
@@ -11,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerDispatcher.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
@@ -27,12 +30,14 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   ui::EventSystem::SetRunningScenes(&scenes_.running());
   Time::Reset();
   Input::Reset();
-  Screen::Set(config_.width, config_.height);
+  Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
+  if (config_.exclusiveDataDir && !LockDataDir()) return;
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
 
@@ -47,6 +52,26 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   graphics_ = std::make_unique<Graphics>(platform_->renderer(), config_.assetDir);
   renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
+  scenes_.SetLoaderFactory(
+      [this](const SceneAssets& assets) { return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets); },
+      config_.waitForAssets);
+}
+
+bool App::LockDataDir() {
+  std::string error;
+  switch (DataFolderLock::Acquire(config_.dataDir, dataLock_, error)) {
+    case DataFolderLock::Result::Locked: return true;
+    case DataFolderLock::Result::InUse:
+      startError_ = "the data folder " + config_.dataDir.string() +
+                    " is in use by another running copy of the game; close it, or start this one with "
+                    "--data-dir FOLDER to use another folder";
+      return false;
+    case DataFolderLock::Result::Failed:
+      // Nothing can be saved there either; the store says so at its first save.
+      Log::Line("Data folder not locked, " + error);
+      return true;
+  }
+  return true;
 }
 
 App::~App() {
@@ -66,6 +91,17 @@ bool App::Exists() { return gApp != nullptr; }
 
 void App::SendPause(bool paused) {
   for (Scene* s : scenes_.running()) s->SendApplicationPause(paused);
+  // What the game saved on its way to the background is on disk before the app may be killed.
+  if (paused) prefs_->Flush();
+}
+
+void App::Resize(int width, int height) {
+  if (platform_) {
+    platform_->Resize(width, height);
+    Screen::Set(platform_->width(), platform_->height());
+  } else {
+    Screen::Set(width, height);
+  }
 }
 
 void App::Step(float dt) {
@@ -83,6 +119,8 @@ void App::Step(float dt) {
     Screen::Set(platform_->width(), platform_->height());
   }
   if (frameStartHook_) frameStartHook_();
+  if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
+  services_->Deliver();  // the outside services' answers, on the main thread
   // 2. time
   Time::BeginFrame(dt, dt);
   // 3. input dispatch, Start and Update
@@ -129,6 +167,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
       if (next > Clock::now()) std::this_thread::sleep_until(next);
     }
   }
+  prefs_->Flush();  // the process may end right after the run
   if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames)) screenshotSaved_ = SaveScreenshot(finalScreenshot);
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;

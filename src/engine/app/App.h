@@ -1,7 +1,8 @@
 // The application: owns the platform, the subsystems and the scenes, and runs frames.
 //
 // One frame (Step):
-//   1. platform events and the script's input for this frame reach Input; pause notices
+//   1. platform events and the script's input for this frame reach Input; pause notices;
+//      F11 toggles full screen
 //   2. Time advances (real delta clamped, times the time scale)
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
@@ -22,6 +23,7 @@
 
 #include "engine/app/SceneManager.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -31,6 +33,7 @@ class RenderSystem;
 class AudioDevice;
 class PointerDispatcher;
 class PreferenceStore;
+class DataFolderLock;
 
 enum class VideoMode { None, Headless, Window };
 
@@ -42,9 +45,17 @@ struct AppConfig {
   std::optional<float> fixedDt;       // reproducible runs
   std::optional<std::uint64_t> seed;  // else the clock
   std::filesystem::path dataDir;      // empty: SDL's per-user pref path
+  bool exclusiveDataDir = false;      // the game itself: no second process on the same folder
   std::filesystem::path assetDir;     // where scene data, sprites, sounds and fonts live
   bool audio = true;
+  // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
+  // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
+  bool waitForAssets = false;
   std::string packageId = "com.octile.game";
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
+  std::string playerName;             // the local games-service player; empty: the OS user
+  bool debug = false;  // developer overlays shown from the start
 };
 
 class App {
@@ -57,7 +68,8 @@ class App {
   static App& Current();
   static bool Exists();
 
-  // The platform could not start (no display, no renderer): the reason, for the user.
+  // The app could not start (the data folder in use, no display, no renderer): the reason, for
+  // the user.
   const std::string& startError() const { return startError_; }
   bool ok() const { return startError_.empty(); }
 
@@ -73,6 +85,9 @@ class App {
 
   // The app goes to the background (true) or comes back (false), as the phone would say.
   void SendPause(bool paused);
+  // The window (or the headless frame, or a logic test's screen) becomes width x height pixels
+  // now, as a player's resize would make it.
+  void Resize(int width, int height);
   // Called at the start of each frame, before Time advances (the script runner).
   void SetFrameStartHook(std::function<void()> hook) { frameStartHook_ = std::move(hook); }
 
@@ -92,8 +107,11 @@ class App {
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
   Platform* platform() { return platform_.get(); }
+  Services& services() { return *services_; }
 
  private:
+  // False (with startError_ set) when another process owns the data folder.
+  bool LockDataDir();
   void Render();
 
   AppConfig config_;
@@ -104,7 +122,9 @@ class App {
   std::unique_ptr<RenderSystem> renderSystem_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<PointerDispatcher> pointer_;
+  std::unique_ptr<DataFolderLock> dataLock_;  // before the store: released after its last write
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;

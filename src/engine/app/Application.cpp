@@ -6,7 +6,15 @@
 
 namespace engine {
 
-void Application::Quit() { App::Current().Quit(0); }
+void Application::Quit() {
+  App& app = App::Current();
+  if (!app.quitRequested()) app.SendPause(true);
+  app.Quit(0);
+}
+
+void Application::MoveTaskToBack() {
+  if (!Platform::MoveTaskToBack()) Log::Line("moveTaskToBack is for Android only");
+}
 
 void Application::OpenURL(const std::string& url) {
   if (Platform* platform = App::Current().platform()) platform->OpenURL(url);

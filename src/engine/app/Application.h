@@ -7,7 +7,12 @@ namespace engine {
 
 class Application {
  public:
+  // Ends the app as a phone does: the app is sent to the background first (so what is saved
+  // there is saved), then it quits.
   static void Quit();
+  // Android: the app goes to the background without ending (the activity's moveTaskToBack).
+  // Elsewhere there is no such thing and it only logs.
+  static void MoveTaskToBack();
   // Opens the address in the platform's browser or store (headless runs only log it).
   static void OpenURL(const std::string& url);
   // The package identifier, e.g. "com.octile.game".

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Services.h"
+
 namespace engine {
 
 struct CommandLine {
@@ -13,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool fullscreen = false;
   bool log = false;
+  bool debug = false;
   int width = 540;
   int height = 960;
   std::optional<float> fixedDt;
@@ -22,9 +25,19 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::string assetDir;
+  AdProvider ads = AdProvider::None;
+  GamesProvider games = GamesProvider::Local;
+  bool noRender = false;  // no window, no drawing, no audio device; the game runs as headless
+  bool demo = false;      // the game plays by itself
+  std::optional<int> demoTimeScale;  // else the scene data's
+  std::string demoPolicy;            // "first-fit" or "greedy"; empty: first fit
+  std::uint64_t simulate = 0;        // whole games for the balance simulator; 0: no simulation
+  std::string report;                // the simulator's score histogram (SVG)
+  std::optional<double> soak;        // game seconds of demo play, checked after every move
 
   // Fills `out`, or returns the message for the user (exit code 2).
   static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+  static constexpr int kMaxDemoTimeScale = 100;
   static std::string Usage();
 };
 

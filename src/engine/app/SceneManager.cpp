@@ -3,9 +3,13 @@
 #include <cassert>
 #include <exception>
 
+#include "engine/app/AssetLoader.h"
 #include "engine/app/Log.h"
 
 namespace engine {
+
+AsyncOperation::AsyncOperation() = default;
+AsyncOperation::~AsyncOperation() = default;
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
   persistent_->Begin();
@@ -37,7 +41,7 @@ void SceneManager::UpdateRunning() {
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
   auto scene = std::make_unique<Scene>(name);
   try {
-    builders_.at(name)(*scene);
+    builders_.at(name).builder(*scene);
   } catch (const std::exception& e) {
     // Never begun, the half-built scene is dropped whole; an empty one stands in for it.
     if (buildError_.empty()) buildError_ = e.what();
@@ -47,7 +51,14 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
   return scene;
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder, SceneAssets assets) {
+  builders_[name] = {std::move(builder), std::move(assets)};
+}
+
+void SceneManager::SetLoaderFactory(LoaderFactory factory, bool waitForAssets) {
+  loaderFactory_ = std::move(factory);
+  waitForAssets_ = waitForAssets;
+}
 
 Scene& SceneManager::Load(const std::string& name) {
   assert(Has(name) && "no scene registered under this name");
@@ -80,8 +91,7 @@ void SceneManager::AdvanceLoads() {
   for (std::size_t i = 0; i < loads_.size(); ++i) {
     AsyncOperation& op = *loads_[i];
     if (!op.scene_) {
-      op.scene_ = Build(op.name_);
-      op.progress_ = 0.9f;
+      Prepare(op);
     } else if (op.allowSceneActivation) {
       std::shared_ptr<AsyncOperation> keep = loads_[i];
       loads_.erase(loads_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -91,6 +101,25 @@ void SceneManager::AdvanceLoads() {
       return;  // one activation a frame; the new scene's own loads wait for the next frame
     }
   }
+}
+
+void SceneManager::Prepare(AsyncOperation& op) {
+  if (!op.started_) {
+    op.started_ = true;
+    // Not built in the frame that asked: that frame is drawn first (the loading screen at once).
+    const SceneAssets& assets = builders_.at(op.name_).assets;
+    if (loaderFactory_ && !assets.empty()) {
+      op.loader_ = loaderFactory_(assets);
+      return;
+    }
+  }
+  if (op.loader_) {
+    if (waitForAssets_) op.loader_->Finish();
+    else if (!op.loader_->Poll()) return;
+    op.loader_.reset();
+  }
+  op.scene_ = Build(op.name_);
+  op.progress_ = 0.9f;
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

@@ -1,20 +1,43 @@
-// The size of the frame being drawn, in pixels.
+// The size of the frame being drawn, in pixels, and its view: the part of the frame the game
+// lays itself out in (cameras and canvases). The view is the whole frame unless the game keeps
+// its shape (height over width) within limits; then it is the largest rectangle of such a
+// shape centred in the frame, and the frame around it shows only what is drawn beyond it.
 #pragma once
+
+#include <cstdint>
 
 namespace engine {
 
 class Screen {
  public:
+  struct View {
+    int x = 0, y = 0;  // top-left corner in frame pixels
+    int width = 540, height = 960;
+    bool operator==(const View&) const = default;
+  };
+
   static int width() { return width_; }
   static int height() { return height_; }
-  static void Set(int width, int height) {
-    width_ = width;
-    height_ = height;
-  }
+  static const View& view() { return view_; }
+  // Counts every change of the frame's or the view's size, so a layout knows when to refit.
+  static std::uint64_t version() { return version_; }
+
+  static void Set(int width, int height);
+  // Heights over widths the view keeps to; 0 for no limit on that side.
+  static void KeepViewShape(float minHeightOverWidth, float maxHeightOverWidth);
+  // A new app: this frame size, no limits.
+  static void Reset(int width, int height);
+
+  // The view of a width x height frame within the shape limits.
+  static View ViewFor(int width, int height, float minHeightOverWidth, float maxHeightOverWidth);
 
  private:
-  static inline int width_ = 540;
-  static inline int height_ = 960;
+  static int width_;
+  static int height_;
+  static View view_;
+  static float minShape_;
+  static float maxShape_;
+  static std::uint64_t version_;
 };
 
 }  // namespace engine

@@ -81,14 +81,32 @@ AudioDevice::~AudioDevice() {
 
 AudioDevice* AudioDevice::Current() { return gDevice; }
 
+namespace {
+std::string ClipKey(const std::string& relPath, AudioClip::Kind kind) {
+  return (kind == AudioClip::Kind::Stream ? "stream:" : "sound:") + relPath;
+}
+}  // namespace
+
 std::shared_ptr<const AudioClip> AudioDevice::LoadClip(const std::string& relPath, AudioClip::Kind kind) {
-  const std::string key = (kind == AudioClip::Kind::Stream ? "stream:" : "sound:") + relPath;
-  auto it = clips_.find(key);
+  auto it = clips_.find(ClipKey(relPath, kind));
   if (it != clips_.end()) return it->second;
+  std::shared_ptr<AudioClip> clip = DecodeClip(relPath, kind);
+  AdoptClip(clip);
+  return clip;
+}
+
+bool AudioDevice::HasClip(const std::string& relPath, AudioClip::Kind kind) const {
+  return clips_.count(ClipKey(relPath, kind)) > 0;
+}
+
+std::shared_ptr<AudioClip> AudioDevice::DecodeClip(const std::string& relPath, AudioClip::Kind kind) const {
   auto clip = std::make_shared<AudioClip>(relPath, kind);
   clip->Open(assetDir_ / relPath, available_);
-  clips_.emplace(key, clip);
   return clip;
+}
+
+void AudioDevice::AdoptClip(std::shared_ptr<AudioClip> clip) {
+  clips_.emplace(ClipKey(clip->path(), clip->kind()), std::move(clip));
 }
 
 int AudioDevice::activeVoices() const {

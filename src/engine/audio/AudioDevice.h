@@ -31,6 +31,11 @@ class AudioDevice {
 
   // See AudioClip::Load.
   std::shared_ptr<const AudioClip> LoadClip(const std::string& relPath, AudioClip::Kind kind);
+  bool HasClip(const std::string& relPath, AudioClip::Kind kind) const;
+  // Any thread: the clip decoded as LoadClip would (silent when it cannot be), not yet cached.
+  std::shared_ptr<AudioClip> DecodeClip(const std::string& relPath, AudioClip::Kind kind) const;
+  // Main thread: a clip DecodeClip made becomes the one LoadClip gives for its path and kind.
+  void AdoptClip(std::shared_ptr<AudioClip> clip);
 
   // Sounds and music playing now (a paused one counts).
   int activeVoices() const;

@@ -36,6 +36,7 @@ class GameObject;
 class Transform;
 class Graphics;
 class CloneMap;
+class DrawSignature;
 
 enum class DrawPass : std::uint8_t { World, AfterCamera, Overlay };
 
@@ -47,6 +48,9 @@ class Drawable {
   virtual DrawPass drawPass() const { return DrawPass::World; }
   virtual int sortingOrder() const { return 0; }
   virtual void Draw(Graphics& g) = 0;
+  // Adds what this frame's draw depends on besides the view (see CachedLayer); false when
+  // the drawable cannot tell, and so can never be cached.
+  virtual bool AddSignature(DrawSignature&) const { return false; }
 };
 
 class Component : public RoutineOwner {

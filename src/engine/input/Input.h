@@ -2,6 +2,10 @@
 // The platform and the script runner feed events; App opens each frame with BeginFrame.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -14,6 +18,9 @@ class Input {
   static bool pressEnded() { return pressEnded_; }
   static bool backDown() { return backDown_; }
   static bool backUp() { return backUp_; }
+  // Any key by its lower-case SDL name ("escape", "f11", "a", "return"), this frame's edges.
+  static bool keyDown(std::string_view name);
+  static bool keyUp(std::string_view name);
 
   static void BeginFrame();  // clears this frame's edges
   static void FeedPointerMove(Vector2 screen);
@@ -21,6 +28,8 @@ class Input {
   static void FeedRelease(Vector2 screen);
   static void FeedBackDown();
   static void FeedBackUp();
+  static void FeedKeyDown(std::string_view name);
+  static void FeedKeyUp(std::string_view name);
   static void Reset();
 
  private:
@@ -30,6 +39,8 @@ class Input {
   static inline bool pressEnded_ = false;
   static inline bool backDown_ = false;
   static inline bool backUp_ = false;
+  static inline std::vector<std::string> keysDown_;
+  static inline std::vector<std::string> keysUp_;
 };
 
 }  // namespace engine

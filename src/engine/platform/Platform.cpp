@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __ANDROID__
+#include <SDL_system.h>
+#include <jni.h>
+#endif
 
 #include <cstdlib>
 
@@ -17,8 +21,7 @@ struct Platform::Impl {
   SdlInitGuard sdl;
   ImgInitGuard img;
   TtfInitGuard ttf;
-  WindowPtr window;
-  SurfacePtr target;  // headless frame
+  WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
   bool fullscreen = false;
 
@@ -26,17 +29,16 @@ struct Platform::Impl {
 
   int OutputWidth() const {
     int w = config.width, h = config.height;
-    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     return w;
   }
   int OutputHeight() const {
     int w = config.width, h = config.height;
-    if (window) SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
     return h;
   }
   // Window coordinates to renderer pixels (they differ on high-density displays).
   Vector2 ToPixels(int x, int y) const {
-    if (!window) return {static_cast<float>(x), static_cast<float>(y)};
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window.get(), &ww, &wh);
     return {x * static_cast<float>(OutputWidth()) / static_cast<float>(ww),
@@ -57,6 +59,22 @@ std::filesystem::path Platform::DefaultDataDir() {
 
 std::string Platform::Name() { return SDL_GetPlatform(); }
 
+#ifdef __ANDROID__
+bool Platform::MoveTaskToBack() {
+  auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
+  auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+  if (!env || !activity) return false;
+  jclass type = env->GetObjectClass(activity);
+  if (jmethodID method = env->GetMethodID(type, "moveTaskToBack", "(Z)Z"))
+    env->CallBooleanMethod(activity, method, JNI_TRUE);
+  env->DeleteLocalRef(type);
+  env->DeleteLocalRef(activity);
+  return true;
+}
+#else
+bool Platform::MoveTaskToBack() { return false; }
+#endif
+
 std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& error) {
   if (config.headless) {
     // Set by the program itself so a headless run never needs the caller's environment.
@@ -71,8 +89,9 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
     return nullptr;
   }
   if (config.headless) {
-    impl->target.reset(SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (impl->target) impl->renderer.reset(SDL_CreateSoftwareRenderer(impl->target.get()));
+    // A window of the dummy driver, so a headless frame can be resized as a real one is.
+    impl->window.reset(SDL_CreateWindow("Octile", 0, 0, config.width, config.height, SDL_WINDOW_RESIZABLE));
+    if (impl->window) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_SOFTWARE));
   } else {
     // With no display SDL quietly falls back to a driver that shows nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -142,19 +161,35 @@ void Platform::PollEvents(PlatformEvents& out) {
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackDown();
-        if (e.key.keysym.sym == SDLK_F11 && impl_->window) {
-          impl_->fullscreen = !impl_->fullscreen;
-          SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
+        Input::FeedKeyDown(SDL_GetKeyName(e.key.keysym.sym));
         break;
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackUp();
+        Input::FeedKeyUp(SDL_GetKeyName(e.key.keysym.sym));
         break;
       default:
         break;
     }
   }
 }
+
+void Platform::Resize(int width, int height) {
+  // A full-screen window keeps the display's size until it leaves full screen.
+  if (impl_->fullscreen) ToggleFullscreen();
+  SDL_SetWindowSize(impl_->window.get(), width, height);
+}
+
+void Platform::ToggleFullscreen() {
+  if (impl_->config.headless) return;  // a headless frame has no full screen
+  impl_->fullscreen = !impl_->fullscreen;
+  SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Platform::fullscreen() const { return impl_->fullscreen; }
+
+void Platform::EndThread() { SDL_TLSCleanup(); }
+
+bool Platform::IsKeyName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
 
 void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 

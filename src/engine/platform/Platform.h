@@ -30,6 +30,8 @@ class Platform {
   static std::filesystem::path DefaultDataDir();
   // "Linux", "Android", "Windows" ...; needs no Create.
   static std::string Name();
+  // Android: sends the app's task to the back, as the back key at home does; false elsewhere.
+  static bool MoveTaskToBack();
   ~Platform();
 
   SDL_Renderer* renderer() const;
@@ -38,6 +40,16 @@ class Platform {
   int height() const;
 
   void PollEvents(PlatformEvents& out);
+  // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
+  void Resize(int width, int height);
+  // The window between full screen and windowed (F11); nothing for a headless frame.
+  void ToggleFullscreen();
+  bool fullscreen() const;
+  // SDL knows a key of this name (any case: "Escape", "f11", "a").
+  static bool IsKeyName(const std::string& name);
+  // A thread SDL did not start calls this last: SDL keeps per-thread state (its error text) that
+  // only its own threads free.
+  static void EndThread();
   void Present();
   bool SaveScreenshot(const std::string& path);
   void OpenURL(const std::string& url);

@@ -1,47 +1,65 @@
-// The preference store: keys to ints or strings, kept as prefs.json in its folder and written
-// through on every set by atomic replace, so a crash at any moment leaves the old file or the new.
+// The preference store: keys to ints or strings, kept as prefs.json in its folder. Values change
+// in memory at once; a writer thread replaces the file atomically after every set, so a crash at
+// any moment leaves the old file or a newer whole one.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <map>
+#include <memory>
+#include <set>
 #include <string>
-#include <variant>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/prefs/PreferenceFile.h"
+
 namespace engine {
+
+class PreferenceWriter;
 
 class PreferenceStore {
  public:
-  // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read or
-  // holds anything but an object of ints and strings is moved aside to
-  // prefs.json.corrupt-<UTC time> (the evidence is kept) and the store starts empty.
+  // The store holds a few short values; anything bigger is not ours (or is /dev/zero).
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+  // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read, is
+  // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and
+  // strings is moved aside to prefs.json.corrupt-<UTC time> (the evidence is kept) and the store
+  // starts empty.
   explicit PreferenceStore(std::filesystem::path folder);
+  // Waits for the writer: every value set is on disk once the store is gone.
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   bool HasKey(const std::string& key) const { return values_.count(key) > 0; }
-  // The default also when the key holds the other type.
+  // The default also when the key holds the other type; that is logged, once per key.
   int GetInt(const std::string& key, int defaultValue = 0) const;
   std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-  // Set in memory, then saved; a failed save is logged and the game goes on.
+  // Set in memory, then saved by the writer; a failed save is logged and the game goes on.
   void SetInt(const std::string& key, int value);
   void SetString(const std::string& key, const std::string& value);
+  // Returns once every value set so far is on disk (or its failed save logged).
+  void Flush();
 
   // Every key with its value, as stored.
   nlohmann::json ToJson() const;
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  using Value = std::variant<int, std::string>;
   void Load();
   void MoveAside(const std::string& problem);
-  void Set(const std::string& key, Value value);
+  void Set(const std::string& key, PreferenceFile::Value value);
   void Save();
+  void LogWrongType(const std::string& key, const char* wanted) const;
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
-  std::map<std::string, Value> values_;
+  PreferenceFile::Values values_;
   // A bad file that could not be moved aside is never written over.
   bool saveBlocked_ = false;
+  mutable std::set<std::string> wrongTypeLogged_;
+  std::unique_ptr<PreferenceWriter> writer_;
 };
 
 }  // namespace engine

@@ -31,24 +31,32 @@ float Camera::aspect() const {
   return aspect_ ? *aspect_ : static_cast<float>(pixelWidth()) / static_cast<float>(std::max(1, pixelHeight()));
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const { return Screen::view().width; }
+int Camera::pixelHeight() const { return Screen::view().height; }
+
+Vector2 Camera::screenWorldSize() const {
+  const float unitsPerPixel = 2 * orthographicSize_ / static_cast<float>(std::max(1, pixelHeight()));
+  return {unitsPerPixel * static_cast<float>(Screen::width()), unitsPerPixel * static_cast<float>(Screen::height())};
+}
 
 float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2 * orthographicSize_); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Vector3 c = transform().position();
   const float halfW = orthographicSize_ * aspect();
-  const float nx = screen.x / static_cast<float>(pixelWidth()) - 0.5f;   // -0.5 .. 0.5, right
-  const float ny = 0.5f - screen.y / static_cast<float>(pixelHeight());  // -0.5 .. 0.5, up
+  const Screen::View& v = Screen::view();
+  const float nx = (screen.x - static_cast<float>(v.x)) / static_cast<float>(pixelWidth()) - 0.5f;   // -0.5 .. 0.5, right
+  const float ny = 0.5f - (screen.y - static_cast<float>(v.y)) / static_cast<float>(pixelHeight());  // -0.5 .. 0.5, up
   return {c.x + nx * 2 * halfW, c.y + ny * 2 * orthographicSize_, c.z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 c = transform().position();
   const float halfW = orthographicSize_ * aspect();
-  return {((world.x - c.x) / (2 * halfW) + 0.5f) * static_cast<float>(pixelWidth()),
-          (0.5f - (world.y - c.y) / (2 * orthographicSize_)) * static_cast<float>(pixelHeight()), world.z - c.z};
+  const Screen::View& v = Screen::view();
+  return {static_cast<float>(v.x) + ((world.x - c.x) / (2 * halfW) + 0.5f) * static_cast<float>(pixelWidth()),
+          static_cast<float>(v.y) + (0.5f - (world.y - c.y) / (2 * orthographicSize_)) * static_cast<float>(pixelHeight()),
+          world.z - c.z};
 }
 
 Camera* Camera::main() {

@@ -1,5 +1,6 @@
 // The orthographic camera: half-height, aspect, background colour and the conversions between
-// screen pixels (y down) and world units. Its position is its transform's world position.
+// screen pixels (y down) and world units. Its position is its transform's world position; it
+// shows the screen's view (Screen::view), centred on it.
 #pragma once
 
 #include <optional>
@@ -30,6 +31,9 @@ class Camera : public ComponentT<Camera> {
   Vector3 WorldToScreenPoint(Vector3 world) const;
   // Screen pixels per world unit.
   float pixelsPerUnit() const;
+  // The whole screen in world units at this camera's scale: its view and any margins beside it.
+  Vector2 screenWorldSize() const;
+  // The view's size in pixels.
   int pixelWidth() const;
   int pixelHeight() const;
 

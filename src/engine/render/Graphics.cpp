@@ -10,7 +10,9 @@
 #include "engine/app/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineBatch.h"
@@ -63,6 +65,7 @@ struct Graphics::Impl {
   float gray = 0;
   int grayLevel = 0;
   int width = 1, height = 1;
+  Rect view{0, 0, 1, 1};  // where the camera's picture goes, in output pixels
   Vector2 viewCenter;
   float halfWidth = 5, halfHeight = 5;
 
@@ -76,6 +79,27 @@ struct Graphics::Impl {
   std::unique_ptr<LineBatch> lines;
   std::vector<Vertex2D> vertices;  // scratch for fans and fills
   SDL_BlendMode drawBlend = SDL_BLENDMODE_BLEND;
+  // The frame's clear waits for the first draw: a first draw that covers the whole output with
+  // opaque pixels makes it needless.
+  bool clearPending = false;
+  Color clearColor;
+  bool clipped = false;
+  std::vector<TexturePtr> layerTargets;
+  bool screenClearPending = false;  // the screen's, while a layer is drawn
+
+  void FlushClear() {
+    if (!clearPending) return;
+    clearPending = false;
+    SDL_SetRenderDrawColor(renderer, ColorByte(clearColor.r), ColorByte(clearColor.g), ColorByte(clearColor.b), 255);
+    SDL_RenderClear(renderer);
+  }
+  bool CoversOutput(const SDL_Rect& d) const { return !clipped && d.x <= 0 && d.y <= 0 && d.x + d.w >= width && d.y + d.h >= height; }
+  // A texture drawn as it is: no tint, blended (or not, when opaque and unmodulated).
+  static void Plain(SDL_Texture* h) {
+    SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(h, 255, 255, 255);
+    SDL_SetTextureAlphaMod(h, 255);
+  }
 
   void SetDrawColor(Color c) {
     const SDL_BlendMode mode = c.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
@@ -129,6 +153,15 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
+}
+
+void Graphics::AddTexture(std::string_view relativePath, const Image& image) {
+  if (HasTexture(relativePath)) return;
+  impl_->textureByPath.emplace(std::string(relativePath), &CreateTexture(image, std::string(relativePath)));
+}
+
+bool Graphics::HasTexture(std::string_view relativePath) const {
+  return impl_->textureByPath.find(relativePath) != impl_->textureByPath.end();
 }
 
 const Texture& Graphics::CreateTexture(const Image& image, std::string name) {
@@ -227,7 +260,9 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
 void Graphics::BeginFrame(const Camera* camera) {
   ++impl_->frame;
   impl_->QueryOutput();
-  const float screenAspect = static_cast<float>(impl_->width) / static_cast<float>(impl_->height);
+  const Screen::View& v = Screen::view();
+  impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width), static_cast<float>(v.height)};
+  const float screenAspect = impl_->view.w / impl_->view.h;
   if (camera) {
     impl_->viewCenter = camera->transform().position().xy();
     impl_->halfHeight = camera->orthographicSize();
@@ -243,17 +278,72 @@ void Graphics::BeginFrame(const Camera* camera) {
 }
 
 Image Graphics::Capture() const {
+  impl_->FlushClear();
   Image img(impl_->width, impl_->height);
   SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), impl_->width * 4);
   return img;
 }
 
+int Graphics::CreateLayerTarget() {
+  impl_->layerTargets.emplace_back();
+  return static_cast<int>(impl_->layerTargets.size()) - 1;
+}
+
+bool Graphics::LayerTargetFits(int id) const {
+  SDL_Texture* t = impl_->layerTargets.at(static_cast<std::size_t>(id)).get();
+  int w = 0, h = 0;
+  return t && SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w == impl_->width && h == impl_->height;
+}
+
+bool Graphics::BeginLayer(int id) {
+  if (!SDL_RenderTargetSupported(impl_->renderer)) return false;
+  TexturePtr& target = impl_->layerTargets.at(static_cast<std::size_t>(id));
+  if (!LayerTargetFits(id)) {
+    target.reset(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl_->width,
+                                   impl_->height));
+    if (!target) return false;
+  }
+  if (SDL_SetRenderTarget(impl_->renderer, target.get()) != 0) return false;
+  impl_->screenClearPending = impl_->clearPending;
+  impl_->clearPending = true;
+  ClearClipRect();
+  return true;
+}
+
+void Graphics::EndLayer() {
+  impl_->FlushClear();
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->clearPending = impl_->screenClearPending;
+  ClearClipRect();
+}
+
+void Graphics::DrawLayer(int id) {
+  SDL_Texture* t = impl_->layerTargets.at(static_cast<std::size_t>(id)).get();
+  if (!t) return;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  impl_->clearPending = impl_->clearPending && impl_->clipped;  // the layer hides the clear unless clipped
+  impl_->FlushClear();
+  SDL_RenderCopy(impl_->renderer, t, nullptr, nullptr);
+}
+
+void Graphics::AddViewSignature(DrawSignature& s) const {
+  const Impl& m = *impl_;
+  s.Add(m.width);
+  s.Add(m.height);
+  s.Add(m.viewCenter);
+  s.Add(m.halfWidth);
+  s.Add(m.halfHeight);
+  s.Add(m.grayLevel);
+  s.Add(m.clearColor);
+}
+
 void Graphics::Clear(Color color) {
-  SDL_SetRenderDrawColor(impl_->renderer, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), 255);
-  SDL_RenderClear(impl_->renderer);
+  impl_->clearPending = true;
+  impl_->clearColor = color;
 }
 
 void Graphics::FlushLabels() {
+  impl_->FlushClear();  // a frame that drew nothing still shows its clear
   for (std::size_t i = 0; i < impl_->labels.size(); ++i) {
     const Impl::LabelEntry& l = impl_->labels[i];
     const Vector2 f = AnchorFraction(l.anchor);
@@ -285,6 +375,8 @@ void Graphics::FillRect(const Rect& r, Color c) {
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
   if (d.w <= 0 || d.h <= 0) return;
+  if (c.a >= 1 && impl_->CoversOutput(d)) impl_->clearPending = false;
+  impl_->FlushClear();
   impl_->SetDrawColor(c);
   SDL_RenderFillRect(impl_->renderer, &d);
 }
@@ -372,8 +464,8 @@ void Graphics::DrawRadial(const Texture& t, IntRect src, const Quad& q, Color c,
     indices[n++] = i + 1;
   }
   SDL_Texture* h = t.Handle(grayLevel);
-  SDL_SetTextureColorMod(h, 255, 255, 255);
-  SDL_SetTextureAlphaMod(h, 255);
+  Impl::Plain(h);
+  impl_->FlushClear();
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs.data()), static_cast<int>(vs.size()),
                      indices, n);
 }
@@ -438,8 +530,8 @@ void Graphics::DrawTexels(const Texture& t, const Rect& texels, const Quad& q, C
                           Vertex2D::At(q.p[2], c, u1, v1), Vertex2D::At(q.p[3], c, u0, v1)};
   static constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_Texture* h = t.Handle(grayLevel);
-  SDL_SetTextureColorMod(h, 255, 255, 255);
-  SDL_SetTextureAlphaMod(h, 255);
+  Impl::Plain(h);
+  impl_->FlushClear();
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs), 4, kQuadIndices, 6);
 }
 
@@ -469,19 +561,26 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
   const Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
   SDL_Texture* h = nullptr;
   const SDL_Rect* from = &srcRect;
-  // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation.
-  auto pick = [&](int w, int hgt) {
+  // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation; a small
+  // scaled copy needs no scaling. Opaque pixels drawn unmodulated and unturned need no blending.
+  auto pick = [&](int w, int hgt, bool turned) {
     const Uint8 r8 = ColorByte(c.r), g8 = ColorByte(c.g), b8 = ColorByte(c.b);
+    const bool blend = !t.opaque() || alpha < 255 || turned;
     if (impl_->bakedCopies) {
       const std::uint32_t tint = std::uint32_t{r8} << 24 | std::uint32_t{g8} << 16 | std::uint32_t{b8} << 8 | alpha;
       if ((h = t.BakedCopy(src, w, hgt, tint, grayLevel, impl_->frame))) {
         from = nullptr;
-        return;
+        SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        return blend;
       }
+      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
+      if (h) from = nullptr;
     }
-    h = t.Handle(grayLevel);
+    if (!h) h = t.Handle(grayLevel);
+    SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(h, r8, g8, b8);
     SDL_SetTextureAlphaMod(h, alpha);  // 255 when opaque: no modulation cost
+    return blend;
   };
   if (!flip && std::fabs(degrees) < 0.01) {
     // Whole-pixel edges: neighbours meet exactly, and the size picks a baked copy.
@@ -490,14 +589,16 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
     const SDL_Rect d{x0, y0, static_cast<int>(std::lround(centre.x + lu * 0.5f)) - x0,
                      static_cast<int>(std::lround(centre.y + lv * 0.5f)) - y0};
     if (d.w <= 0 || d.h <= 0) return;
-    pick(d.w, d.h);
+    if (!pick(d.w, d.h, false) && impl_->CoversOutput(d)) impl_->clearPending = false;
+    impl_->FlushClear();
     SDL_RenderCopy(r, h, from, &d);
     return;
   }
   const int w = std::max(1, static_cast<int>(std::lround(lu))), hgt = std::max(1, static_cast<int>(std::lround(lv)));
   const SDL_FRect d{centre.x - static_cast<float>(w) * 0.5f, centre.y - static_cast<float>(hgt) * 0.5f,
                     static_cast<float>(w), static_cast<float>(hgt)};
-  pick(w, hgt);
+  pick(w, hgt, true);
+  impl_->FlushClear();
   SDL_RenderCopyExF(r, h, from, &d, degrees, nullptr, flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -508,17 +609,18 @@ void Graphics::DrawText(const TextTexture& text, Vector2 pos, TextAnchor anchor,
   const Vector2 f = AnchorFraction(anchor);
   const float w = static_cast<float>(t->width()) * scale, h = static_cast<float>(t->height()) * scale;
   const Rect r{pos.x - f.x * w, pos.y - f.y * h, w, h};
-  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), c, 0);
+  // Glyphs are white: the colour alone carries the grey blend.
+  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), Grayed(c), 0);
 }
 
 void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                              bool followGray) {
   if (vertices.empty() || indices.empty()) return;
   SDL_Texture* h = nullptr;
+  impl_->FlushClear();
   if (texture) {
     h = texture->Handle(followGray ? impl_->grayLevel : 0);
-    SDL_SetTextureColorMod(h, 255, 255, 255);
-    SDL_SetTextureAlphaMod(h, 255);
+    Impl::Plain(h);
   } else if (impl_->drawBlend != SDL_BLENDMODE_BLEND) {
     SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     impl_->drawBlend = SDL_BLENDMODE_BLEND;
@@ -527,8 +629,17 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
+void Graphics::CopyTexture(SDL_Texture* texture, IntRect dst, bool opaque) {
+  const SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
+  if (d.w <= 0 || d.h <= 0) return;
+  if (opaque && impl_->CoversOutput(d)) impl_->clearPending = false;
+  impl_->FlushClear();
+  SDL_RenderCopy(impl_->renderer, texture, nullptr, &d);
+}
+
 void Graphics::DrawLine(Vector2 a, Vector2 b, Color c) {
   if (c.a <= 0) return;
+  impl_->FlushClear();
   impl_->SetDrawColor(c);
   SDL_RenderDrawLineF(impl_->renderer, a.x, a.y, b.x, b.y);
 }
@@ -537,19 +648,23 @@ void Graphics::SetClipRect(const Rect& r) {
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
   SDL_RenderSetClipRect(impl_->renderer, &d);
+  impl_->clipped = true;
 }
 
-void Graphics::ClearClipRect() { SDL_RenderSetClipRect(impl_->renderer, nullptr); }
+void Graphics::ClearClipRect() {
+  SDL_RenderSetClipRect(impl_->renderer, nullptr);
+  impl_->clipped = false;
+}
 
 // --- world view --------------------------------------------------------------------------------
 
 Vector2 Graphics::WorldToScreen(Vector3 world) const {
   const Impl& m = *impl_;
-  return {((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * static_cast<float>(m.width),
-          (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * static_cast<float>(m.height)};
+  return {m.view.x + ((world.x - m.viewCenter.x) / (2 * m.halfWidth) + 0.5f) * m.view.w,
+          m.view.y + (0.5f - (world.y - m.viewCenter.y) / (2 * m.halfHeight)) * m.view.h};
 }
 
-float Graphics::pixelsPerUnit() const { return static_cast<float>(impl_->height) / (2 * impl_->halfHeight); }
+float Graphics::pixelsPerUnit() const { return impl_->view.h / (2 * impl_->halfHeight); }
 
 Quad Graphics::WorldQuad(const Matrix4& world, Vector2 min, Vector2 max) const {
   auto at = [&](float x, float y) { return WorldToScreen(world.MultiplyPoint({x, y, 0})); };

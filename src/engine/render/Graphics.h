@@ -17,10 +17,12 @@
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
 class Camera;
+class DrawSignature;
 class Font;
 class Image;
 class LineBatch;
@@ -48,6 +50,10 @@ class Graphics {
   const Sprite& LoadSprite(std::string_view resourcePath);
   // A picture by its path under the asset folder, with extension; null (logged) if missing.
   const Texture* LoadTexture(std::string_view relativePath);
+  // A picture decoded elsewhere (a loader thread) becomes the texture LoadTexture gives for its
+  // path. Main thread.
+  void AddTexture(std::string_view relativePath, const Image& image);
+  bool HasTexture(std::string_view relativePath) const;
   const Texture& CreateTexture(const Image& image, std::string name = "");
   const Sprite& CreateSprite(const Texture& texture, IntRect rect, Vector2 pivot = {0.5f, 0.5f},
                              float pixelsPerUnit = 100, std::string name = "", SpriteBorder border = {});
@@ -69,6 +75,20 @@ class Graphics {
   // The pixels drawn so far this frame (tests, tools).
   Image Capture() const;
 
+  // --- layer targets (CachedLayer) -----------------------------------------------------------
+  // A texture of the output's size to draw into; an id for the calls below.
+  int CreateLayerTarget();
+  // It exists at the output's current size.
+  bool LayerTargetFits(int id) const;
+  // Draws go into the target, from this frame's clear (so it comes out opaque), until EndLayer.
+  // False (drawing stays on the screen) when the renderer has no render targets.
+  bool BeginLayer(int id);
+  void EndLayer();
+  // The target over the whole output, as opaque pixels.
+  void DrawLayer(int id);
+  // The output size, the view, the grey level and the clear colour: what every draw depends on.
+  void AddViewSignature(DrawSignature& s) const;
+
   // --- screen-space drawing ----------------------------------------------------------------
   void FillRect(const Rect& r, Color c);
   void FillQuad(const Quad& q, Color c);
@@ -82,6 +102,9 @@ class Graphics {
   void DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                      bool followGray = false);
   void DrawLine(Vector2 a, Vector2 b, Color c);
+  // A texture its caller made (a render cache) copied as it is into `dst`; `opaque` when every
+  // pixel of it is, so that covering the screen makes the frame's clear needless.
+  void CopyTexture(SDL_Texture* texture, IntRect dst, bool opaque);
   void SetClipRect(const Rect& r);
   void ClearClipRect();
 

@@ -1,6 +1,8 @@
 // Draws one frame of the running scenes: clears with the main camera's background, then the
 // world pass by sorting order (ties in hierarchy order), the after-camera pass, the overlays
-// (by sorting order) and last the immediate-mode labels. Reuses its lists: no per-frame allocation.
+// (by sorting order) and last the immediate-mode labels. The world drawables in the range of a
+// CachedLayer (the first one found) are drawn through it. Reuses its lists: no per-frame
+// allocation.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +10,7 @@
 
 namespace engine {
 
+class CachedLayer;
 class Drawable;
 class Graphics;
 class Scene;
@@ -23,13 +26,17 @@ class RenderSystem {
     std::uint32_t sequence;  // hierarchy order: the tie-break
     Drawable* drawable;
   };
+  static void Sort(std::vector<Entry>& pass);
   void DrawSorted(std::vector<Entry>& pass);
+  void DrawWorld();
 
   Graphics& graphics_;
   std::vector<Drawable*> drawables_;
   std::vector<Entry> world_;
   std::vector<Entry> afterCamera_;
   std::vector<Entry> overlay_;
+  CachedLayer* layer_ = nullptr;
+  std::vector<Drawable*> layerMembers_;
 };
 
 }  // namespace engine

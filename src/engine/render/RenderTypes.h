@@ -10,7 +10,7 @@
 namespace engine {
 
 // The font that text uses unless told otherwise, under the asset folder.
-inline constexpr std::string_view kDefaultFont = "fonts/DejaVuSans.ttf";
+inline constexpr std::string_view kDefaultFont = "fonts/DejaVuSans-Bold.ttf";
 
 // A rectangle of texture pixels, (x, y) the top-left corner.
 struct IntRect {

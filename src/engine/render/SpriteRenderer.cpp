@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawSignature.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 
@@ -45,6 +46,17 @@ void SpriteRenderer::Draw(Graphics& g) {
   // Borders keep their pixel size relative to the sprite's own scale.
   o.borderScale = (q.p[1] - q.p[0]).Length() / std::max(1e-6f, (hi.x - lo.x) * sprite_->pixelsPerUnit());
   g.DrawSprite(*sprite_, q, color_, o);
+}
+
+bool SpriteRenderer::AddSignature(DrawSignature& s) const {
+  s.Add(sprite_);
+  s.Add(color_);
+  s.Add(flipX_);
+  s.Add(flipY_);
+  s.Add(drawMode_);
+  s.Add(size_);
+  s.Add(transform().localToWorldMatrix());
+  return true;
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ class SpriteRenderer : public ComponentT<SpriteRenderer>, public Drawable {
 
   Drawable* AsDrawable() override { return this; }
   void Draw(Graphics& g) override;
+  bool AddSignature(DrawSignature& s) const override;
 
  private:
   // The local box [min, max] the sprite covers.

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <vector>
@@ -13,13 +14,18 @@ namespace {
 // A draw must be asked for on this many consecutive frames before it gets its own copy.
 constexpr int kHoldFrames = 3;
 constexpr std::size_t kMaxBakedCopies = 24;
+// Small draws (particles, cells in flight) get an untinted copy at their size at once: their
+// sizes come back often while their tints change every frame.
+constexpr long kMaxSmallCopyPixels = 160L * 160;
+constexpr std::size_t kMaxSmallCopies = 256;
 // Draws waiting to hold, in a table indexed by their hash: draws that change every frame
 // (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
 constexpr std::size_t kCandidateSlots = 1024;
 // A copy unused for this many frames may be replaced.
 constexpr std::uint64_t kStaleFrames = 60;
-// Pixels all of one texture's copies may hold (16 MB): a few full-screen pictures.
-constexpr long kMaxBakedPixels = 4L * 1024 * 1024;
+// Pixels all copies of all textures may hold together (2.5 MB).
+constexpr long kMaxBakedPixels = 640L * 1024;
+long gBakedPixels = 0;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // One draw of a texture: the source rect, the drawn size and the tint.
@@ -51,6 +57,15 @@ struct BakedCopyEntry {
 };
 
 SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
+
+bool AllOpaque(const SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
 
 Uint8 Luminance(Uint32 p) {
   const float r = static_cast<float>((p >> 16) & 0xff), g = static_cast<float>((p >> 8) & 0xff),
@@ -93,6 +108,10 @@ void ApplyTint(SDL_Surface& s, int w, int h, std::uint32_t tint) {
 struct Texture::Impl {
   SDL_Renderer* renderer;
   std::string name;
+  int width = 0, height = 0;
+  bool opaque = false;
+  // The pixels as uploaded: dropped after the upload, read back from the renderer the first
+  // time something needs them (a grey level, a copy, ToImage) and kept from then on.
   SurfacePtr pixels;
   TexturePtr texture;
   // Fully grey copy and one in-between copy (the level last asked for), made on demand.
@@ -103,8 +122,63 @@ struct Texture::Impl {
   int blendLevel = -1;
   std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
   std::vector<BakedCopyEntry> copies;
-  long bakedPixels = 0;
+  std::vector<BakedCopyEntry> smallCopies;
+  long bakedPixels = 0;  // this texture's share of gBakedPixels
   SurfacePtr scratch;
+
+  Impl() { Registry().push_back(this); }
+  ~Impl() {
+    gBakedPixels -= bakedPixels;
+    auto& all = Registry();
+    all.erase(std::find(all.begin(), all.end(), this));
+  }
+  // Every live texture, so that a full budget can take room from stale copies of any of them.
+  static std::vector<Impl*>& Registry() {
+    static std::vector<Impl*> all;
+    return all;
+  }
+
+  void Free(BakedCopyEntry& e) {
+    const long freed = static_cast<long>(e.key.w) * e.key.h;
+    bakedPixels -= freed;
+    gBakedPixels -= freed;
+    e.texture.reset();
+  }
+  // Frees copies of every texture until `needed` more pixels fit the budget: held copies unused
+  // for kStaleFrames, small ones (quick to remake) unused for a frame; whether they fit.
+  static bool MakeRoom(long needed, std::uint64_t frame) {
+    auto fits = [needed] { return gBakedPixels + needed <= kMaxBakedPixels; };
+    for (Impl* t : Registry()) {
+      for (BakedCopyEntry& e : t->copies)
+        if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
+      for (BakedCopyEntry& e : t->smallCopies)
+        if (!fits() && e.texture && e.lastFrame + 1 < frame) t->Free(e);
+      if (fits()) return true;
+    }
+    return fits();
+  }
+
+  // The texture drawn 1:1 into a target and read back.
+  SurfacePtr ReadBack() const {
+    SurfacePtr out = NewSurface(width, height);
+    TexturePtr target(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!out || !target) return out;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target.get());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.get(), 255);
+    SDL_RenderCopy(renderer, texture.get(), nullptr, nullptr);
+    SDL_RenderReadPixels(renderer, nullptr, kFormat, out->pixels, out->pitch);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return out;
+  }
+
+  SDL_Surface* Source() {
+    if (!pixels) pixels = ReadBack();
+    return pixels.get();
+  }
 
   TexturePtr Upload(const SDL_Surface& s) const {
     TexturePtr t(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, s.w, s.h));
@@ -117,17 +191,17 @@ struct Texture::Impl {
 
   // The pixels of a grey level, made or refreshed when needed.
   SDL_Surface* Pixels(int level) {
-    if (level <= 0) return pixels.get();
+    if (level <= 0) return Source();
     if (level >= kGrayLevels) {
       if (!grayPixels) {
-        grayPixels = NewSurface(pixels->w, pixels->h);
-        BlendTowardsGray(*pixels, *grayPixels, kGrayLevels);
+        grayPixels = NewSurface(width, height);
+        BlendTowardsGray(*Source(), *grayPixels, kGrayLevels);
       }
       return grayPixels.get();
     }
-    if (!blendPixels) blendPixels = NewSurface(pixels->w, pixels->h);
+    if (!blendPixels) blendPixels = NewSurface(width, height);
     if (blendLevel != level) {
-      BlendTowardsGray(*pixels, *blendPixels, level);
+      BlendTowardsGray(*Source(), *blendPixels, level);
       blendLevel = level;
       if (blendTexture) SDL_UpdateTexture(blendTexture.get(), nullptr, blendPixels->pixels, blendPixels->pitch);
     }
@@ -156,19 +230,67 @@ struct Texture::Impl {
     return c.streak >= kHoldFrames;
   }
 
-  // A slot for a new copy: a free one, else the copy unused the longest if it is stale.
-  BakedCopyEntry* FreeCopy(std::uint64_t frame) {
-    if (copies.size() < kMaxBakedCopies) {
-      if (copies.capacity() == 0) copies.reserve(kMaxBakedCopies);
-      return &copies.emplace_back();
+  // A slot for a new copy in `table`: a free one, else the copy unused the longest if it has
+  // been unused for `staleFrames`.
+  static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
+                                  std::uint64_t frame) {
+    if (table.size() < most) {
+      if (table.capacity() == 0) table.reserve(most);
+      return &table.emplace_back();
     }
     BakedCopyEntry* stale = nullptr;
-    for (BakedCopyEntry& e : copies)
-      if (e.lastFrame + kStaleFrames < frame && (!stale || e.lastFrame < stale->lastFrame)) stale = &e;
+    for (BakedCopyEntry& e : table)
+      if (e.lastFrame + staleFrames < frame && (!stale || e.lastFrame < stale->lastFrame)) stale = &e;
     return stale;
   }
 
+  // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
+  SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame) {
+    if (!slot) return nullptr;
+    if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) Free(*slot);
+    if (!slot->texture && !MakeRoom(static_cast<long>(key.w) * key.h, frame)) return nullptr;
+    slot->key = key;
+    slot->lastFrame = frame;
+    Bake(*slot, level);
+    return slot->texture.get();
+  }
+
+  static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key) {
+    for (BakedCopyEntry& e : table)
+      if (e.key == key && e.texture) return &e;
+    return nullptr;
+  }
+
   void Bake(BakedCopyEntry& e, int level) {
+    const DrawKey& k = e.key;
+    if (!e.texture) {
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h));
+      if (!e.texture) return;
+      bakedPixels += static_cast<long>(k.w) * k.h;
+      gBakedPixels += static_cast<long>(k.w) * k.h;
+    }
+    if (level <= 0) BakeOnRenderer(e);
+    else BakeGray(e, level);
+    SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
+    e.level = level;
+  }
+
+  // The renderer stretches and tints the uploaded texture into the copy: no CPU pixels needed.
+  void BakeOnRenderer(BakedCopyEntry& e) {
+    const DrawKey& k = e.key;
+    const SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, e.texture.get());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
+    SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
+    SDL_RenderCopy(renderer, texture.get(), &s, nullptr);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  }
+
+  // Grey levels exist only as CPU pixels: stretched and tinted there, then uploaded.
+  void BakeGray(BakedCopyEntry& e, int level) {
     const DrawKey& k = e.key;
     if (!scratch || scratch->w < k.w || scratch->h < k.h)
       scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
@@ -184,14 +306,7 @@ struct Texture::Impl {
       SDL_SoftStretchLinear(from, &s, scratch.get(), &d);
     }
     ApplyTint(*scratch, k.w, k.h, k.tint);
-    if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, k.w, k.h));
-      if (!e.texture) return;
-      SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
-      bakedPixels += static_cast<long>(k.w) * k.h;
-    }
     SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
-    e.level = level;
   }
 };
 
@@ -200,7 +315,12 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name)
   impl_->name = std::move(name);
   impl_->pixels.reset(SDL_ConvertSurfaceFormat(&surface, kFormat, 0));
   assert(impl_->pixels && "out of memory for a texture");
+  impl_->width = impl_->pixels->w;
+  impl_->height = impl_->pixels->h;
+  impl_->opaque = AllOpaque(*impl_->pixels);
   impl_->texture = impl_->Upload(*impl_->pixels);
+  // The renderer holds the pixels now; keep a second copy only where they cannot be read back.
+  if (impl_->texture && SDL_RenderTargetSupported(renderer)) impl_->pixels.reset();
 }
 
 Texture::Texture(SDL_Renderer* renderer, const Image& image, std::string name)
@@ -212,12 +332,13 @@ Texture::Texture(SDL_Renderer* renderer, const Image& image, std::string name)
 
 Texture::~Texture() = default;
 
-int Texture::width() const { return impl_->pixels->w; }
-int Texture::height() const { return impl_->pixels->h; }
+int Texture::width() const { return impl_->width; }
+int Texture::height() const { return impl_->height; }
 const std::string& Texture::name() const { return impl_->name; }
+bool Texture::opaque() const { return impl_->opaque; }
 
 Image Texture::ToImage() const {
-  const SDL_Surface& s = *impl_->pixels;
+  const SDL_Surface& s = *impl_->Source();
   Image img(s.w, s.h);
   SDL_ConvertPixels(s.w, s.h, kFormat, s.pixels, s.pitch, SDL_PIXELFORMAT_RGBA32, img.data(), s.w * 4);
   return img;
@@ -227,28 +348,37 @@ SDL_Texture* Texture::Handle(int grayLevel) const { return impl_->Handle(grayLev
 
 SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel,
                                 std::uint64_t frame) const {
-  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint)) return nullptr;
+  // Small draws come and go too fast for a copy per tint: their scaled copy serves them.
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h && tint == kNoTint) ||
+      static_cast<long>(w) * h <= kMaxSmallCopyPixels)
+    return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, tint};
-  for (BakedCopyEntry& e : m.copies) {
-    if (!(e.key == key) || !e.texture) continue;
-    e.lastFrame = frame;
-    if (e.level != grayLevel) m.Bake(e, grayLevel);
-    return e.texture.get();
+  if (BakedCopyEntry* e = Impl::Find(m.copies, key)) {
+    e->lastFrame = frame;
+    if (e->level != grayLevel) m.Bake(*e, grayLevel);
+    return e->texture.get();
   }
   if (!m.Holds(key, frame)) return nullptr;
-  BakedCopyEntry* e = m.FreeCopy(frame);
-  if (!e) return nullptr;
-  if (e->texture && (e->key.w != w || e->key.h != h)) {
-    m.bakedPixels -= static_cast<long>(e->key.w) * e->key.h;
-    e->texture.reset();
-  }
-  if (!e->texture && m.bakedPixels + static_cast<long>(w) * h > kMaxBakedPixels) return nullptr;
-  e->key = key;
-  e->lastFrame = frame;
-  m.Bake(*e, grayLevel);
-  return e->texture.get();
+  return m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame), key, grayLevel, frame);
 }
+
+SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const {
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels)
+    return nullptr;
+  Impl& m = *impl_;
+  const DrawKey key{src, w, h, kNoTint};
+  if (BakedCopyEntry* e = Impl::Find(m.smallCopies, key)) {
+    e->lastFrame = frame;
+    if (e->level != grayLevel) m.Bake(*e, grayLevel);
+    return e->texture.get();
+  }
+  // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
+  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame), key, grayLevel, frame);
+}
+
+long Texture::BakedPixels() { return gBakedPixels; }
+long Texture::BakedPixelBudget() { return kMaxBakedPixels; }
 
 int Texture::GrayLevel(float amount) {
   return static_cast<int>(std::lround(Mathf::Clamp01(amount) * kGrayLevels));

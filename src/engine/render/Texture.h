@@ -1,6 +1,7 @@
-// A texture on the renderer (RAII) with its pixels kept in memory, from which the grey copy
-// and the baked copies (scaled and tinted as drawn) are made on demand. Owned by Graphics;
-// game code only holds pointers.
+// A texture on the renderer (RAII). Its pixels are not kept once uploaded: the baked copies
+// (scaled, and tinted as drawn) are drawn by the renderer from the uploaded texture; grey
+// levels need CPU pixels, read back from the renderer the first time. All copies of all
+// textures share one memory budget. Owned by Graphics; game code only holds pointers.
 #pragma once
 
 #include <cstdint>
@@ -34,14 +35,24 @@ class Texture {
   const std::string& name() const;
   // The pixels as loaded (the authoring tool and tests read them back).
   Image ToImage() const;
+  // Every pixel fully opaque: drawn without blending when not made translucent.
+  bool opaque() const;
 
   // Engine side: the handle to draw for a grey level (0..kGrayLevels), made lazily and kept.
   SDL_Texture* Handle(int grayLevel = 0) const;
   // A copy of `src` stretched to w x h with the tint (RGBA bytes) multiplied in, once the same
   // draw has been asked for on a few consecutive frames; null until then (draw the source
-  // scaled and modulated meanwhile). Null too when there is nothing to bake.
+  // scaled and modulated meanwhile). Null too when there is nothing to bake, and for small
+  // draws (see ScaledCopy).
   SDL_Texture* BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel, std::uint64_t frame) const;
+  // A copy of `src` stretched to w x h without a tint, made at once for small draws (a
+  // particle's size, a cell in flight): modulate it as the source would be. Null when the
+  // draw is not small, not scaled, or the budget is spent.
+  SDL_Texture* ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const;
   static constexpr std::uint32_t kNoTint = 0xffffffffu;
+  // Pixels held by the copies of every texture, and the most they may hold.
+  static long BakedPixels();
+  static long BakedPixelBudget();
   static int GrayLevel(float amount);
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/script/ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Quote.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -22,6 +25,13 @@ std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
   for (std::string w; in >> w;) words.push_back(w);
   return words;
+}
+
+bool IsEscape(const std::string& name) {
+  static constexpr std::string_view kEscape = "escape";
+  return name.size() == kEscape.size() && std::equal(name.begin(), name.end(), kEscape.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == b;
+         });
 }
 
 std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
@@ -41,6 +51,8 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
       {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
       {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
+      {"key", Kind::Key, 1, "NAME"},
+      {"resize", Kind::Resize, 2, "W H"},
   };
   command.reset();
   const std::vector<std::string> words = Words(line);
@@ -77,10 +89,27 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
     case Kind::State:
       c.path = words[1];
       break;
+    case Kind::Key:
+      if (!Platform::IsKeyName(words[1])) return "key: " + Quote(words[1]) + " is not a key name";
+      c.path = words[1];
+      break;
+    case Kind::Resize:
+      if (auto problem = ParseSize(words, c)) return *problem;
+      break;
     default:
       break;
   }
   command = std::move(c);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string>& words, Command& command) {
+  for (std::size_t i = 1; i <= 2; ++i) {
+    int v = 0;
+    if (!ParseNumber(words[i], v)) return "resize: " + Quote(words[i]) + " is not a whole number of pixels";
+    if (v < 1 || v > kMaxSide) return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    (i == 1 ? command.width : command.height) = v;
+  }
   return std::nullopt;
 }
 
@@ -154,6 +183,11 @@ void ScriptRunner::BeginFrame(App& app) {
     Input::FeedBackUp();
     backUpDue_ = false;
   }
+  for (const std::string& name : keyUpsDue_) {
+    Input::FeedKeyUp(name);
+    if (IsEscape(name)) Input::FeedBackUp();
+  }
+  keyUpsDue_.clear();
   if (waitFrames_ > 0 && --waitFrames_ > 0) return;
   Command command;
   while (!ended_) {
@@ -186,6 +220,9 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       Input::FeedBackDown();
       backUpDue_ = true;
       break;
+    case Kind::Key:
+      PressKey(command.path);
+      break;
     case Kind::Background:
       app.SendPause(true);
       break;
@@ -204,9 +241,19 @@ void ScriptRunner::Apply(const Command& command, App& app) {
       app.Quit(0);
       ended_ = true;
       break;
+    case Kind::Resize:
+      app.Resize(command.width, command.height);
+      break;
     case Kind::Wait:
       break;
   }
+}
+
+// Down now, up at the start of the next frame; Escape is also the back key, as on the desktop.
+void ScriptRunner::PressKey(const std::string& name) {
+  Input::FeedKeyDown(name);
+  if (IsEscape(name)) Input::FeedBackDown();
+  keyUpsDue_.push_back(name);
 }
 
 void ScriptRunner::WriteState(const std::string& path, App& app) {

@@ -1,14 +1,15 @@
 // Drives a run by script: pointer and back-key input, background and foreground, waits,
-// screenshots, state snapshots and quit, one command a line (`#` starts a comment).
+// screenshots, state snapshots, window resizes and quit, one command a line (`#` starts a comment).
 //
 // Frame placement. BeginFrame runs at the start of every frame, before Time advances, and
 // applies commands in order until a `wait N` with N > 0; the commands after that wait apply N
 // frames later. So the commands before the first wait apply in the first frame (Update sees
 // Time::frameCount() == 1), and after waits adding up to k they apply in frame k + 1, once k
 // frames have passed (a `state` there reports "frame": k). `wait 0` lets no frame pass: the
-// commands around it share a frame. `back` goes down in its frame and up in the next one.
-// `screenshot` saves the frame it is in, as drawn. `quit` ends the run and the script. A
-// `screenshot` or `state` that cannot be written ends the run and the script with exit code 1.
+// commands around it share a frame. `back` and `key NAME` go down in their frame and up in the
+// next one; `key escape` is the back key. `screenshot` saves the frame it is in, as drawn. `quit`
+// ends the run and the script. A `screenshot` or `state` that cannot be written ends the run and
+// the script with exit code 1.
 #pragma once
 
 #include <iosfwd>
@@ -40,14 +41,19 @@ class ScriptRunner {
 
  private:
   struct Command {
-    enum class Kind { Down, Move, Up, Back, Background, Foreground, Wait, Screenshot, State, Quit };
+    enum class Kind { Down, Move, Up, Back, Key, Background, Foreground, Wait, Screenshot, State, Quit, Resize };
     Kind kind = Kind::Wait;
     Vector2 at;
     int frames = 0;
-    std::string path;
+    std::string path;  // or the key's name
+    int width = 0, height = 0;  // resize
   };
+  // A resize beyond this many pixels a side is a typing error, not a window.
+  static constexpr int kMaxSide = 16384;
   // What is wrong with the line, if anything; `command` stays empty for a blank or comment line.
   static std::optional<std::string> ParseLine(const std::string& line, std::optional<Command>& command);
+  // `resize W H`: both whole and positive.
+  static std::optional<std::string> ParseSize(const std::vector<std::string>& words, Command& command);
 
   ScriptRunner(std::istream* stream, std::ostream& out, std::ostream& err);
   bool Next(App& app, Command& command);
@@ -55,6 +61,7 @@ class ScriptRunner {
   void WriteState(const std::string& path, App& app);
   // An output the script asked for could not be made: the run ends with exit code 1.
   void Fail(App& app, const std::string& problem);
+  void PressKey(const std::string& name);
 
   std::istream* stream_;  // null: `commands_` holds the whole script
   std::ostream& out_;
@@ -64,6 +71,7 @@ class ScriptRunner {
   int line_ = 0;  // lines read from `stream_`
   int waitFrames_ = 0;
   bool backUpDue_ = false;
+  std::vector<std::string> keyUpsDue_;
   bool ended_ = false;
 };
 

@@ -9,19 +9,23 @@ namespace engine::ui {
 float Canvas::scaleFactor() const {
   const auto* scaler = gameObject().GetComponent<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1;
-  return scaler->ScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  const Screen::View& v = Screen::view();
+  return scaler->ScaleFactor({static_cast<float>(v.width), static_cast<float>(v.height)});
 }
 
 Vector2 Canvas::size() const {
   const float s = scaleFactor();
-  return {Screen::width() / s, Screen::height() / s};
+  const Screen::View& v = Screen::view();
+  return {static_cast<float>(v.width) / s, static_cast<float>(v.height) / s};
 }
 
 Matrix4 Canvas::ScreenMatrix(float scale) {
+  const Screen::View& v = Screen::view();
   Matrix4 m;
   m.at(0, 0) = scale;
   m.at(1, 1) = -scale;
-  m.at(1, 3) = static_cast<float>(Screen::height());
+  m.at(0, 3) = static_cast<float>(v.x);
+  m.at(1, 3) = static_cast<float>(v.y + v.height);
   return m;
 }
 

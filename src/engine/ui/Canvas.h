@@ -27,9 +27,9 @@ class Canvas : public ComponentT<Canvas>, public Drawable {
 
   // Screen pixels per canvas unit: the CanvasScaler's on this object, else 1.
   float scaleFactor() const;
-  // The screen in canvas units.
+  // The screen's view (Screen::view) in canvas units: a canvas covers the view.
   Vector2 size() const;
-  // Canvas units (y up, origin bottom-left) to screen pixels (y down).
+  // Canvas units (y up, origin the view's bottom-left) to screen pixels (y down).
   Matrix4 canvasToScreenMatrix() const { return ScreenMatrix(scaleFactor()); }
   static Matrix4 ScreenMatrix(float scale);
   // The canvas object's own space: the whole canvas, pivot at its centre.

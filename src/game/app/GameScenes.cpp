@@ -1,5 +1,6 @@
 #include "game/app/GameScenes.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -11,7 +12,7 @@ namespace octile {
 
 namespace {
 
-using SceneBuilder = void (*)(engine::Scene&, const SceneData&);
+using SceneBuilder = std::function<void(engine::Scene&, const SceneData&)>;
 
 // A builder whose data is at fault fails with a message that names the file and the key.
 engine::SceneManager::Builder Checked(std::shared_ptr<const SceneData> data, SceneBuilder build) {
@@ -26,13 +27,16 @@ engine::SceneManager::Builder Checked(std::shared_ptr<const SceneData> data, Sce
 
 }  // namespace
 
-std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const std::filesystem::path& assetDir) {
+std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const std::filesystem::path& assetDir,
+                                          const GameOptions& options) {
   std::string error;
   std::optional<SceneData> loaded = SceneData::Load(assetDir / "data", error);
   if (!loaded) return error;
   auto data = std::make_shared<const SceneData>(std::move(*loaded));
   scenes.Register("Loading", Checked(data, BuildLoadingScene));
-  scenes.Register("MainScene", Checked(data, BuildMainScene));
+  scenes.Register("MainScene",
+                  Checked(data, [options](engine::Scene& scene, const SceneData& d) { BuildMainScene(scene, d, options); }),
+                  MainSceneAssets(*data, assetDir));
   return std::nullopt;
 }
 

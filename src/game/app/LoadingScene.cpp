@@ -1,7 +1,10 @@
 #include "game/app/LoadingScene.h"
 
+#include "engine/app/Screen.h"
 #include "game/app/Loading.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
+#include "game/board/BgScale.h"
 
 namespace octile {
 
@@ -9,6 +12,12 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& timing = layout.at("loading");
   kit::Camera(scene, {0, 0}, 5, kit::ParseColor(layout.at("background")));
+  // The game's shapes of screen from the first frame on, and its backdrop over the whole window.
+  const nlohmann::json& fit = layout.at("screen");
+  engine::Screen::KeepViewShape(fit.at("viewShapeMin"), fit.at("viewShapeMax"));
+  engine::GameObject* bg = scene.CreateObject("BG");
+  AddGradientBackground(*bg, data, 0);
+  bg->AddComponent<BgScale>();
 
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   kit::Image(scene, canvas, "Logo", {{0.5f, 0.5f}, {0, 180}, {800, 220}}, "sprites/logo");
@@ -23,6 +32,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   loading->delay = timing.at("delay");
   loading->duration = timing.at("duration");
   loading->image = fill;
+  AttachLoadingWidgets(scene, canvas, data);
 }
 
 }  // namespace octile

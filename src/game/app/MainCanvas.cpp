@@ -6,10 +6,14 @@
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/AutoPlay.h"
+#include "game/pieces/Tutorial.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 
@@ -32,13 +36,19 @@ void MainCanvas::Preload() {
   MainState::state = MainState::State::Ingame;
   CheckPreloadTutorial();
   MainObjControl::Instant()->Preload();
+  if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
   inGameScript->SetActive(false);
   lostScript->Preload();
+  pauseScript->CheckSound();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
-  // Until the game has a tutorial, every start is an ordinary game.
-  if (MainObjControl::Instant()->tutorial && Settings::GetTimePlay() == 0) {
+  // Counted at once, so a tutorial left unfinished is not offered again. A scene built
+  // without a tutorial plays an ordinary game, and so does the demo (it cannot follow the
+  // tutorial's finger), leaving the tutorial to the player's own first start.
+  const MainObjControl& reg = *MainObjControl::Instant();
+  const bool demo = reg.autoPlay && reg.autoPlay->enabled();
+  if (reg.tutorial && !demo && Settings::GetTimePlay() == 0) {
     MainState::typePlay = MainState::TypePlay::Tutorial;
     Settings::SetTimePlay(1);
   } else {
@@ -56,8 +66,10 @@ void MainCanvas::Reset(bool isIngame) {
   }
   inGameScript->Reset();
   lostScript->Reset();
+  pauseScript->SetActive(false);
   faderScript->Reset();
   EffectGrid();
+  if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();
 }
 
 void MainCanvas::EffectGrid() {

@@ -8,12 +8,14 @@ namespace octile {
 class InGameScript;
 class LostScript;
 class FaderControl;
+class PauseScript;
 
 class MainCanvas : public engine::ComponentT<MainCanvas> {
  public:
   // Scene references.
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
+  PauseScript* pauseScript = nullptr;
   FaderControl* faderScript = nullptr;
 
   static MainCanvas* Main() { return mainCanvas; }

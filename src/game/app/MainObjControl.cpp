@@ -4,6 +4,7 @@
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/Tutorial.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -22,6 +23,7 @@ void MainObjControl::OnDestroy() {
 void MainObjControl::Preload() {
   grid->Preload();
   nextViewerCtr->Preload();
+  if (tutorial) tutorial->Preload();
   scoreCtr->Preload();
 }
 

@@ -15,6 +15,7 @@ class ScoreCtr;
 class ShowHelpCtr;
 class ScreenCtr;
 class Tutorial;
+class AutoPlay;
 
 class MainObjControl : public engine::ComponentT<MainObjControl> {
  public:
@@ -29,6 +30,7 @@ class MainObjControl : public engine::ComponentT<MainObjControl> {
   ShowHelpCtr* helpCtr = nullptr;
   ScreenCtr* screenCtr = nullptr;
   Tutorial* tutorial = nullptr;
+  AutoPlay* autoPlay = nullptr;  // the demo; it plays only when enabled
 
   static MainObjControl* Instant() { return main; }
 

@@ -1,11 +1,13 @@
 #include "game/app/MainScene.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "engine/app/App.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/BoxCollider2D.h"
+#include "engine/render/CachedLayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,7 +15,9 @@
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainSceneServices.h"
 #include "game/app/MainSceneUi.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
 #include "game/audio/MainAudio.h"
@@ -25,10 +29,12 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
+#include "game/pieces/AutoPlay.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
@@ -104,12 +110,15 @@ void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, 
   screen.CreateBG(grid.numberRow, grid.numberCol);
 }
 
+// The music plays from its file as it goes; every other sound is decoded into memory.
+bool IsStreamed(TypeAudio type) { return type == TypeAudio::SoundBG; }
+
 void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
     if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
-    const bool music = *type == TypeAudio::SoundBG;
+    const bool music = IsStreamed(*type);
     audio->listInputAudio.push_back(
         {*type,
          engine::AudioClip::Load(entry.at("clip"), music ? engine::AudioClip::Kind::Stream : engine::AudioClip::Kind::Sound),
@@ -182,24 +191,54 @@ ScoreCtr* BuildPopups(engine::Scene& scene, const nlohmann::json& d) {
   return popups;
 }
 
+Tutorial* BuildTutorial(engine::Scene& scene, const nlohmann::json& d) {
+  auto* tutorial = scene.CreateObject("Tutorial")->AddComponent<Tutorial>();
+  tutorial->durationMoveUp = d.at("durationMoveUp");
+  tutorial->durationMoveDown = d.at("durationMoveDown");
+  tutorial->durationScale = d.at("durationScale");
+  tutorial->durationMoveShort = d.at("durationMoveShort");
+  engine::GameObject* finger = scene.CreateObject("Finger", &tutorial->gameObject());
+  kit::AddSprite(*finger, d.at("finger").at("sprite"), d.at("finger").at("sortingOrder"));
+  finger->transform().SetLocalScale({0.8f, 0.8f, 1});
+  finger->SetActive(false);
+  tutorial->finger = finger;
+  return tutorial;
+}
+
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
   // The manager outlives this scene, so its templates live in the kept scene too.
   std::vector<const ParticlePlayer*> templates = BurstTemplates::Build(engine::App::Current().scenes().persistent(), d);
   scene.CreateObject("ParticleManager")->AddComponent<ParticleManager>()->hitTemplates = std::move(templates);
 }
 
+// Present in every game scene; it plays only when the data or the command line turn it on.
+AutoPlay* BuildAutoPlay(engine::Scene& scene, const nlohmann::json& d, const GameOptions& options) {
+  auto* demo = scene.CreateObject("AutoPlay")->AddComponent<AutoPlay>();
+  demo->timeScale = options.demoTimeScale.value_or(d.at("timeScale").get<int>());
+  demo->policy = options.demoPolicy;
+  demo->SetEnabled(options.demo || d.at("enabled").get<bool>());
+  return demo;
+}
+
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene, const SceneData& data) {
+void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptions& options) {
   ResetGameState();
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
   engine::GameObject* camera =
       kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
 
-  engine::GameObject* bg = scene.CreateObject("BG", camera);
-  bg->transform().SetLocalPosition({0, 0, 20});
-  kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+  // The background's holder stands on the camera's column; the fitting sets the background's
+  // height within it to the camera's.
+  engine::GameObject* bgHolder = scene.CreateObject("Background");
+  bgHolder->transform().SetPosition({cam.at("x"), 0, 20});
+  engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
+  bg->transform().SetLocalPosition({0, cam.at("y"), 0});
+  AddGradientBackground(*bg, data, kBackgroundOrder);
+  // The background, the board frame and the board's tiles change only when the screen is fitted
+  // or the tiles open: drawn from one cached picture in between.
+  scene.CreateObject("StaticLayer")->AddComponent<engine::CachedLayer>(kBackgroundOrder, kTileOrder);
 
   BuildAudio(scene, data.Document("sounds"));
   auto* colorControl = scene.CreateObject("ColorControl")->AddComponent<ColorControl>();
@@ -209,6 +248,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& fit = layout.at("screen");
   screen->orthographicSizeMin = fit.at("orthographicSizeMin");
   screen->distanceEdge = fit.at("distanceEdge");
+  screen->viewShapeMin = fit.at("viewShapeMin");
+  screen->viewShapeMax = fit.at("viewShapeMax");
   engine::GameObject* bottom = scene.CreateObject("Bottom");
   bottom->transform().SetPosition({fit.at("bottom").at("x"), fit.at("bottom").at("y"), 0});
   screen->bottomTrans = &bottom->transform();
@@ -247,12 +288,40 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data) {
   registry->groundView = ghost;
   registry->helpCtr = help;
   registry->screenCtr = screen;
+  registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->cs = ui.scaler;
+  screen->topBar16x9 = ui.topBar16x9;
+  screen->topBar16x10 = ui.topBar16x10;
+  screen->topBar3x4 = ui.topBar3x4;
   auto* canvas = scene.CreateObject("MainCanvas")->AddComponent<MainCanvas>();
   canvas->inGameScript = ui.inGameScript;
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
+  canvas->pauseScript = ui.pauseScript;
+  BuildMainSceneServices(scene, data);
+  AttachScreenWidgets(scene, ui, data);
+  BuildDebugTools(scene, camera, BuildLevelSelect(scene, ui.canvas, data), data);
+
+  registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
+}
+
+engine::SceneAssets MainSceneAssets(const SceneData& data, const std::filesystem::path& assetDir) {
+  engine::SceneAssets assets;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(assetDir / "sprites", ec))
+    if (entry.path().extension() == ".png") assets.pictures.push_back("sprites/" + entry.path().filename().string());
+  std::sort(assets.pictures.begin(), assets.pictures.end());  // the same order every run
+  // A malformed entry is skipped here; building the scene reports it.
+  for (const nlohmann::json& entry : data.Document("sounds")) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("clip") ||
+        !entry["clip"].is_string())
+      continue;
+    const std::optional<TypeAudio> type = TypeAudioFromName(entry["type"].get<std::string>());
+    if (type && !IsStreamed(*type)) assets.sounds.push_back(entry["clip"].get<std::string>());
+  }
+  return assets;
 }
 
 }  // namespace octile

@@ -1,8 +1,15 @@
 #include "game/app/StateSnapshot.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -10,15 +17,23 @@
 #include "game/audio/MainAudio.h"
 #include "game/board/Grid.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainCanvas.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "engine/app/App.h"
+#include "engine/services/Ad.h"
+#include "engine/services/VideoAdService.h"
+#include "game/services/InterstitialAdDemo.h"
+#include "game/services/LeaderboardPanel.h"
+#include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
 
@@ -75,6 +90,52 @@ void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObj
   buttons[name] = {{"center", {c.x, c.y}}, {"shown", engine::ui::CanvasGroup::IsShown(*obj)}};
 }
 
+// Snapshot name and object name of every screen panel under the UI canvas.
+constexpr std::pair<const char*, const char*> kPanels[] = {
+    {"hud", "InGame"}, {"gameOver", "Lost"}, {"pause", "Pause"}, {"home", "Home"}, {"exit", "Exit"},
+    {"levelSelect", "LevelSelect"},
+};
+
+// Screen bounds (left, top, right, bottom) of every graphic the panel draws now.
+nlohmann::json DrawnBounds(const engine::GameObject& panel) {
+  std::vector<engine::ui::Graphic*> graphics;
+  panel.GetComponentsInChildren(graphics);
+  bool any = false;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  for (const engine::ui::Graphic* g : graphics) {
+    const auto* rect = g->gameObject().GetComponent<engine::ui::RectTransform>();
+    if (!g->enabled() || !rect) continue;
+    for (const engine::Vector2& p : rect->ScreenQuad().p) {
+      left = any ? std::min(left, p.x) : p.x;
+      right = any ? std::max(right, p.x) : p.x;
+      top = any ? std::min(top, p.y) : p.y;
+      bottom = any ? std::max(bottom, p.y) : p.y;
+      any = true;
+    }
+  }
+  return {left, top, right, bottom};
+}
+
+// Every button of every panel: the game-over screen's by their field names, the others'
+// under their panel's name ("pauseResumeButton").
+void FillPanels(nlohmann::json& j, nlohmann::json& buttons, const engine::GameObject& uiCanvas) {
+  nlohmann::json panels = nlohmann::json::object();
+  for (const auto& [key, objectName] : kPanels) {
+    const engine::GameObject* panel = uiCanvas.FindChild(objectName);
+    if (!panel) continue;
+    const auto* group = panel->GetComponent<engine::ui::CanvasGroup>();
+    panels[key] = {{"shown", engine::ui::CanvasGroup::IsShown(*panel)},
+                   {"alpha", group ? group->alpha() : 1.0f},
+                   {"rect", DrawnBounds(*panel)}};
+    if (std::string_view(key) == "gameOver") continue;
+    std::vector<OnClickCanvasButton*> found;
+    panel->GetComponentsInChildren(found, true);
+    for (const OnClickCanvasButton* button : found)
+      FillButton(buttons, (key + button->gameObject().name()).c_str(), &button->gameObject());
+  }
+  j["panels"] = std::move(panels);
+}
+
 void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
   if (const InGameScript* hud = canvas.inGameScript) {
     j["score"] = hud->scoreInt;
@@ -89,7 +150,17 @@ void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
     FillButton(buttons, "rateButton", lost->rateButton);
     FillButton(buttons, "soundButton", lost->soundButton);
   }
+  if (canvas.inGameScript)
+    if (const engine::GameObject* uiCanvas = canvas.inGameScript->gameObject().parent()) FillPanels(j, buttons, *uiCanvas);
   j["buttons"] = std::move(buttons);
+}
+
+void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Camera* cam) {
+  const engine::GameObject* finger = tutorial.finger;
+  const bool shown = finger && finger->activeInHierarchy();
+  const engine::Vector3 at = finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
 }
 
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
@@ -98,11 +169,33 @@ void FillSounds(nlohmann::json& j, const MainAudio& audio) {
   j["recentSounds"] = std::move(sounds);
 }
 
+// Interstitial requests, what they showed, the banner up now; the leaderboard panel.
+void FillServices(nlohmann::json& j) {
+  if (const InterstitialAdDemo* ads = InterstitialAdDemo::Instance()) {
+    nlohmann::json shown = nlohmann::json::array();
+    for (const InterstitialAdDemo::ShownAd& ad : ads->shownAds) shown.push_back({ad.kind, ad.request});
+    const bool interstitialBanner = ads->bannerView && ads->bannerView->IsShowing();
+    const bool videoBanner = engine::App::Current().services().videoAds().IsBannerShowing();
+    j["ads"] = {{"requests", ads->round},
+                {"shown", std::move(shown)},
+                {"banner", interstitialBanner ? "interstitial" : videoBanner ? "video" : "none"}};
+  }
+  if (const LeaderboardPanel* board = LeaderboardPanel::Instance()) {
+    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton);
+    const auto* rect = board->panel->GetComponent<engine::ui::RectTransform>();
+    const engine::Rect r = rect->screenRect();
+    j["panels"]["leaderboard"] = {{"shown", engine::ui::CanvasGroup::IsShown(*board->panel)},
+                                  {"alpha", engine::ui::CanvasGroup::EffectiveAlpha(*board->panel)},
+                                  {"rect", {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)}}};
+  }
+}
+
 }  // namespace
 
 void FillStateSnapshot(nlohmann::json& j) {
   j["state"] = MainState::Name(MainState::state);
   j["typePlay"] = MainState::Name(MainState::typePlay);
+  j["timeScale"] = engine::Time::timeScale();
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
@@ -111,8 +204,10 @@ void FillStateSnapshot(nlohmann::json& j) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
     j["distanceTouch"] = drag->distanceTouch;
   }
+  if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
+  FillServices(j);
 }
 
 }  // namespace octile

@@ -21,7 +21,8 @@ void ColorControl::Load() {
 }
 
 const engine::Sprite* ColorControl::GetSpriteData(int index) const {
-  // No renderer, or a sheet short of sprites: that block draws nothing rather than read past the end.
+  // No renderer (--no-render), or a sheet short of sprites: that block draws nothing rather than
+  // read past the end.
   if (index < 0 || index >= static_cast<int>(preloadSprite.size())) return nullptr;
   return preloadSprite[static_cast<std::size_t>(index)];
 }

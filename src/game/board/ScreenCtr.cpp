@@ -8,7 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/app/MainObjControl.h"
 #include "game/audio/MainAudio.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 
 namespace octile {
 
@@ -19,13 +22,57 @@ constexpr float kTileScale = 0.63f;
 void ScreenCtr::Fix(int row, int col) {
   myR = row;
   myC = col;
+  KeepSceneLayout();
+  engine::Screen::KeepViewShape(viewShapeMin, viewShapeMax);
   FixMultiScreen();
   ScaleToFitBg();
+  fittedScreen = engine::Screen::version();
+}
+
+void ScreenCtr::Update() {
+  if (engine::Screen::version() == fittedScreen) return;
+  RestoreSceneLayout();
+  FixMultiScreen();
+  ScaleToFitBg();
+  fittedScreen = engine::Screen::version();
+  // The pieces waiting in the rack stand where their slots now are.
+  if (const MainObjControl* reg = MainObjControl::Instant(); reg && reg->nextViewerCtr)
+    for (NextViewer* slot : reg->nextViewerCtr->listView)
+      if (slot) slot->FollowSlot();
+}
+
+void ScreenCtr::KeepSceneLayout() {
+  if (sceneLayout || !cam) return;
+  SceneLayout layout;
+  layout.orthographicSize = cam->orthographicSize();
+  layout.camPosition = cam->transform().position();
+  if (bottomTrans) layout.bottomPosition = bottomTrans->position();
+  if (BG) layout.bgPosition = BG->transform().localPosition();
+  if (cs) layout.match = cs->matchWidthOrHeight();
+  layout.bar16x9 = topBar16x9 && topBar16x9->activeSelf();
+  layout.bar16x10 = topBar16x10 && topBar16x10->activeSelf();
+  layout.bar3x4 = topBar3x4 && topBar3x4->activeSelf();
+  sceneLayout = layout;
+}
+
+void ScreenCtr::RestoreSceneLayout() {
+  if (!sceneLayout || !cam) return;
+  const SceneLayout& layout = *sceneLayout;
+  cam->SetOrthographicSize(layout.orthographicSize);
+  cam->transform().SetPosition(layout.camPosition);
+  if (bottomTrans) bottomTrans->SetPosition(layout.bottomPosition);
+  if (BG) BG->transform().SetLocalPosition(layout.bgPosition);
+  if (cs) cs->SetMatchWidthOrHeight(layout.match);
+  if (topBar16x9) topBar16x9->SetActive(layout.bar16x9);
+  if (topBar16x10) topBar16x10->SetActive(layout.bar16x10);
+  if (topBar3x4) topBar3x4->SetActive(layout.bar3x4);
 }
 
 void ScreenCtr::FixMultiScreen() {
   defaultScreen = 1.7777778f;
-  const float a = static_cast<float>(engine::Screen::height()) / static_cast<float>(engine::Screen::width());
+  // The view is the screen's shape, kept within the supported ones.
+  const engine::Screen::View& view = engine::Screen::view();
+  const float a = static_cast<float>(view.height) / static_cast<float>(view.width);
   currentScreen = a;
   if (!cam) return;
   if (a > defaultScreen + 0.05f) {
@@ -49,12 +96,13 @@ void ScreenCtr::FixMultiScreen() {
 
 void ScreenCtr::ScaleToFitBg() {
   if (!BG || !cam) return;
-  auto* render = BG->GetComponent<engine::SpriteRenderer>();
-  if (!render || !render->sprite()) return;
-  const engine::Vector2 size = render->sprite()->size();
-  const float s = cam->orthographicSize();
-  const float width = 2 * s / static_cast<float>(engine::Screen::height()) * static_cast<float>(engine::Screen::width());
-  BG->transform().SetLocalScale({width / size.x, 2 * s / size.y, 1});
+  // A background without a sprite (a mesh) is one world unit square.
+  engine::Vector2 size{1, 1};
+  if (const auto* render = BG->GetComponent<engine::SpriteRenderer>(); render && render->sprite())
+    size = render->sprite()->size();
+  // The camera's view, widened to the whole screen where the view leaves a margin.
+  const engine::Vector2 cover = cam->screenWorldSize();
+  BG->transform().SetLocalScale({cover.x / size.x, cover.y / size.y, 1});
 }
 
 void ScreenCtr::CreateBG(int row, int col) {

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/pieces/Tutorial.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
 #include "game/pieces/PattemCreater.h"
@@ -60,6 +61,15 @@ void NextViewer::RecordHomes() {
   }
 }
 
+void NextViewer::FollowSlot() {
+  for (std::size_t i = 0; i < listBlockPos.size() && i < listBlockLocalPos.size(); ++i)
+    listBlockPos[i] = SlotPos() + listBlockLocalPos[i];
+  const PlaneView& drag = *MainObjControl::Instant()->planeViewCrt;
+  const bool carried = drag.state == PlaneView::State::Drag && drag.selected == index;
+  // A grow-in places the cells from the slot every frame; a flight reads the homes.
+  if (!carried && !isScaling && !isRunningHome) SetBlockPos(scale);
+}
+
 void NextViewer::CheckImpossible() {
   if (state == State::Null) return;
   const bool fitsNowhere = MainObjControl::Instant()->grid->InvalidPlacePattem(listBlock);
@@ -110,12 +120,18 @@ void NextViewer::RotatePattemOne() {
   RecordHomes();
 }
 
-void NextViewer::OnPointerDown() {
-  if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+void NextViewer::SettleCells() {
   StopGrowIn();
   StopGoHome();
+}
+
+void NextViewer::OnPointerDown() {
+  if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+  SettleCells();
   MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, SlotPos(), index, scale);
   HideAllBlock();
+  Tutorial* tutorial = MainObjControl::Instant()->tutorial;
+  if (tutorial && MainState::typePlay == MainState::TypePlay::Tutorial) tutorial->StopFinger();
 }
 
 void NextViewer::ScalePattem() {

@@ -60,10 +60,16 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   void RotatePattemHardTime(int newRotateTime);
   // One quarter turn in place, without re-centring.
   void RotatePattemOne();
+  // The slot has moved (the screen was refitted): the piece's homes move with it; a piece at
+  // home goes there at once, one flying home lands there, a carried one finds it on its return.
+  void FollowSlot();
 
   bool scaling() const { return isScaling; }
   bool runningHome() const { return isRunningHome; }
 
+  // Cuts the grow-in and the go-home flight short: every cell at its home, at full size, as a
+  // piece is picked up.
+  void SettleCells();
   // A press on the slot's collider picks the piece up.
   void OnPointerDown() override;
 

@@ -80,8 +80,10 @@ void NextViewerControl::GetNewPattems() {
     if (!lastDeal) drawTurns();
     for (int k = 0; k < kSlots; ++k) listView[k]->SetPattem(ListUnit(k), types[k], turns[k]);
 
+    if (lastDeal) ++redrawBoundHits;
     if (lastDeal || (!InvalidAllPattem() && NumberPattemO2(type0, type1, type2) <= 2)) break;
   }
+  ++dealCount;
   for (int k = 0; k < kSlots; ++k) ListUnit(k) = {};  // the cells are the slots' now
   for (NextViewer* slot : listView) slot->state = NextViewer::State::Show;
   CheckImpossiblePattem();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,10 @@ class NextViewerControl : public engine::ComponentT<NextViewerControl> {
   std::vector<CubeUnit*> listUnit0;
   std::vector<CubeUnit*> listUnit1;
   std::vector<CubeUnit*> listUnit2;
+  // Deals accepted since the scene started, and those of them that reached the redraw bound
+  // (the balance simulator reports both).
+  std::uint64_t dealCount = 0;
+  std::uint64_t redrawBoundHits = 0;
 
   void Preload();
   // Draws three pieces until at least one fits and not all three are O2.

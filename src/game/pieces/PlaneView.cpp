@@ -10,6 +10,7 @@
 #include "game/app/ClearRouting.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/pieces/Tutorial.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -71,6 +72,16 @@ void PlaneView::PlacePattemGround() {
   state = State::Free;
 }
 
+void PlaneView::OnApplicationPause(bool paused) {
+  // A piece carried when the app goes away goes home as a refused drop would, so the saved
+  // game and the game found on return hold it in its slot.
+  if (!paused || listBlock.empty()) return;
+  groundAcepted = false;
+  grid->TurnOffAllFillLine();
+  lastResetFillCel.reset();
+  PlacePattemGround();
+}
+
 void PlaneView::SetAllBlock() {
   for (CubeUnit* cell : listBlock) {
     cell->SetLayer(GameDefine::freeLayer);
@@ -124,7 +135,10 @@ void PlaneView::CheckSelectedBlock() {
   NextViewer& slot = *nextViewerCtr->listView[selected];
   if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
     slot.ShowAllBlock(listBlock);
-    if (MainState::typePlay == MainState::TypePlay::Tutorial) grid->TurnOffAllFillLine();
+    if (MainState::typePlay == MainState::TypePlay::Tutorial) {
+      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->StartFinger();
+      grid->TurnOffAllFillLine();
+    }
     return;
   }
 
@@ -151,6 +165,7 @@ void PlaneView::CheckSelectedBlock() {
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
+  else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
   MainAudio::Main()->PlaySound(cleared.lines > 0 ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 

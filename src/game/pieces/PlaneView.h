@@ -55,6 +55,7 @@ class PlaneView : public engine::ComponentT<PlaneView> {
 
   void Start() override;
   void Update() override;
+  void OnApplicationPause(bool paused) override;
 
  private:
   void Drag();

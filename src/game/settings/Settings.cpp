@@ -11,10 +11,11 @@ namespace {
 
 engine::PreferenceStore& Store() { return engine::App::Current().prefs(); }
 
-// Reads that first store their default, so the key exists from then on.
+// Reads that first store their default, so the key exists from then on. A key holding a
+// string (a foreign or hand-edited file) reads as the default too, not as 0: sound stays on.
 int ReadOrCreate(const std::string& key, int defaultValue) {
   if (!Store().HasKey(key)) Store().SetInt(key, defaultValue);
-  return Store().GetInt(key, 0);
+  return Store().GetInt(key, defaultValue);
 }
 
 std::string StarKey(int index) { return "star" + std::to_string(index); }

@@ -6,11 +6,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/OnChangeScale.h"
+#include "game/app/MainCanvas.h"
 #include "game/settings/Settings.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 
 void InGameScript::Preload() { SetActive(false); }
+
+void InGameScript::Pause() { MainCanvas::Main()->pauseScript->PauseGame(); }
 
 void InGameScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
 
@@ -23,7 +28,6 @@ void InGameScript::Reset() {
 }
 
 void InGameScript::ResetScore() {
-  // scoreRuning stays set: the next addition then shows its total at once before counting.
   if (scoreRuning) StopRoutine(scoreUp);
   scoreInt = 0;
   ShowScore(0);
@@ -43,14 +47,12 @@ void InGameScript::SetScoreContinue(int value) {
 
 void InGameScript::UpScoreTxt(int value) {
   if (value <= 0) return;
-  const int from = scoreInt;
+  if (scorePop) scorePop->OnChange();
   // Saturates: past the largest int the score stays there rather than wrapping negative.
-  scoreInt = from > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : from + value;
-  if (scoreRuning) {
-    StopRoutine(scoreUp);
-    ShowScore(scoreInt);
-  }
-  scoreUp = StartRoutine(ScoreUpAnim(from));
+  scoreInt = scoreInt > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : scoreInt + value;
+  if (scoreRuning) StopRoutine(scoreUp);
+  // From the value on the label, so points arriving mid-count never make it run backwards.
+  scoreUp = StartRoutine(ScoreUpAnim(shownScore));
 }
 
 engine::Routine InGameScript::ScoreUpAnim(int fromScore) {
@@ -75,7 +77,10 @@ engine::Routine InGameScript::ScoreUpAnim(int fromScore) {
   scoreRuning = false;
 }
 
-void InGameScript::ShowScore(int value) { scoreTxt->SetText(std::to_string(value)); }
+void InGameScript::ShowScore(int value) {
+  shownScore = value;
+  scoreTxt->SetText(std::to_string(value));
+}
 
 void InGameScript::ShowBest(int value) { bestTxt->SetText(std::to_string(value)); }
 

@@ -1,5 +1,6 @@
 // The in-game HUD: the score and the best score, a count-up of the score label whenever points
-// come in, and the best score stored when a count-up that passed it ends.
+// come in, and the best score stored when a count-up that passed it ends. The label never
+// counts backwards: a count-up cut short by new points goes on from the value it shows.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,6 +16,8 @@ class Text;
 }  // namespace engine
 
 namespace octile {
+
+class OnChangeScale;
 
 class InGameScript : public engine::ComponentT<InGameScript> {
  public:
@@ -38,8 +41,11 @@ class InGameScript : public engine::ComponentT<InGameScript> {
   engine::ui::CanvasGroup* group = nullptr;
   engine::GameObject* bgGrid = nullptr;
   bool isOverBest = false;  // this game has stored a new best
+  OnChangeScale* scorePop = nullptr;  // pops the score label when points come in
 
   void Preload();
+  // The pause button's action.
+  void Pause();
   void SetActive(bool isActive);
   // Score 0, the best from the store: a new or continued game.
   void Reset();
@@ -60,6 +66,7 @@ class InGameScript : public engine::ComponentT<InGameScript> {
 
   // Set when a count-up starts; cleared only when one runs to its end.
   bool scoreRuning = false;
+  int shownScore = 0;  // the value on the score label
   engine::RoutineHandle scoreUp;
 };
 

@@ -16,10 +16,14 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/presentation/CupShaker.h"
 #include "game/presentation/EffectControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/presentation/ScaleInOut.h"
+#include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/StartGameScript.h"
 
 namespace octile {
 
@@ -68,6 +72,7 @@ void LostScript::Reset() {
   scoreText->SetText("0");
   SetActive(false);  // also stops whatever is left of a sequence
   pressed = false;
+  toHome = false;
   for (engine::GameObject* button : {playButton, moreButton, rateButton, soundButton}) {
     button->transform().SetLocalScale(startScale);
     button->SetActive(false);
@@ -75,6 +80,7 @@ void LostScript::Reset() {
   for (engine::GameObject* box : {scorePane, bestPanel, cup}) box->transform().SetLocalScale(kZero);
   topRect->SetAnchoredPosition(kTopHidden);
   newObj->SetActive(false);
+  newObj->transform().SetLocalScale(kOne);
   EffectControl::FadeInCanvasNow(centerBG);
 }
 
@@ -101,6 +107,12 @@ void LostScript::TryAgainButton() {
   StartRoutine(AnimOut());
 }
 
+void LostScript::HomeButton() {
+  if (MainState::state != MainState::State::GameOver || pressed) return;
+  toHome = true;
+  TryAgainButton();
+}
+
 void LostScript::AnimScore() { StartRoutine(ScoreUpAnim()); }
 
 void LostScript::PopIn(engine::GameObject* obj) {
@@ -125,11 +137,13 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
   SetBestScore();
   StartRoutine(WaitState());
   Fader().SwichPanelFix(Hud().group, group);
+  if (AdsControl* ads = AdsControl::Instance()) ads->showAds();
 }
 
 engine::Routine LostScript::WaitState() {
   co_await WaitSeconds(0.25f);
   StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, 0.25f, {}));
+  if (titlePulse) titlePulse->StartAnim();
   co_await WaitSeconds(0.1f);
   StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, 0.45f, {}));
   co_await WaitSeconds(0.1f);
@@ -159,8 +173,10 @@ engine::Routine LostScript::ScoreUpAnim() {
   SetScore(score);
   if (!Hud().isOverBest) co_return;
   co_await WaitSeconds(0.15f);
+  if (pressed) co_return;  // the panel is already leaving: no marker over the emptied board
   Audio().PlaySound(TypeAudio::SoundOverBest);
   newObj->SetActive(true);
+  if (newBestShake) newBestShake->StartShake();
 }
 
 engine::Routine LostScript::AnimOut() {
@@ -184,7 +200,9 @@ engine::Routine LostScript::AnimOut() {
   co_await WaitSeconds(0.05f);
   Shrink(bestPanel);
   co_await WaitSeconds(0.05f);
+  // The marker goes with the boxes: nothing of this panel stays over the emptied board.
   Shrink(scorePane);
+  Shrink(newObj);
   Audio().StopSound(TypeAudio::SoundScore);
   co_await WaitSeconds(0.4f);
   StartRoutine(EffectControl::MoveAnchor(topRect, kTopHidden, 0.15f, {}));
@@ -193,6 +211,10 @@ engine::Routine LostScript::AnimOut() {
   Fader().FadeOutPanelFix(group, [this] { Next(); });
 }
 
-void LostScript::Next() { MainCanvas::Main()->Reset(true); }
+void LostScript::Next() {
+  const bool home = toHome;  // the registry's Reset resets this screen
+  MainCanvas::Main()->Reset(true);
+  if (home && startGameScript) startGameScript->Show();
+}
 
 }  // namespace octile

@@ -16,6 +16,10 @@ class Text;
 
 namespace octile {
 
+class CupShaker;
+class ScaleInOut;
+class StartGameScript;
+
 class LostScript : public engine::ComponentT<LostScript> {
  public:
   // Scene references; the component sits on the panel's own object.
@@ -34,6 +38,10 @@ class LostScript : public engine::ComponentT<LostScript> {
   engine::ui::RectTransform* topRect = nullptr;
   engine::GameObject* centerBG = nullptr;  // carries a UI graphic
   engine::ui::RectTransform* cupRect = nullptr;
+  CupShaker* newBestShake = nullptr;  // grows the new-best marker when it appears
+  ScaleInOut* titlePulse = nullptr;   // pulses the title once it is in
+  // The home panel the home button leads to, behind a new game.
+  StartGameScript* startGameScript = nullptr;
 
   // Hides the panel.
   void Preload();
@@ -42,6 +50,8 @@ class LostScript : public engine::ComponentT<LostScript> {
   void GameOver(bool isGray);
   // Accepted once per game over, in state GameOver only.
   void TryAgainButton();
+  // Try-again that ends on the home panel, over the new game, rather than in play.
+  void HomeButton();
   void SetActive(bool isActive);
   void SetScore(int value);
   // The best score, and the cup placed beside it by the number of digits.
@@ -61,6 +71,7 @@ class LostScript : public engine::ComponentT<LostScript> {
 
   int score = 0;
   bool pressed = false;
+  bool toHome = false;
   engine::Vector3 startScale{0.1f, 1, 1};
 };
 

@@ -13,18 +13,38 @@ using engine::CommandLine;
 TEST(CommandLine, NoOptionsGiveTheDefaults) {
   CommandLine cl;
   EXPECT_EQ(CommandLine::Parse({}, cl), std::nullopt);
-  EXPECT_FALSE(cl.help || cl.headless || cl.fullscreen || cl.log);
+  EXPECT_FALSE(cl.help || cl.headless || cl.fullscreen || cl.log || cl.debug);
   EXPECT_EQ(cl.width, 540);
   EXPECT_EQ(cl.height, 960);
   EXPECT_FALSE(cl.fixedDt.has_value());
   EXPECT_EQ(cl.frames, 0u);
   EXPECT_FALSE(cl.seed.has_value());
   EXPECT_TRUE(cl.screenshot.empty() && cl.script.empty() && cl.dataDir.empty() && cl.assetDir.empty());
+  EXPECT_EQ(cl.ads, engine::AdProvider::None);
+  EXPECT_EQ(cl.games, engine::GamesProvider::Local);
+}
+
+TEST(CommandLine, ServiceProvidersArePicked) {
+  const struct {
+    std::vector<std::string> args;
+    engine::AdProvider ads;
+    engine::GamesProvider games;
+  } cases[] = {
+      {{"--ads", "default", "--games", "local"}, engine::AdProvider::None, engine::GamesProvider::Local},
+      {{"--ads", "test"}, engine::AdProvider::Test, engine::GamesProvider::Local},
+      {{"--games", "fail"}, engine::AdProvider::None, engine::GamesProvider::Failing},
+  };
+  for (const auto& c : cases) {
+    CommandLine cl;
+    EXPECT_EQ(CommandLine::Parse(c.args, cl), std::nullopt);
+    EXPECT_EQ(cl.ads, c.ads);
+    EXPECT_EQ(cl.games, c.games);
+  }
 }
 
 TEST(CommandLine, EveryOptionIsParsed) {
   CommandLine cl;
-  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--size", "720x1280", "--fixed-dt", "0.02",
+  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--debug", "--size", "720x1280", "--fixed-dt", "0.02",
                                 "--frames", "30", "--screenshot", "shot.png", "--script", "-", "--seed",
                                 "18446744073709551615", "--data-dir", "data", "--assets", "assets", "--help"},
                                cl),
@@ -32,6 +52,7 @@ TEST(CommandLine, EveryOptionIsParsed) {
   EXPECT_TRUE(cl.headless);
   EXPECT_TRUE(cl.fullscreen);
   EXPECT_TRUE(cl.log);
+  EXPECT_TRUE(cl.debug);
   EXPECT_TRUE(cl.help);
   EXPECT_EQ(cl.width, 720);
   EXPECT_EQ(cl.height, 1280);
@@ -47,6 +68,41 @@ TEST(CommandLine, EveryOptionIsParsed) {
   CommandLine shortHelp;
   EXPECT_EQ(CommandLine::Parse({"-h"}, shortHelp), std::nullopt);
   EXPECT_TRUE(shortHelp.help);
+}
+
+TEST(CommandLine, SelfPlayingOptionsAreParsed) {
+  const struct {
+    std::vector<std::string> args;
+    bool demo;
+    std::optional<int> timeScale;
+    std::uint64_t simulate;
+    std::optional<double> soak;
+  } cases[] = {
+      {{"--demo"}, true, std::nullopt, 0, std::nullopt},
+      {{"--demo", "4"}, true, 4, 0, std::nullopt},
+      {{"--demo", "--headless"}, true, std::nullopt, 0, std::nullopt},
+      {{"--headless", "--demo", "100", "--fixed-dt", "0.02"}, true, 100, 0, std::nullopt},
+      {{"--simulate", "1000", "--demo-policy", "greedy", "--report", "r.svg", "--seed", "3"}, false, std::nullopt,
+       1000, std::nullopt},
+      {{"--soak", "3600", "--demo", "8", "--no-render"}, true, 8, 0, 3600.0},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    SCOPED_TRACE(shown);
+    CommandLine cl;
+    ASSERT_EQ(CommandLine::Parse(c.args, cl), std::nullopt);
+    EXPECT_EQ(cl.demo, c.demo);
+    EXPECT_EQ(cl.demoTimeScale, c.timeScale);
+    EXPECT_EQ(cl.simulate, c.simulate);
+    EXPECT_EQ(cl.soak, c.soak);
+  }
+  CommandLine cl;
+  ASSERT_EQ(CommandLine::Parse({"--simulate", "5", "--demo-policy", "greedy", "--report", "r.svg"}, cl), std::nullopt);
+  EXPECT_EQ(cl.demoPolicy, "greedy");
+  EXPECT_EQ(cl.report, "r.svg");
+  ASSERT_EQ(CommandLine::Parse({"--no-render", "--demo"}, cl), std::nullopt);
+  EXPECT_TRUE(cl.noRender);
 }
 
 TEST(CommandLine, BadOptionsGiveAMessage) {
@@ -87,6 +143,27 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--script"}, "--script wants a file path, or - for standard input"},
       {{"--data-dir"}, "--data-dir wants a folder"},
       {{"--assets"}, "--assets wants a folder"},
+      {{"--demo", "0"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "101"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "-3"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "2.5"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "fast"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "--demo-policy", "best"}, "--demo-policy wants first-fit or greedy"},
+      {{"--demo-policy", "greedy"}, "--demo-policy goes with --demo, --simulate or --soak"},
+      {{"--simulate"}, "--simulate wants a number of games from 1 to 10000000"},
+      {{"--simulate", "0"}, "--simulate wants a number of games from 1 to 10000000"},
+      {{"--simulate", "10000001"}, "--simulate wants a number of games from 1 to 10000000"},
+      {{"--report", "r.svg"}, "--report goes with --simulate"},
+      {{"--simulate", "3", "--report"}, "--report wants a file path"},
+      {{"--soak", "0"}, "--soak wants game seconds above 0 (e.g. 3600)"},
+      {{"--soak", "inf"}, "--soak wants game seconds above 0 (e.g. 3600)"},
+      {{"--simulate", "3", "--soak", "60"}, "--simulate and --soak are separate runs: give one of them"},
+      {{"--simulate", "3", "--frames", "60"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
+      {{"--soak", "60", "--script", "s.txt"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
+      {{"--no-render", "--screenshot", "a.png"}, "--screenshot needs drawing: not with --no-render"},
+      {{"--ads"}, "--ads wants default or test"},
+      {{"--ads", "TEST"}, "--ads wants default or test"},
+      {{"--games", "remote"}, "--games wants local or fail"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -107,7 +184,8 @@ TEST(CommandLineBinary, HelpListsEveryOption) {
   const auto run = test::RunOctile({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   for (const char* option : {"--headless", "--size", "--fullscreen", "--fixed-dt", "--frames", "--screenshot",
-                             "--script", "--seed", "--data-dir", "--assets", "--log", "--help"})
+                             "--script", "--seed", "--data-dir", "--assets", "--ads", "--games", "--log", "--help",
+                             "--no-render", "--demo", "--demo-policy", "--simulate", "--report", "--soak"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <fstream>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -30,10 +33,10 @@ class LogCapture {
     engine::Log::SetListener([this](std::string_view line) { lines_.emplace_back(line); });
   }
   ~LogCapture() { engine::Log::SetListener({}); }
-  bool Contains(const std::string& part) const {
-    for (const std::string& line : lines_)
-      if (line.find(part) != std::string::npos) return true;
-    return false;
+  bool Contains(const std::string& part) const { return Count(part) > 0; }
+  int Count(const std::string& part) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                          [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
   }
 
  private:
@@ -75,6 +78,7 @@ TEST(PreferenceStore, MissingFileGivesDefaultsAndReadsWriteNothing) {
   EXPECT_FALSE(fs::exists(folder));
 
   store.SetInt("best", 3);  // the first save makes the folder
+  store.Flush();
   EXPECT_TRUE(fs::exists(folder / "prefs.json"));
 }
 
@@ -104,21 +108,39 @@ TEST(PreferenceStore, ValuesSurviveANewStore) {
   EXPECT_EQ(again.GetInt("low"), INT_MIN);
   EXPECT_EQ(again.GetString("quote \"and\" accents"), "caf\xc3\xa9 \\ \n");
   EXPECT_TRUE(again.HasKey("empty"));
-  EXPECT_FALSE(fs::exists(tmp / "prefs.json.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);  // no temp file left
 }
 
 TEST(PreferenceStore, AKeyHoldsOneTypeAndTheOtherReadsDefault) {
   test::TempFolder tmp;
-  PreferenceStore store(tmp.path());
-  store.SetInt("k", 5);
-  EXPECT_EQ(store.GetString("k", "d"), "d");
-  store.SetString("k", "5");
-  EXPECT_EQ(store.GetInt("k", 9), 9);
-  EXPECT_EQ(store.GetString("k"), "5");
-
+  {
+    PreferenceStore store(tmp.path());
+    store.SetInt("k", 5);
+    EXPECT_EQ(store.GetString("k", "d"), "d");
+    store.SetString("k", "5");
+    EXPECT_EQ(store.GetInt("k", 9), 9);
+    EXPECT_EQ(store.GetString("k"), "5");
+  }
   PreferenceStore again(tmp.path());
   EXPECT_EQ(again.GetInt("k", 9), 9);
   EXPECT_EQ(again.GetString("k"), "5");
+}
+
+// A hand-edited or foreign file: "best" holding a string once read as 0 without a word.
+TEST(PreferenceStore, AWrongTypeIsLoggedOncePerKeyAndItsDefaultUsed) {
+  test::TempFolder tmp;
+  tmp.Write("prefs.json", R"({"best": "120", "continuedata": 7, "sound": 1})");
+  LogCapture log;
+  PreferenceStore store(tmp.path());
+  EXPECT_EQ(store.GetInt("best", 0), 0);
+  EXPECT_EQ(store.GetInt("best", 5), 5);
+  EXPECT_EQ(store.GetString("continuedata", "none"), "none");
+  EXPECT_EQ(store.GetInt("sound"), 1);
+  EXPECT_EQ(store.GetInt("missing", 3), 3);
+  EXPECT_EQ(log.Count("\"best\" is not an int; its default is used"), 1);
+  EXPECT_EQ(log.Count("\"continuedata\" is not a string; its default is used"), 1);
+  EXPECT_EQ(log.Count("is not"), 2);  // neither the right type nor a missing key says anything
+  EXPECT_EQ(tmp.Read("prefs.json"), R"({"best": "120", "continuedata": 7, "sound": 1})");  // reads write nothing
 }
 
 struct BadFile {
@@ -146,6 +168,7 @@ TEST_P(PreferenceStoreBadFile, IsMovedAsideWhole) {
 
   // The game goes on with a fresh file and the evidence stays as it was.
   store.SetInt("best", 1);
+  store.Flush();
   EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 1);
   EXPECT_EQ(tmp.Read(aside[0]), GetParam().text);
 }
@@ -183,7 +206,32 @@ TEST(PreferenceStore, AnUnreadableFileIsMovedAside) {
   EXPECT_EQ(CorruptFiles(tmp.path()).size(), 1u);
   EXPECT_TRUE(log.Contains("cannot be read"));
   store.SetInt("best", 2);
+  store.Flush();
   EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 2);
+}
+
+// What is not a small regular file never reaches the reader: a FIFO would block the start for
+// ever and /dev/zero would be read until memory runs out.
+TEST(PreferenceStore, SpecialAndHugeFilesAreMovedAsideUnread) {
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+      {"huge", [](const fs::path& p) {
+         std::ofstream(p) << "{\"k\": \"" << std::string(PreferenceStore::kMaxFileBytes, 'x') << "\"}";
+       }}};
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    test::TempFolder tmp;
+    make(tmp / "prefs.json");
+    LogCapture log;
+    PreferenceStore store(tmp.path());
+    EXPECT_EQ(store.ToJson(), json::object());
+    EXPECT_EQ(CorruptFiles(tmp.path()).size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot be read"));
+    store.SetInt("best", 9);
+    store.Flush();
+    EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 9);
+  }
 }
 
 TEST(PreferenceStore, AFailedSaveIsLoggedAndTheValueKept) {
@@ -193,9 +241,29 @@ TEST(PreferenceStore, AFailedSaveIsLoggedAndTheValueKept) {
   PreferenceStore store(tmp / "file/prefs");
   store.SetInt("best", 40);
   store.SetString("continuedata", "x");
+  store.Flush();
   EXPECT_TRUE(log.Contains("Preferences: not saved, cannot create the folder"));
   EXPECT_EQ(store.GetInt("best"), 40);
   EXPECT_EQ(store.GetString("continuedata"), "x");
+}
+
+// The writer thread: a burst of sets is one or a few writes of the newest values, and the file
+// on disk is always a whole store.
+TEST(PreferenceStore, ABurstOfSetsEndsAsTheNewestValuesOnDisk) {
+  test::TempFolder tmp;
+  PreferenceStore store(tmp.path());
+  for (int i = 0; i < 2000; ++i) {
+    store.SetInt("best", i);
+    store.SetString("continuedata", std::string(static_cast<std::size_t>(i % 500), 'c'));
+    EXPECT_EQ(store.GetInt("best"), i);  // memory changes at once
+  }
+  store.Flush();
+  EXPECT_EQ(json::parse(tmp.Read("prefs.json")),
+            (json{{"best", 1999}, {"continuedata", std::string(1999 % 500, 'c')}}));
+  store.SetInt("best", 2000);
+  store.Flush();
+  EXPECT_EQ(PreferenceStore(tmp.path()).GetInt("best"), 2000);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1);
 }
 
 // Write number i of the crash test: one of a few keys gets i, as an int or as a string that

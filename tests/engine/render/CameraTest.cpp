@@ -81,6 +81,35 @@ TEST_F(CameraTest, RoundTripOnOtherScreensAndAspects) {
   }
 }
 
+TEST_F(CameraTest, ShowsTheViewCentredInAScreenOfAnotherShape) {
+  Camera* cam = AddCamera("cam", {3.5f, 2.2f, -20}, 7.28f);
+  const struct {
+    int w, h;
+    float minShape, maxShape;
+    float viewX, viewY, viewW, viewH;
+  } screens[] = {
+      {1280, 720, 4.0f / 3, 7.0f / 3, 370, 0, 540, 720},   // landscape: a 4:3 view between margins
+      {360, 1000, 4.0f / 3, 7.0f / 3, 0, 80, 360, 840},    // taller than 21:9
+      {1536, 2048, 4.0f / 3, 7.0f / 3, 0, 0, 1536, 2048},  // within the shapes: the whole screen
+  };
+  for (const auto& s : screens) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    engine::Screen::Set(s.w, s.h);
+    engine::Screen::KeepViewShape(s.minShape, s.maxShape);
+    EXPECT_EQ(cam->pixelWidth(), s.viewW);
+    EXPECT_EQ(cam->pixelHeight(), s.viewH);
+    EXPECT_NEAR(cam->aspect(), s.viewW / s.viewH, 1e-6f);
+    EXPECT_NEAR(cam->pixelsPerUnit(), s.viewH / (2 * 7.28f), 1e-4f);
+    // The camera's position is the view's centre; the view's corners are the camera's view.
+    ExpectNear(cam->WorldToScreenPoint({3.5f, 2.2f, 0}), {s.viewX + s.viewW / 2, s.viewY + s.viewH / 2, 20});
+    ExpectNear(cam->ScreenToWorldPoint({s.viewX, s.viewY, 20}), {3.5f - 7.28f * s.viewW / s.viewH, 2.2f + 7.28f, 0});
+    // Points in the margins lie beyond the view, and still round-trip.
+    for (Vector3 p : {Vector3{0, 0, 5}, Vector3{static_cast<float>(s.w), static_cast<float>(s.h), 5}})
+      ExpectNear(cam->WorldToScreenPoint(cam->ScreenToWorldPoint(p)), p);
+  }
+  engine::Screen::KeepViewShape(0, 0);
+}
+
 TEST_F(CameraTest, MainIsTheSetOneOrTheFirstEnabled) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* first = AddCamera("first", {}, 5);

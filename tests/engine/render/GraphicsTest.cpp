@@ -150,6 +150,110 @@ TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   }
 }
 
+// The clear waits for the first draw and is left out only when that draw hides it entirely:
+// opaque pixels, unmodulated, over the whole frame, no clip.
+TEST_F(GraphicsTest, TheClearIsLeftOutOnlyUnderAFullOpaqueFirstDraw) {
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& blue = g.CreateSprite(g.CreateTexture(Image(4, 4, Color(0, 0, 1)), "blue"), {0, 0, 4, 4});
+  Image half(4, 4, Color(0, 0, 1));
+  for (int y = 0; y < 4; ++y) half.SetPixel(3, y, Color(0, 0, 1, 0));  // one transparent column
+  const engine::Sprite& holed = g.CreateSprite(g.CreateTexture(half, "holed"), {0, 0, 4, 4});
+  const struct {
+    const char* name;
+    const engine::Sprite* sprite;
+    Rect rect;
+    float alpha;
+    bool clip;
+    int r, b;  // expected at the frame's right edge, over a red clear
+  } cases[] = {
+      {"opaque over all", &blue, {0, 0, 64, 64}, 1, false, 0, 255},
+      {"opaque over half", &blue, {0, 0, 32, 64}, 1, false, 255, 0},
+      {"translucent over all", &blue, {0, 0, 64, 64}, 0.5f, false, 128, 128},
+      {"transparent pixels", &holed, {0, 0, 64, 64}, 1, false, 255, 0},
+      {"clipped", &blue, {0, 0, 64, 64}, 1, true, 255, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Last frame's pixels stay green where a wrongly left-out clear would show them.
+    g.BeginFrame(nullptr);
+    g.Clear(Color(0, 1, 0));
+    g.FillRect({0, 0, 64, 64}, Color(0, 1, 0));
+    g.Capture();
+    g.BeginFrame(nullptr);
+    g.Clear(Color(1, 0, 0));
+    if (c.clip) g.SetClipRect({0, 0, 48, 64});
+    g.DrawSprite(*c.sprite, c.rect, Color(1, 1, 1, c.alpha));
+    g.ClearClipRect();
+    const Image shot = g.Capture();
+    ExpectPixel(shot, 63, 32, c.r, 0, c.b, 3);
+    ExpectPixel(shot, 8, 32, c.alpha < 1 ? 128 : 0, 0, c.alpha < 1 ? 128 : 255, 3);
+  }
+}
+
+// Particles change size and tint every frame: each size gets an untinted copy at once, reused
+// whatever the tint, and drawn the same as the scaled source.
+TEST_F(GraphicsTest, SmallScaledDrawsUseOneCopyPerSizeWhateverTheTint) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& tex = g.CreateTexture(Strip(2, 8), "dots");
+  const IntRect first{0, 0, 8, 8};
+  SDL_Texture* copy = tex.ScaledCopy(first, 12, 12, 0, 1);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(tex.ScaledCopy(first, 12, 12, 0, 2), copy);
+  EXPECT_NE(tex.ScaledCopy(first, 13, 13, 0, 2), copy);
+  EXPECT_NE(tex.ScaledCopy({8, 0, 8, 8}, 12, 12, 0, 2), copy);
+  EXPECT_EQ(tex.ScaledCopy(first, 8, 8, 0, 2), nullptr) << "not scaled";
+  EXPECT_EQ(tex.ScaledCopy(first, 200, 200, 0, 2), nullptr) << "not small";
+
+  const engine::Sprite& dot = g.CreateSprite(tex, first);
+  for (const Color tint : {Color(1, 1, 1, 1), Color(0.5f, 1, 1, 0.5f)}) {
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(dot, Rect{10, 10, 12, 12}, tint);
+    ExpectPixel(g.Capture(), 16, 16, static_cast<int>(10 * tint.r * tint.a), 0, 0);
+  }
+}
+
+TEST_F(GraphicsTest, CopiesOfEveryTextureShareOneBudgetThatTheirTexturesGiveBack) {
+  const long before = engine::Texture::BakedPixels();
+  {
+    test::RenderTestApp other;
+    const engine::Texture& a = other.graphics().CreateTexture(Image(8, 8, Color::White()), "a");
+    const engine::Texture& b = other.graphics().CreateTexture(Image(8, 8, Color::White()), "b");
+    ASSERT_NE(a.ScaledCopy({0, 0, 8, 8}, 10, 10, 0, 1), nullptr);
+    ASSERT_NE(b.ScaledCopy({0, 0, 8, 8}, 20, 20, 0, 1), nullptr);
+    EXPECT_EQ(engine::Texture::BakedPixels(), before + 100 + 400);
+    EXPECT_LE(engine::Texture::BakedPixels(), engine::Texture::BakedPixelBudget());
+  }
+  EXPECT_EQ(engine::Texture::BakedPixels(), before);
+}
+
+// A full budget takes room from copies (of any texture) that have not been drawn for a while,
+// never from ones in use.
+TEST_F(GraphicsTest, AFullBudgetTakesRoomOnlyFromCopiesLongUnused) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& big = g.CreateTexture(Image(96, 32, Color::White()), "big");
+  constexpr int kSide = 64;
+  const long copies = engine::Texture::BakedPixelBudget() / (kSide * kSide) -
+                      engine::Texture::BakedPixels() / (kSide * kSide);
+  int made = 0;
+  for (int x = 0; x < 64 && made < copies; ++x)
+    for (int y = 0; y + 16 <= 32 && made < copies; y += 4)
+      if (big.ScaledCopy({x, y, 32, 16}, kSide, kSide, 0, 1)) ++made;
+  ASSERT_EQ(made, copies) << "the budget holds this many 64 px copies";
+  const engine::Texture& other = g.CreateTexture(Image(8, 8, Color::White()), "other");
+  EXPECT_EQ(other.ScaledCopy({0, 0, 8, 8}, 16, 16, 0, 2), nullptr) << "every copy is in use";
+  EXPECT_NE(other.ScaledCopy({0, 0, 8, 8}, 16, 16, 0, 200), nullptr) << "the old ones make room";
+  EXPECT_LE(engine::Texture::BakedPixels(), engine::Texture::BakedPixelBudget());
+}
+
+TEST_F(GraphicsTest, TexturePixelsAreReadBackAsUploaded) {
+  engine::Graphics& g = t.graphics();
+  const Image strip = Strip(3, 4);
+  const Image back = g.CreateTexture(strip, "strip").ToImage();
+  ASSERT_EQ(back.width(), strip.width());
+  for (int x = 0; x < strip.width(); ++x) EXPECT_EQ(back.GetPixel(x, 2), strip.GetPixel(x, 2)) << x;
+}
+
 TEST_F(GraphicsTest, GrayScaleBlendTurnsColoursGrey) {
   engine::Graphics& g = t.graphics();
   const engine::Sprite& red = g.CreateSprite(g.CreateTexture(Image(4, 4, Color(1, 0, 0)), "red"), {0, 0, 4, 4});

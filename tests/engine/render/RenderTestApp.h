@@ -21,6 +21,7 @@ class RenderTestApp {
     std::filesystem::create_directories(assets.path() / "sprites");
     std::filesystem::create_directories(assets.path() / "fonts");
     CopyFont("DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    CopyFont("DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     engine::ShaderGlobals::Reset();
     engine::AppConfig c;
     c.video = engine::VideoMode::Headless;

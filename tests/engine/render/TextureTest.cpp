@@ -15,12 +15,13 @@ TEST(Texture, BakedCopyComesWhenADrawHoldsAndStaysWhileUsed) {
   const Texture& tex = t.graphics().CreateTexture(engine::Image(8, 8, engine::Color::White()), "cell");
   const engine::IntRect all{0, 0, 8, 8};
   EXPECT_EQ(tex.BakedCopy(all, 8, 8, Texture::kNoTint, 0, 1), nullptr);  // nothing to bake
-  const auto* held = tex.BakedCopy(all, 12, 12, 0xffffff80u, 0, 0);  // null: not held yet
+  EXPECT_EQ(tex.BakedCopy(all, 12, 12, 0xffffff80u, 0, 0), nullptr) << "small: the scaled copy's";
+  const auto* held = tex.BakedCopy(all, 200, 200, 0xffffff80u, 0, 0);  // null: not held yet
   for (std::uint64_t frame = 1; frame <= 40; ++frame) {
     // A tween: a new size every frame, asked for before the steady draw.
     for (int k = 0; k < 30; ++k)
       EXPECT_EQ(tex.BakedCopy(all, 100 + 30 * static_cast<int>(frame) + k, 9, Texture::kNoTint, 0, frame), nullptr);
-    const auto* copy = tex.BakedCopy(all, 12, 12, 0xffffff80u, 0, frame);
+    const auto* copy = tex.BakedCopy(all, 200, 200, 0xffffff80u, 0, frame);
     if (frame < 3) {
       EXPECT_EQ(copy, nullptr) << frame;
     } else {
@@ -30,9 +31,9 @@ TEST(Texture, BakedCopyComesWhenADrawHoldsAndStaysWhileUsed) {
     }
   }
   // A gap breaks the streak of a draw that never got its copy.
-  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 50), nullptr);
-  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 51), nullptr);
-  EXPECT_EQ(tex.BakedCopy(all, 20, 20, Texture::kNoTint, 0, 53), nullptr);
+  EXPECT_EQ(tex.BakedCopy(all, 220, 220, Texture::kNoTint, 0, 50), nullptr);
+  EXPECT_EQ(tex.BakedCopy(all, 220, 220, Texture::kNoTint, 0, 51), nullptr);
+  EXPECT_EQ(tex.BakedCopy(all, 220, 220, Texture::kNoTint, 0, 53), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/app/App.h"
+#include "engine/app/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -61,6 +62,8 @@ TEST(ScriptRunnerParse, BadLinesNameTheirNumber) {
       {"quit 0", "line 1: quit takes no arguments, got 1"},
       {"screenshot", "line 1: screenshot wants 1 argument (PATH), got 0"},
       {"state a b", "line 1: state wants 1 argument (PATH), got 2"},
+      {"key", "line 1: key wants 1 argument (NAME), got 0"},
+      {"key nosuchkey", "line 1: key: 'nosuchkey' is not a key name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -75,8 +78,29 @@ TEST(ScriptRunnerParse, EveryCommandWithCommentsAndSpacing) {
                        "up 10 20\r\n"
                        "\n"
                        "back\nbackground\nforeground\nwait 0\nwait 12\n"
-                       "screenshot shot.png\nstate -\nstate out.json\nquit\n"),
+                       "screenshot shot.png\nstate -\nstate out.json\n"
+                       "key escape\nkey F11\nkey f3\nkey a\nkey Return\nquit\n"),
             "(parsed)");
+}
+
+TEST(ScriptRunnerParse, ResizeWantsTwoWholeSidesOfAWindow) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"resize 900 600\nresize 1 16384", "(parsed)"},
+      {"resize 900", "line 1: resize wants 2 arguments (W H), got 1"},
+      {"resize 900 600 1", "line 1: resize wants 2 arguments (W H), got 3"},
+      {"resize 900.5 600", "line 1: resize: '900.5' is not a whole number of pixels"},
+      {"resize wide 600", "line 1: resize: 'wide' is not a whole number of pixels"},
+      {"resize 900 0", "line 1: resize wants 1 to 16384 pixels a side, got 0"},
+      {"resize -5 600", "line 1: resize wants 1 to 16384 pixels a side, got -5"},
+      {"resize 900 99999", "line 1: resize wants 1 to 16384 pixels a side, got 99999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(ParseError(c.script), c.error);
+  }
 }
 
 TEST(ScriptRunnerParse, AMissingFileIsAnError) {
@@ -104,6 +128,7 @@ struct FrameSeen {
   std::uint64_t frame;
   bool pressed, began, ended, backDown, backUp;
   Vector2 pointer;
+  bool f3Down, f3Up;
 };
 
 class Probe : public engine::ComponentT<Probe> {
@@ -111,7 +136,8 @@ class Probe : public engine::ComponentT<Probe> {
   Probe(std::vector<FrameSeen>* frames, std::vector<std::string>* events) : frames_(frames), events_(events) {}
   void Update() override {
     frames_->push_back({engine::Time::frameCount(), Input::pressed(), Input::pressBegan(), Input::pressEnded(),
-                        Input::backDown(), Input::backUp(), Input::pointerPosition()});
+                        Input::backDown(), Input::backUp(), Input::pointerPosition(), Input::keyDown("f3"),
+                        Input::keyUp("F3")});
     events_->push_back("update " + std::to_string(engine::Time::frameCount()));
   }
   void OnApplicationPause(bool paused) override { events_->push_back(paused ? "pause" : "resume"); }
@@ -204,6 +230,28 @@ TEST_F(ScriptRunnerFrames, BackGoesDownThenUpTheNextFrame) {
   EXPECT_FALSE(Seen(3).backDown);
   EXPECT_TRUE(Seen(3).backUp);
   EXPECT_FALSE(Seen(4).backUp);
+}
+
+TEST_F(ScriptRunnerFrames, AKeyGoesDownThenUpTheNextFrameAndEscapeIsTheBackKey) {
+  Start("wait 1\nkey F3\nwait 2\nkey escape\n");
+  Frames(6);
+  EXPECT_FALSE(Seen(1).f3Down);
+  EXPECT_TRUE(Seen(2).f3Down) << "names in any case";
+  EXPECT_FALSE(Seen(2).backDown) << "only Escape is the back key";
+  EXPECT_FALSE(Seen(3).f3Down);
+  EXPECT_TRUE(Seen(3).f3Up);
+  EXPECT_TRUE(Seen(4).backDown);
+  EXPECT_TRUE(Seen(5).backUp);
+  EXPECT_FALSE(Seen(6).backUp);
+}
+
+TEST_F(ScriptRunnerFrames, ResizeChangesTheScreenBeforeItsFramesUpdate) {
+  Start("wait 1\nresize 900 600\n");
+  Frames(1);
+  EXPECT_EQ(engine::Screen::width(), 540);
+  Frames(1);
+  EXPECT_EQ(engine::Screen::width(), 900);
+  EXPECT_EQ(engine::Screen::height(), 600);
 }
 
 TEST_F(ScriptRunnerFrames, BackgroundAndForegroundReachComponentsBeforeUpdate) {
@@ -356,6 +404,27 @@ TEST(ScriptRunnerGame, StreamedStateAndQuit) {
   const json state = json::parse(run.out.substr(start, run.out.find('\n', start) - start));
   EXPECT_EQ(state["frame"], 3);
   EXPECT_TRUE(state["prefs"].is_object());
+}
+
+// A headless frame resized as a window would be: the snapshot and the board's cells follow,
+// the game kept to its widest shape in the middle of a landscape frame.
+TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
+  test::TempFolder data;
+  data.Write("prefs.json", R"({"timeplay": 1})");
+  const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "200", "--data-dir",
+                                    data.path().string(), "--script", "-"},
+                                   "wait 120\nresize 1280 720\nwait 2\nstate -\nquit\n");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto start = run.out.find("{\"");
+  ASSERT_NE(start, std::string::npos) << run.out;
+  const json state = json::parse(run.out.substr(start, run.out.find('\n', start) - start));
+  ASSERT_EQ(state.value("scene", ""), "MainScene");
+  EXPECT_EQ(state["screen"]["width"], 1280);
+  EXPECT_EQ(state["screen"]["height"], 720);
+  // The board's middle is the frame's middle; a cell is 720 / 14.56 pixels (the 4:3 half-height 7.28).
+  const json& cc = state["board"]["cellCenter"];
+  EXPECT_NEAR(cc["x0"].get<float>() + 3.5f * cc["dx"].get<float>(), 640, 0.5f);
+  EXPECT_NEAR(cc["dx"].get<float>(), 720 / 14.56f, 0.01f);
 }
 
 TEST(ScriptRunnerGame, ABadStreamedLineExitsWithCodeTwo) {

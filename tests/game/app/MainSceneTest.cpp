@@ -2,6 +2,8 @@
 // opening, and the loading scene's hand-over.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
@@ -19,6 +21,7 @@
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/PlayModeState.h"
 #include "game/settings/Settings.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,16 +34,19 @@ constexpr float kFrame = 0.05f;
 
 class MainSceneTest : public ::testing::Test {
  protected:
-  void Open() {
+  // A player who has started the game before, unless `firstStart`: no tutorial.
+  void Open(bool firstStart = false) {
     engine::AppConfig config;
     config.video = engine::VideoMode::Headless;
     config.assetDir = OCTILE_ASSET_DIR;
     config.dataDir = dataDir_.path();
     config.seed = 11;
+    config.waitForAssets = true;  // frame-exact: the game scene is built in the second frame
     app_ = std::make_unique<engine::App>(config);
     ASSERT_TRUE(app_->ok()) << app_->startError();
     ASSERT_FALSE(RegisterScenes(app_->scenes(), config.assetDir).has_value());
     app_->SetStateProvider(FillStateSnapshot);
+    if (!firstStart) Settings::SetTimePlay(1);
   }
   void StartGame() {
     Open();
@@ -97,12 +103,29 @@ TEST_F(MainSceneTest, CreationSetsFrameRateTimeScaleAndRegistries) {
   EXPECT_NE(MainObjControl::Instant()->pattemCreater, nullptr);
 }
 
-TEST_F(MainSceneTest, WithoutATutorialTheFirstStartIsANormalGame) {
-  StartGame();
+TEST_F(MainSceneTest, OnlyTheVeryFirstStartRunsTheTutorial) {
+  Open(/*firstStart=*/true);
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
   EXPECT_EQ(MainState::state, MainState::State::Ingame);
+  EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Tutorial);
+  EXPECT_EQ(Settings::GetTimePlay(), 1) << "counted at once, finished or not";
+  MainObjControl& reg = *MainObjControl::Instant();
+  EXPECT_FALSE(reg.screenCtr->gridMoving) << "the tutorial's board comes without the wave";
+  for (int i = 0; i < 40; ++i) app_->Step(kFrame);  // past a first deal's 0.7 s
+  EXPECT_EQ(reg.nextViewerCtr->listView[0]->state, NextViewer::State::Null) << "no deal";
+  EXPECT_EQ(reg.nextViewerCtr->listView[2]->state, NextViewer::State::Null);
+  EXPECT_EQ(reg.nextViewerCtr->listView[1]->myType, Types::I1);
+
+  // The app is left during the tutorial and started again over the same store.
+  app_->SendPause(true);
+  app_.reset();
+  Open(/*firstStart=*/true);  // the store is left as the first run wrote it
+  app_->scenes().Load("MainScene");
+  app_->Step(kFrame);
   EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
-  EXPECT_FALSE(Settings::HasKey("timeplay")) << "the play counter waits for the tutorial";
-  EXPECT_TRUE(MainObjControl::Instant()->screenCtr->gridMoving) << "a new game opens with the wave";
+  EXPECT_EQ(MainObjControl::Instant()->tutorial->state, Tutorial::State::Step0);
+  EXPECT_FALSE(MainObjControl::Instant()->tutorial->finger->activeSelf());
 }
 
 TEST_F(MainSceneTest, FirstPiecesAreDealtSevenTenthsOfASecondAfterReset) {
@@ -216,6 +239,26 @@ TEST_F(MainSceneTest, OpeningWaveGrowsTilesDiagonalByDiagonal) {
   EXPECT_FALSE(screen.gridMoving);
   for (int i = 0; i < 10; ++i) app_->Step(kFrame);
   for (engine::GameObject* tile : screen.grid) EXPECT_FLOAT_EQ(tile->transform().localScale().x, 0.63f);
+}
+
+TEST_F(MainSceneTest, TheWaveStartsOneDiagonalAFrameGapApartFromTheBottomLeft) {
+  Open();
+  app_->scenes().Load("MainScene");
+  ScreenCtr& screen = *MainObjControl::Instant()->screenCtr;
+  screen.waitStep = 2 * kFrame;  // two frames between diagonals
+  app_->Step(kFrame);            // the wave starts
+  // The frame in which each tile of board cell (r, c) starts to grow.
+  std::array<int, 64> started{};
+  for (int frame = 1; frame <= 40; ++frame) {
+    for (int r = 0; r < 8; ++r)
+      for (int c = 0; c < 8; ++c) {
+        const int i = r + c * 8;
+        if (started[i] == 0 && screen.grid[i]->transform().localScale().x > 0) started[i] = frame;
+      }
+    app_->Step(kFrame);
+  }
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(started[r + c * 8], 1 + 2 * (r + c)) << "tile of cell " << r << ", " << c;
 }
 
 TEST_F(MainSceneTest, SnapshotReportsStateBoardAndPrefs) {

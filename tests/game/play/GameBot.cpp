@@ -37,6 +37,7 @@ GameBot::GameBot(Options options) : options_(std::move(options)) {
   config.dataDir = options_.dataDir;
   config.seed = options_.seed;
   config.fixedDt = options_.dt;
+  config.waitForAssets = true;  // as the executable with --fixed-dt
   // The game's globals as a fresh process has them, not as the last test left them.
   ResetGameState();
   app_ = std::make_unique<engine::App>(config);
@@ -102,12 +103,21 @@ void GameBot::Tap(engine::Vector2 screen) {
   Step();
 }
 
+void GameBot::Back() { queued_.push_back({Feed::Back, {}}); }
+
 void GameBot::ApplyQueued() {
+  if (backUpDue_) engine::Input::FeedBackUp();
+  backUpDue_ = false;
   for (const Pending& in : queued_) {
     switch (in.feed) {
       case Feed::Down: engine::Input::FeedPress(in.at); break;
       case Feed::Move: engine::Input::FeedPointerMove(in.at); break;
       case Feed::Up: engine::Input::FeedRelease(in.at); break;
+      case Feed::Back:
+        engine::Input::FeedBackDown();
+        backUpDue_ = true;
+        recorded_.push_back({frames_ + 1, "back"});
+        continue;
     }
     static constexpr const char* kNames[] = {"down", "move", "up"};
     char line[64];

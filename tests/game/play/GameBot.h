@@ -78,6 +78,8 @@ class GameBot {
   void Release(engine::Vector2 screen);
   // Press in one frame, release in the next, over the same point.
   void Tap(engine::Vector2 screen);
+  // The back key goes down at the start of the next frame and up in the one after.
+  void Back();
 
   std::optional<Move> Choose(Strategy strategy) const;
   // Picks up the slot's piece, drags it over to the pointer position for the move, holds it
@@ -101,7 +103,7 @@ class GameBot {
   std::string Script() const;
 
  private:
-  enum class Feed { Down, Move, Up };
+  enum class Feed { Down, Move, Up, Back };
   struct Pending {
     Feed feed;
     engine::Vector2 at;
@@ -120,6 +122,7 @@ class GameBot {
   std::vector<Pending> queued_;
   std::vector<Recorded> recorded_;
   std::uint64_t frames_ = 0;
+  bool backUpDue_ = false;
 };
 
 }  // namespace octile::play

@@ -108,8 +108,10 @@ TEST_F(PlayTest, AGameSentToTheBackgroundComesBackAsItWas) {
   GameBot& first = Start(kSeed);
   ASSERT_EQ(first.PlayGame(Strategy::Greedy, 4).size(), 4u);
   ASSERT_TRUE(first.WaitUntilPlayable());
+  first.Step(120);  // the label's count-up ends
   first.app().SendPause(true);
   const json before = first.State();
+  ASSERT_EQ(before.at("scoreLabel"), std::to_string(before.at("score").get<int>()));
   ASSERT_TRUE(InState(before, "Ingame"));
   ASSERT_FALSE(RackEmpty(before));
 
@@ -152,6 +154,38 @@ TEST_F(PlayTest, ADropOffTheBoardFliesHomeAndChangesNothing) {
   EXPECT_FALSE(after.at("carried").get<bool>());
   for (const json& sound : after.at("recentSounds"))
     EXPECT_LT(sound.at(1).get<std::uint64_t>(), released) << sound.at(0) << " after a refused drop";
+}
+
+TEST_F(PlayTest, APieceCarriedWhenTheAppGoesAwayGoesHomeBeforeTheSave) {
+  GameBot& bot = Start(kSeed);
+  ASSERT_TRUE(bot.WaitUntilPlayable());
+  bot.Step(30);
+  const json before = bot.State();
+  const int slot = 0;
+  ASSERT_EQ(before.at("rack").at(slot).at("state"), "Show");
+  // Held over an empty cell that would accept it, with its landing ghost and preview up.
+  const engine::Vector2 over = GameBot::PointerFor(before, {slot, 3, 3});
+  bot.Press(GameBot::SlotCenter(before, slot));
+  bot.Step(2);
+  bot.MoveTo(over);
+  bot.Step(20);
+  ASSERT_TRUE(bot.State().at("carried").get<bool>());
+
+  bot.app().SendPause(true);
+  const json away = bot.State();
+  EXPECT_FALSE(away.at("carried").get<bool>());
+  EXPECT_EQ(away.at("rack").at(slot).at("state"), "Show") << "back in its slot";
+  EXPECT_EQ(away.at("prefs").at("continue"), 1);
+  const std::string saved = away.at("prefs").at("continuedata");
+  EXPECT_NE(saved.find(before.at("rack").at(slot).at("kind").get<std::string>()), std::string::npos);
+
+  bot.app().SendPause(false);
+  bot.Release(over);  // the finger that held it lifts after the return
+  bot.Step(30);
+  const json after = bot.State();
+  EXPECT_EQ(after.at("board").at("cells"), before.at("board").at("cells")) << "nothing was placed";
+  EXPECT_FALSE(after.at("carried").get<bool>());
+  EXPECT_EQ(after.at("rack").at(slot).at("state"), "Show");
 }
 
 TEST_F(PlayTest, ALineClearPlaysACollectSoundAndShowsItsBonus) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 #include "engine/app/App.h"
+#include "engine/app/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace octile {
@@ -45,6 +48,21 @@ const IntKey kIntKeys[] = {
     {"timeplay", Settings::GetTimePlay, Settings::SetTimePlay, 0, true},
     {"continue", Settings::GetContinue, Settings::SetContinue, 0, true},
 };
+
+TEST_F(SettingsTest, AKeyOfTheWrongTypeReadsAsItsDefaultAndIsLoggedOnce) {
+  for (const IntKey& k : kIntKeys) prefs().SetString(k.key, "7");
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&lines](std::string_view line) { lines.emplace_back(line); });
+  for (const IntKey& k : kIntKeys) {
+    SCOPED_TRACE(k.key);
+    EXPECT_EQ(k.get(), k.defaultValue);
+    EXPECT_EQ(k.get(), k.defaultValue);
+    EXPECT_EQ(prefs().GetString(k.key), "7");  // the value itself is left as it was
+  }
+  engine::Log::SetListener({});
+  ASSERT_EQ(lines.size(), std::size(kIntKeys));
+  EXPECT_EQ(lines[0], "Preferences: \"best\" is not an int; its default is used");
+}
 
 TEST_F(SettingsTest, FreshReadsGiveTheDefaultAndCreateOnlyTheirOwnKeys) {
   for (const IntKey& k : kIntKeys) {

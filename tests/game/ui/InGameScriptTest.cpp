@@ -164,28 +164,40 @@ TEST_F(InGameScriptTest, AStoppedCountUpStoresNothingAndResetReloadsTheBest) {
   EXPECT_EQ(ScoreLabel(), "0");
 }
 
-TEST_F(InGameScriptTest, ASecondPlacementShowsTheTotalThenCountsAgainFromTheFirst) {
+TEST_F(InGameScriptTest, PointsArrivingMidCountGoOnFromTheValueShown) {
   hud->UpScoreTxt(12);
   StepFor(kFirstStepFrame + 2 * kFramesPerStep, kDt);
   ASSERT_EQ(ScoreLabel(), "3");
   hud->UpScoreTxt(5);
-  EXPECT_EQ(ScoreLabel(), "17");
-  StepFor(1, kDt);
-  EXPECT_EQ(ScoreLabel(), "17");
-  // From 12, the score before the second placement, in steps of one.
-  EXPECT_EQ(Run(kFirstStepFrame - 1), (std::vector<int>{17, 13}));
-  EXPECT_EQ(Run(4 * kFramesPerStep + 2), (std::vector<int>{13, 14, 15, 16, 17}));
+  EXPECT_EQ(ScoreLabel(), "3") << "no jump to the total, so nothing to count back from";
+  EXPECT_EQ(hud->scoreInt, 17);
+  // From 3 to 17 in steps of one: the label only ever climbs.
+  std::vector<int> expected;
+  for (int v = 3; v <= 17; ++v) expected.push_back(v);
+  EXPECT_EQ(Run(kFirstStepFrame + 14 * kFramesPerStep + 2), expected);
 }
 
-TEST_F(InGameScriptTest, AfterResetScoreTheNextAdditionShowsItsTotalAtOnce) {
+TEST_F(InGameScriptTest, ACountUpCutShortAfterPassingTheBestStoresItWhenTheNextEnds) {
+  hud->UpScoreTxt(48);  // steps of 4 past the stored 20
+  StepFor(kFirstStepFrame + 6 * kFramesPerStep, kDt);
+  ASSERT_EQ(ScoreLabel(), "28");
+  EXPECT_EQ(hud->bestInt, 28);
+  EXPECT_EQ(Settings::GetBest(), kStoredBest) << "stored only when a count-up ends";
+  hud->UpScoreTxt(10);
+  StepFor(100, kDt);
+  EXPECT_EQ(ScoreLabel(), "58");
+  EXPECT_EQ(Settings::GetBest(), 58);
+  EXPECT_TRUE(hud->isOverBest);
+}
+
+TEST_F(InGameScriptTest, AfterResetScoreTheNextAdditionCountsUpFromZero) {
   hud->UpScoreTxt(12);
   StepFor(kFirstStepFrame, kDt);
   hud->ResetScore();
   EXPECT_EQ(ScoreLabel(), "0");
   hud->UpScoreTxt(5);
-  EXPECT_EQ(ScoreLabel(), "5");
-  StepFor(kFirstStepFrame, kDt);
-  EXPECT_EQ(ScoreLabel(), "1");
+  EXPECT_EQ(ScoreLabel(), "0");
+  EXPECT_EQ(Run(kFirstStepFrame + 4 * kFramesPerStep + 2), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(InGameScriptTest, AContinuedScoreShowsAtOnceAndIsNoNewBestYet) {

@@ -32,6 +32,8 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/presentation/FaderControl.h"
+#include "game/services/AdsControl.h"
+#include "game/services/InterstitialAdDemo.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 
@@ -65,7 +67,7 @@ class LostScriptTest : public ScoringSceneFixture {
     device = std::make_unique<engine::AudioDevice>(OCTILE_ASSET_DIR, true);
     for (TypeAudio kind : {TypeAudio::SoundScore, TypeAudio::SoundLose, TypeAudio::SoundOverBest})
       audio->SourceOf(kind)->SetClip(
-          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".wav", engine::AudioClip::Kind::Sound));
+          device->LoadClip("sounds/" + std::string(TypeAudioName(kind)) + ".ogg", engine::AudioClip::Kind::Sound));
     lost->Preload();
     lost->Reset();
     Step();
@@ -113,6 +115,9 @@ class LostScriptTest : public ScoringSceneFixture {
     hints = scene->CreateObject("Hints")->AddComponent<ShowHelpCtr>();
     hints->groundTemplate = marker;
     registry->helpCtr = hints;
+    // The ads facade and its pacing, whose request counter the tests read.
+    scene->CreateObject("AdsControl")->AddComponent<AdsControl>();
+    scene->CreateObject("InterstitialAdDemo")->AddComponent<InterstitialAdDemo>();
   }
 
   void Step(int frames = 1) { StepFor(frames, kDt); }
@@ -197,6 +202,18 @@ TEST_F(LostScriptTest, PanelReplacesTheHudAndEndsInItsShownPose) {
     EXPECT_TRUE(obj->activeInHierarchy()) << obj->name();
     EXPECT_EQ(obj->transform().localScale(), Vector3(1, 1, 1)) << obj->name();
   }
+}
+
+TEST_F(LostScriptTest, AnInterstitialIsAskedForWhenThePanelStartsToFadeIn) {
+  const int requests = InterstitialAdDemo::Instance()->round;
+  Lose(120, 500, false);
+  Step(51);  // 2.6 s of losing sound and grey board: frame 52
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests);
+  EXPECT_FLOAT_EQ(lost->group->alpha(), 0);
+  Step();
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests + 1);
+  Step(kReadyFrame);
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, requests + 1) << "once per game over";
 }
 
 TEST_F(LostScriptTest, CountUpStepsByScore) {

@@ -1,0 +1,91 @@
+#include "engine/app/AssetLoader.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+namespace {
+// Pictures decode in parallel; sounds one at a time on a worker of their own: the mixer decodes
+// a compressed sound holding the audio device's lock, and loads its decoders without one.
+constexpr unsigned kMaxPictureWorkers = 4;
+}  // namespace
+
+struct AssetLoader::Job {
+  std::string path;
+  std::optional<Image> image;          // pictures
+  std::shared_ptr<AudioClip> clip;     // sounds
+  std::atomic<bool> done{false};
+  std::mutex mutex;                    // with `finished`, for Finish's wait
+  std::condition_variable finished;
+};
+
+AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAssets& assets)
+    : graphics_(graphics), audio_(audio) {
+  if (graphics_)
+    for (const std::string& path : assets.pictures)
+      if (!graphics_->HasTexture(path)) pictures_.emplace_back(std::make_unique<Job>())->path = path;
+  if (audio_)
+    for (const std::string& path : assets.sounds)
+      if (!audio_->HasClip(path, AudioClip::Kind::Sound)) sounds_.emplace_back(std::make_unique<Job>())->path = path;
+  const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+  const std::size_t pictureWorkers = std::min<std::size_t>({pictures_.size(), kMaxPictureWorkers, cores - 1});
+  for (std::size_t i = 0; i < pictureWorkers; ++i)
+    workers_.emplace_back([this] { RunWorker(true); });
+  if (!sounds_.empty()) workers_.emplace_back([this] { RunWorker(false); });
+}
+
+AssetLoader::~AssetLoader() {
+  cancel_ = true;
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void AssetLoader::RunWorker(bool pictures) {
+  std::vector<std::unique_ptr<Job>>& jobs = pictures ? pictures_ : sounds_;
+  std::atomic<std::size_t>& next = pictures ? nextPicture_ : nextSound_;
+  for (std::size_t i = next++; i < jobs.size() && !cancel_; i = next++) {
+    Job& job = *jobs[i];
+    if (pictures) job.image = Image::LoadPNG(graphics_->assetDir() / job.path);
+    else job.clip = audio_->DecodeClip(job.path, AudioClip::Kind::Sound);
+    std::lock_guard lock(job.mutex);
+    job.done = true;
+    job.finished.notify_all();
+  }
+  Platform::EndThread();
+}
+
+void AssetLoader::HandOver(Job& job) {
+  if (job.clip) audio_->AdoptClip(std::move(job.clip));
+  // A picture that cannot be decoded is left to the builder's own load, which says so.
+  if (job.image) graphics_->AddTexture(job.path, *job.image);
+  job.image.reset();
+}
+
+bool AssetLoader::Poll() {
+  const auto handOverDone = [this](std::vector<std::unique_ptr<Job>>& jobs, std::size_t& handed) {
+    while (handed < jobs.size() && jobs[handed]->done) HandOver(*jobs[handed++]);
+    return handed == jobs.size();
+  };
+  const bool pictures = handOverDone(pictures_, handedPictures_);
+  const bool sounds = handOverDone(sounds_, handedSounds_);
+  return pictures && sounds;
+}
+
+void AssetLoader::Finish() {
+  for (auto* jobs : {&pictures_, &sounds_})
+    for (const std::unique_ptr<Job>& job : *jobs) {
+      std::unique_lock lock(job->mutex);
+      job->finished.wait(lock, [&job] { return job->done.load(); });
+    }
+  Poll();
+}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/prefs/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace engine::AtomicFile {
+
+namespace {
+
+std::string Errno() { return std::strerror(errno); }
+
+// Closes a descriptor on every path out.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now, so a failing close (a late write error on some file systems) can be seen.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+  return text;
+}
+
+// Unique among processes (pid) and among writes of this one (counter); O_EXCL settles the rest.
+std::filesystem::path TempName(const std::filesystem::path& path, int attempt) {
+  static std::atomic<unsigned> counter{0};
+  std::filesystem::path temp = path;
+  temp += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+  return temp;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) {
+  // Non-blocking so a FIFO opens at once; fstat then refuses it before any read.
+  Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd.get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
+    return {ReadStatus::Failed, {}, Errno()};
+  }
+  struct stat info{};
+  if (fstat(fd.get(), &info) != 0) return {ReadStatus::Failed, {}, Errno()};
+  if (!S_ISREG(info.st_mode)) return {ReadStatus::NotRegular, {}, "not a regular file"};
+  const auto tooLarge = [maxBytes] {
+    return ReadResult{ReadStatus::TooLarge, {}, "larger than " + std::to_string(maxBytes) + " bytes"};
+  };
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
+  // Read to the end, not to st_size: the file may grow meanwhile, and never past the bound.
+  std::string bytes;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return {ReadStatus::Failed, {}, Errno()};
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return {ReadStatus::Ok, std::move(bytes), {}};
+}
+
+bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+  std::filesystem::path temp;
+  int raw = -1;
+  for (int attempt = 0; raw < 0 && attempt < 100; ++attempt) {
+    temp = TempName(path, attempt);
+    raw = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (raw < 0 && errno != EEXIST) break;
+  }
+  if (raw < 0) {
+    error = "cannot create " + temp.string() + ": " + Errno();
+    return false;
+  }
+  Fd fd(raw);
+  const auto fail = [&](const std::string& what) {
+    error = "cannot " + what + ": " + Errno();
+    unlink(temp.c_str());
+    return false;
+  };
+  if (!WriteAll(fd.get(), bytes) || fsync(fd.get()) != 0) return fail("write " + temp.string());
+  if (!fd.Close()) return fail("close " + temp.string());
+  if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("rename " + temp.string() + " to " + path.string());
+  // The rename itself survives a power cut only once the folder is on disk.
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0 || fsync(dir.get()) != 0) {
+    error = "the folder " + folder.string() + " cannot be synced: " + Errno();
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& path) {
+  std::filesystem::path base = path;
+  base += ".corrupt-";
+  base += UtcStamp();
+  std::filesystem::path aside = base;
+  for (int n = 2; n < 1000; ++n) {
+    // Never over an earlier piece of evidence, even one another process just made.
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno != EEXIST) return {};
+    aside = base;
+    aside += '-';  // piece by piece: g++ 12 at -O2 takes `"-" + std::string` for an overlapping copy
+    aside += std::to_string(n);
+  }
+  return {};
+}
+
+}  // namespace engine::AtomicFile

@@ -1,0 +1,55 @@
+#include "game/services/AdsControl.h"
+
+#include <cstdio>
+
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/services/InterstitialAdDemo.h"
+
+namespace octile {
+
+namespace {
+bool Unreserved(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
+}
+}  // namespace
+
+void AdsControl::Awake() {
+  if (_instance && _instance != this) {
+    gameObject().scene().Destroy(&gameObject());
+    return;
+  }
+  _instance = this;
+  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
+}
+
+void AdsControl::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void AdsControl::showAds() {
+  if (InterstitialAdDemo* ads = InterstitialAdDemo::Instance()) ads->ShowInterstitial();
+}
+
+void AdsControl::ShowFB() { engine::Application::OpenURL(socialPage); }
+
+void AdsControl::RateMyGame() { engine::Application::OpenURL(StorePage(storeAddress, storeDetailsPath, applicationId)); }
+
+std::string AdsControl::StorePage(const std::string& address, const std::string& path, const std::string& id) {
+  std::string encoded;
+  for (unsigned char c : id) {
+    if (Unreserved(c)) {
+      encoded += static_cast<char>(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      encoded += hex;
+    }
+  }
+  return address + path + "?id=" + encoded;
+}
+
+}  // namespace octile

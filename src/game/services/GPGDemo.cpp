@@ -1,0 +1,108 @@
+#include "game/services/GPGDemo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/app/App.h"
+#include "engine/app/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/GamesService.h"
+#include "game/app/MainCanvas.h"
+#include "game/services/GPGSIds.h"
+#include "game/settings/PlayModeState.h"
+#include "game/ui/InGameScript.h"
+
+namespace octile {
+
+namespace {
+constexpr float kSignInWait = 0.5f;
+constexpr float kReportWait = 1;
+}  // namespace
+
+void GPGDemo::Awake() {
+  if (instance && instance != this) {
+    gameObject().scene().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
+}
+
+void GPGDemo::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+engine::GamesService& GPGDemo::Service() { return engine::App::Current().services().games(); }
+
+void GPGDemo::Start() {
+  installedPlayService = engine::App::Current().prefs().GetInt(kInstalledKey, 0);
+  if (installedPlayService == 1 && !PlayModeState::authenticated) StartRoutine(InitGameService());
+}
+
+engine::Routine GPGDemo::InitGameService() {
+  co_await engine::WaitSeconds(kSignInWait);
+  InitPlayServices();
+  PlayModeState::authenticated = true;  // whatever the sign-in's outcome
+  DoInitAnalytics();
+}
+
+void GPGDemo::DoInitAnalytics() {
+  engine::App::Current().services().analytics().CheckAndFixDependencies([](engine::DependencyStatus status) {
+    if (status != engine::DependencyStatus::Available)
+      engine::Log::Line("Error: could not resolve all analytics dependencies: " +
+                        std::string(engine::DependencyStatusName(status)));
+  });
+}
+
+void GPGDemo::InitPlayServices() {
+  Service().Activate();
+  LogIn();
+}
+
+void GPGDemo::LogIn() {
+  const int installed = installedPlayService;
+  Service().Authenticate([installed](bool success) {
+    if (!success) {
+      engine::Log::Line("Login failed");
+      return;
+    }
+    engine::Log::Line("Login Sucess");
+    if (installed == 0) engine::App::Current().prefs().SetInt(kInstalledKey, 1);
+  });
+}
+
+void GPGDemo::OnAddScoreToLeaderBoard(int score) {
+  if (!Service().IsAuthenticated()) return;
+  Service().ReportScore(static_cast<std::int64_t>(score), GPGSIds::leaderboard_top_player, [](bool success) {
+    engine::Log::Line(success ? "Update Score Success" : "Update Score Fail");
+  });
+}
+
+void GPGDemo::OnShowLeaderBoard(int score) { StartRoutine(DoShowLeaderBoard(score)); }
+
+void GPGDemo::ShowLeaderboardUI() {
+  const MainCanvas* canvas = MainCanvas::Main();
+  const InGameScript* hud = canvas ? canvas->inGameScript : nullptr;
+  OnShowLeaderBoard(hud ? std::max(hud->scoreInt, hud->bestInt) : 0);
+}
+
+engine::Routine GPGDemo::DoShowLeaderBoard(int score) {
+  if (!PlayModeState::authenticated) {
+    InitPlayServices();
+    co_await engine::WaitSeconds(kSignInWait);
+  }
+  if (!Service().IsAuthenticated()) {
+    LogIn();
+    co_await engine::WaitSeconds(kSignInWait);
+  }
+  co_await engine::WaitSeconds(kReportWait);
+  OnAddScoreToLeaderBoard(score);
+  if (Service().IsAuthenticated()) Service().ShowLeaderboard(GPGSIds::leaderboard_top_player);
+}
+
+void GPGDemo::OnLogOut() { Service().SignOut(); }
+
+}  // namespace octile

@@ -1,0 +1,44 @@
+// The games service glue: sign-in at start for players who signed in before, the score report
+// and the leaderboard screen, and the analytics start-up check. One instance per application,
+// kept across scene loads.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class GamesService;
+}
+
+namespace octile {
+
+class GPGDemo : public engine::ComponentT<GPGDemo> {
+ public:
+  static constexpr const char* kInstalledKey = "INSTALLED";
+
+  static GPGDemo* Instance() { return instance; }
+
+  // A second one destroys its own object; the first keeps its object across loads.
+  void Awake() override;
+  void OnDestroy() override;
+  // Signs in after 0.5 s when the player has signed in on an earlier run.
+  void Start() override;
+
+  engine::Routine InitGameService();
+  void DoInitAnalytics();
+  void InitPlayServices();
+  void LogIn();
+  void OnAddScoreToLeaderBoard(int score);
+  void OnShowLeaderBoard(int score);
+  // For a leaderboard button: reports the larger of the score and the best score, then shows.
+  void ShowLeaderboardUI();
+  void OnLogOut();
+
+ private:
+  static engine::GamesService& Service();
+  engine::Routine DoShowLeaderBoard(int score);
+
+  static inline GPGDemo* instance = nullptr;
+  int installedPlayService = 0;
+};
+
+}  // namespace octile

@@ -1,0 +1,59 @@
+#include "game/sim/SimulationReport.h"
+
+#include <cstdio>
+
+#include "game/sim/SampleStats.h"
+
+namespace octile {
+
+namespace {
+std::string Format(const char* format, auto... values) {
+  char line[256];
+  std::snprintf(line, sizeof line, format, values...);
+  return line;
+}
+
+template <class Field>
+std::string Row(const char* name, const std::vector<DemoWatch::Game>& games, Field field) {
+  std::vector<double> values;
+  values.reserve(games.size());
+  for (const DemoWatch::Game& g : games) values.push_back(static_cast<double>(field(g)));
+  const SampleStats s = SampleStats::Of(std::move(values));
+  return Format("%-18s %10.1f %10.1f %10.1f %10.1f\n", name, s.mean, s.median, s.p90, s.max);
+}
+
+double Percent(std::uint64_t part, std::uint64_t whole) {
+  return whole ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0;
+}
+}  // namespace
+
+std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
+  const std::vector<DemoWatch::Game>& games = r.games;
+  std::uint64_t moves = 0, deals = 0, hits = 0, gamesHit = 0;
+  for (const DemoWatch::Game& g : games) {
+    moves += g.moves;
+    deals += g.deals;
+    hits += g.boundHits;
+    gamesHit += g.boundHits > 0;
+  }
+  std::string out = Format("Octile balance simulation: %zu games, policy %s, seed %llu, time scale %d\n\n",
+                           games.size(), DemoChooser::Name(r.policy), static_cast<unsigned long long>(r.seed),
+                           r.timeScale);
+  out += Format("%-18s %10s %10s %10s %10s\n", "per game", "mean", "median", "p90", "max");
+  out += Row("score", games, [](const DemoWatch::Game& g) { return g.score; });
+  out += Row("moves", games, [](const DemoWatch::Game& g) { return g.moves; });
+  out += Row("length (game s)", games, [](const DemoWatch::Game& g) { return g.seconds; });
+  out += "\n";
+  out += Format("%-18s %llu\n", "games", static_cast<unsigned long long>(games.size()));
+  out += Format("%-18s %llu (%llu refused drops)\n", "moves", static_cast<unsigned long long>(moves),
+                static_cast<unsigned long long>(r.refused));
+  out += Format("%-18s %llu of %llu deals (%.2f %%), in %llu games (%.2f %%)\n", "redraw bound hit",
+                static_cast<unsigned long long>(hits), static_cast<unsigned long long>(deals), Percent(hits, deals),
+                static_cast<unsigned long long>(gamesHit), Percent(gamesHit, games.size()));
+  out += Format("%-18s %.0f game s in %.2f wall s (%.0f game s per wall s, %llu frames)\n", "speed", r.gameSeconds,
+                r.wallSeconds, r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0,
+                static_cast<unsigned long long>(r.frames));
+  return out;
+}
+
+}  // namespace octile

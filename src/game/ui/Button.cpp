@@ -1,0 +1,7 @@
+#include "game/ui/Button.h"
+
+namespace octile {
+
+void Button::ClickedButton() {}
+
+}  // namespace octile

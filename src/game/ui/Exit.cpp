@@ -1,0 +1,24 @@
+#include "game/ui/Exit.h"
+
+#include "engine/core/GameObject.h"
+#include "game/app/MainState.h"
+
+namespace octile {
+
+void Exit::Reset(bool isActive) { SetActive(isActive); }
+
+void Exit::SetActive(bool isActive) { gameObject().SetActive(isActive); }
+
+void Exit::StartWait(bool isHome) {
+  SetActive(true);
+  StartRoutine(Wait(isHome));
+}
+
+engine::Routine Exit::Wait(bool isHome) {
+  MainState::state = MainState::State::Exit;
+  co_await engine::WaitSeconds(duration);
+  MainState::state = isHome ? MainState::State::Home : MainState::State::GameOver;
+  SetActive(false);
+}
+
+}  // namespace octile

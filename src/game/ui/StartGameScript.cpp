@@ -1,0 +1,46 @@
+#include "game/ui/StartGameScript.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "game/app/MainCanvas.h"
+#include "game/app/MainState.h"
+#include "game/audio/MainAudio.h"
+#include "game/presentation/FaderControl.h"
+#include "game/ui/InGameScript.h"
+#include "game/ui/PauseScript.h"
+
+namespace octile {
+
+void StartGameScript::Update() {
+  if (engine::Input::pressBegan() && MainState::state == MainState::State::Home &&
+      !engine::ui::EventSystem::IsPointerOverUI())
+    StartPlayGame();
+}
+
+void StartGameScript::StartPlayGame() {
+  MainAudio::Main()->PlaySound(TypeAudio::SoundClick);
+  Middle();
+}
+
+void StartGameScript::Middle() {
+  MainState::state = MainState::State::Ingame;
+  MainCanvas::Main()->faderScript->SwichPanel(group, MainCanvas::Main()->inGameScript->group);
+}
+
+void StartGameScript::Reset() { SetActive(false); }
+
+void StartGameScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
+
+void StartGameScript::Show() {
+  MainState::state = MainState::State::Home;
+  group->SetAlpha(1);
+  SetActive(true);
+  MainCanvas::Main()->inGameScript->SetActive(false);
+}
+
+void StartGameScript::MoreClick() { engine::Application::OpenURL(StoreDeveloperUrl(storeUrl, publisherId)); }
+
+}  // namespace octile

@@ -1,0 +1,126 @@
+// Whole-file reads that refuse what is not a small regular file, and replaces that two writers
+// at once can't tear.
+#include "engine/prefs/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace AtomicFile = engine::AtomicFile;
+using AtomicFile::ReadStatus;
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AtomicFile, ReadsARegularFileUpToItsBound) {
+  test::TempFolder tmp;
+  tmp.Write("five", "12345");
+  tmp.Write("empty", "");
+  const auto five = AtomicFile::Read(tmp / "five", 5);
+  EXPECT_EQ(five.status, ReadStatus::Ok);
+  EXPECT_EQ(five.bytes, "12345");
+  EXPECT_EQ(AtomicFile::Read(tmp / "empty", 5).status, ReadStatus::Ok);
+  const auto over = AtomicFile::Read(tmp / "five", 4);
+  EXPECT_EQ(over.status, ReadStatus::TooLarge);
+  EXPECT_TRUE(over.bytes.empty());
+  EXPECT_EQ(AtomicFile::Read(tmp / "none", 5).status, ReadStatus::Missing);
+  EXPECT_EQ(AtomicFile::Read(tmp / "five/below", 5).status, ReadStatus::Missing);
+}
+
+TEST(AtomicFile, SpecialFilesAreRefusedWithoutBlocking) {
+  test::TempFolder tmp;
+  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0600), 0);  // no writer: a blocking open would hang
+  fs::create_directory(tmp / "folder");
+  fs::create_symlink("/dev/zero", tmp / "zero");  // endless: a read to the end never ends
+  for (const char* name : {"fifo", "folder", "zero"}) {
+    SCOPED_TRACE(name);
+    const auto result = AtomicFile::Read(tmp / name, 1 << 20);
+    EXPECT_EQ(result.status, ReadStatus::NotRegular);
+    EXPECT_FALSE(result.error.empty());
+  }
+}
+
+TEST(AtomicFile, WriteReplacesWholeAndLeavesNoTempFile) {
+  test::TempFolder tmp;
+  std::string error;
+  ASSERT_TRUE(AtomicFile::Write(tmp / "store", "first", error)) << error;
+  ASSERT_TRUE(AtomicFile::Write(tmp / "store", "second, longer", error)) << error;
+  EXPECT_EQ(tmp.Read("store"), "second, longer");
+  EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"store"});
+}
+
+TEST(AtomicFile, AFailedWriteSaysWhyAndLeavesNothing) {
+  test::TempFolder tmp;
+  std::string error;
+  EXPECT_FALSE(AtomicFile::Write(tmp / "missing/store", "x", error));
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  fs::create_directory(tmp / "store");  // a folder in the way: the rename fails
+  EXPECT_FALSE(AtomicFile::Write(tmp / "store", "x", error));
+  EXPECT_NE(error.find("cannot rename"), std::string::npos) << error;
+  EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"store"});
+}
+
+// Two processes replacing one file as fast as they can: a reader only ever sees one writer's
+// whole text (a shared temp name let one truncate the other's half-written file).
+TEST(AtomicFile, TwoWritersAtOnceNeverTearTheFile) {
+  test::TempFolder tmp;
+  const std::string texts[2] = {std::string(20000, 'a'), std::string(30000, 'b')};
+  std::string error;
+  ASSERT_TRUE(AtomicFile::Write(tmp / "store", texts[0], error));
+  pid_t children[2];
+  for (int w = 0; w < 2; ++w) {
+    children[w] = fork();
+    ASSERT_GE(children[w], 0);
+    if (children[w] == 0) {
+      std::string childError;
+      for (int i = 0; i < 200; ++i)
+        if (!AtomicFile::Write(tmp / "store", texts[w], childError)) _exit(1);
+      _exit(0);
+    }
+  }
+  int torn = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::string seen = tmp.Read("store");
+    if (seen != texts[0] && seen != texts[1]) ++torn;
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(torn, 0);
+  const std::string last = tmp.Read("store");
+  EXPECT_TRUE(last == texts[0] || last == texts[1]);
+  EXPECT_EQ(Names(tmp.path()), std::vector<std::string>{"store"});
+}
+
+TEST(AtomicFile, MoveAsideKeepsEveryEarlierFile) {
+  test::TempFolder tmp;
+  std::vector<fs::path> asides;
+  for (const char* text : {"one", "two", "three"}) {
+    tmp.Write("store", text);
+    asides.push_back(AtomicFile::MoveAside(tmp / "store"));
+    ASSERT_FALSE(asides.back().empty());
+    EXPECT_EQ(asides.back().parent_path(), tmp.path());
+    EXPECT_EQ(asides.back().filename().string().rfind("store.corrupt-", 0), 0u);
+  }
+  EXPECT_FALSE(fs::exists(tmp / "store"));
+  EXPECT_EQ(tmp.Read(asides[0].filename()), "one");
+  EXPECT_EQ(tmp.Read(asides[1].filename()), "two");
+  EXPECT_EQ(tmp.Read(asides[2].filename()), "three");
+  EXPECT_TRUE(AtomicFile::MoveAside(tmp / "store").empty());
+}
+
+}  // namespace
