@@ -11,7 +11,7 @@
 namespace engine {
 
 // gtest's printer for failures, found by argument lookup.
-void PrintTo(const Screen::View& v, std::ostream* os) {
+static void PrintTo(const Screen::View& v, std::ostream* os) {
   *os << v.width << " x " << v.height << " at (" << v.x << ", " << v.y << ")";
 }
 

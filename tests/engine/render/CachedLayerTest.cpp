@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"MemberObjectHidden", [](LayerScene& s) { s.background->gameObject().SetActive(false); }},
         ChangeCase{"ViewMoves", [](LayerScene& s) { s.camera->transform().SetLocalPosition({1, 0, -10}); }},
         ChangeCase{"ClearColour", [](LayerScene& s) { s.camera->SetBackgroundColor(Color(0, 1, 0)); }}),
-    [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ChangeCase>& testCase) { return testCase.param.name; });
 
 TEST(CachedLayer, DrawsTheSamePixelsAsItsMembersAndTheRestAboveThem) {
   LayerScene cached(true), direct(false);
