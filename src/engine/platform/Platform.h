@@ -40,6 +40,9 @@ class Platform {
   bool fullscreen() const;
   // SDL knows a key of this name (any case: "Escape", "f11", "a").
   static bool IsKeyName(const std::string& name);
+  // A thread SDL did not start calls this last: SDL keeps per-thread state (its error text) that
+  // only its own threads free.
+  static void EndThread();
   void Present();
   bool SaveScreenshot(const std::string& path);
   void OpenURL(const std::string& url);

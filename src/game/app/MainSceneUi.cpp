@@ -218,6 +218,7 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& d = data.Document("ui");
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   MainSceneUi ui;
+  ui.canvas = canvas;
   ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
   ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
