@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 
@@ -58,6 +59,7 @@ void AssetLoader::RunWorker(bool pictures) {
     job.done = true;
     job.finished.notify_all();
   }
+  Platform::EndThread();  // a failed decode left SDL's error text on this thread
 }
 
 void AssetLoader::HandOver(Job& job) {

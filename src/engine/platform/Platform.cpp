@@ -157,6 +157,8 @@ void Platform::ToggleFullscreen() {
 
 bool Platform::fullscreen() const { return impl_->fullscreen; }
 
+void Platform::EndThread() { SDL_TLSCleanup(); }
+
 bool Platform::IsKeyName(const std::string& name) { return SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN; }
 
 void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
