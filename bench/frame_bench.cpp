@@ -18,6 +18,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -32,6 +33,7 @@
 #include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/presentation/DebugKeys.h"
 #include "game/settings/Settings.h"
 #include "support/AllocationCounter.h"
 #include "support/BareSdlLoop.h"
@@ -226,6 +228,25 @@ void BM_LineClearFrames(benchmark::State& state) {
   state.counters["particles/frame"] = particles / std::max(1.0, frames);
 }
 
+// The same line clear with the debug overlays on (frame-time label, board lattice, row guides).
+void BM_LineClearFramesDebugOverlays(benchmark::State& state) {
+  Rig& rig = TheRig();
+  auto overlays = [&rig](bool on) {
+    for (engine::Scene* scene : rig.app.scenes().running())
+      for (engine::GameObject* root : scene->roots())
+        if (auto* keys = root->GetComponent<octile::DebugKeys>()) keys->SetOverlays(on);
+  };
+  overlays(true);
+  for (int i = 0; i < kMaxWarmRounds && !rig.BurstPoolsFull(); ++i) rig.Round(false);
+  rig.frameMs.clear();
+  rig.loads.clear();
+  for (auto _ : state) state.SetIterationTime(rig.Round(true));
+  overlays(false);
+  state.counters["p50_ms"] = bench::Percentile(rig.frameMs, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(rig.frameMs, 0.99);
+  state.counters["worst_ms"] = bench::Percentile(rig.frameMs, 1.0);
+}
+
 // The same load each frame through the bare SDL loop.
 void BM_BareSdlFrames(benchmark::State& state) {
   Rig& rig = TheRig();
@@ -244,6 +265,7 @@ void BM_BareSdlFrames(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
+BENCHMARK(BM_LineClearFramesDebugOverlays)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
 
 // Keeps each run's counters to print the ratio at the end.
@@ -268,6 +290,10 @@ int main(int argc, char** argv) {
   if (ours != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
     std::printf("p99 frame, line clear / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", ours->second,
                 bare->second, ours->second / bare->second);
+  const auto debug = reporter.p99.find("BM_LineClearFramesDebugOverlays");
+  if (debug != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
+    std::printf("p99 frame, line clear with debug overlays / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
+                debug->second, bare->second, debug->second / bare->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -1,7 +1,8 @@
 // A whole recorded game (bench/data/replay.script: a long game with many new best scores, its
 // end, the try-again and the next game's start) replayed headless frame by frame, each frame
 // timed alone, with a bare SDL_Renderer loop drawing as many sprites after every frame of the
-// same run. Prints the worst frame and the 99th percentile against the bare loop's p50 and p99,
+// same run, three times over. Prints the worst frame and the 99th percentile against the bare
+// loop's p50 and p99, for one run and for each frame's least time of the runs,
 // the heap allocations per frame of play (malloc included), and the peak resident memory of the
 // replay alone at 540 x 960 and 1080 x 1920 (each in a child process of its own).
 #include <SDL.h>
@@ -41,6 +42,7 @@ constexpr std::uint64_t kSeed = 12;                      // the seed it was reco
 // Play starts with the first deal; the frames before it build the scene and warm the pools.
 constexpr int kWarmFrames = 60;
 constexpr int kTailFrames = 120;
+constexpr int kRuns = 3;
 constexpr double kFrameGoal = 2, kRssGoalMiB = 40, kRssLargeGoalMiB = 60;
 
 const std::filesystem::path kScript = std::filesystem::path(OCTILE_ASSET_DIR) / ".." / "bench" / "data" / "replay.script";
@@ -152,17 +154,17 @@ double PeakRssMiB(int width, int height) {
   return kib < 0 ? -1 : static_cast<double>(kib) / 1024;
 }
 
-struct FrameTime {
-  double ms;
-  int frame;
+// One timed replay: per frame of play, our time and the bare loop's (ms) and our allocations.
+struct TimedRun {
+  std::vector<double> ours, bare;
+  std::vector<std::uint64_t> allocations;
+  std::uint64_t allThreads = 0;
+  int lastFrame = 0;
+  long copyPixels = 0;  // what the pre-scaled copies hold at the end
 };
 
-}  // namespace
-
-int main() {
-  const double rssSmall = PeakRssMiB(540, 960);
-  const double rssLarge = PeakRssMiB(1080, 1920);
-
+TimedRun RunTimed() {
+  TimedRun run;
   Replay replay(540, 960);
   for (int i = 0; i < kWarmFrames; ++i) replay.Step();
   engine::App& app = replay.app();
@@ -170,53 +172,76 @@ int main() {
   bench::BareSdlLoop bare(app.graphics()->renderer(),
                           *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0),
                           app.graphics()->LoadSprite("sprites/particle"), static_cast<int>(std::lround(cellPx)));
-
-  std::vector<FrameTime> ours;
-  std::vector<double> oursMs, bareMs;
-  std::uint64_t allocations = 0, allThreads = 0;
-  int allocatingFrames = 0, mostFrame = 0;
-  std::uint64_t most = 0;
   while (replay.Running()) {
     const std::uint64_t before = bench::ThreadAllocations(), beforeAll = bench::Allocations();
     const auto start = Clock::now();
     replay.Step();
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    const std::uint64_t allocated = bench::ThreadAllocations() - before;
-    allThreads += bench::Allocations() - beforeAll;
-    ours.push_back({ms, replay.frame()});
-    oursMs.push_back(ms);
-    allocations += allocated;
-    if (allocated > 0) ++allocatingFrames;
-    if (allocated > most) {
-      most = allocated;
-      mostFrame = replay.frame();
-    }
-    bareMs.push_back(bare.Frame(bench::CountLoad(app, cellPx)));
+    run.ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    run.allocations.push_back(bench::ThreadAllocations() - before);
+    run.allThreads += bench::Allocations() - beforeAll;
+    run.bare.push_back(bare.Frame(bench::CountLoad(app, cellPx)));
   }
+  run.lastFrame = replay.frame();
+  run.copyPixels = engine::Texture::BakedPixels();
+  return run;
+}
 
-  const double frames = static_cast<double>(ours.size());
-  std::sort(ours.begin(), ours.end(), [](const FrameTime& a, const FrameTime& b) { return a.ms > b.ms; });
-  const double worst = ours.front().ms, p50 = bench::Percentile(oursMs, 0.5), p99 = bench::Percentile(oursMs, 0.99);
-  const double bareP50 = bench::Percentile(bareMs, 0.5), bareP99 = bench::Percentile(bareMs, 0.99);
-  std::printf("replay 540 x 960: %d frames of play (frames %d-%d)\n", static_cast<int>(frames), kWarmFrames + 1,
-              replay.frame());
-  std::printf("  frame ms: p50 %.2f  p99 %.2f  worst %.2f (frame %d)\n", p50, p99, worst, ours.front().frame);
-  std::printf("  next worst:");
-  for (std::size_t i = 1; i < std::min<std::size_t>(6, ours.size()); ++i)
-    std::printf(" %.2f (frame %d)", ours[i].ms, ours[i].frame);
-  std::printf("\n  bare SDL loop ms: p50 %.2f  p99 %.2f\n", bareP50, bareP99);
-  std::printf("worst frame / bare p50: %.2f ms / %.2f ms = %.2f (goal <= %.0f)\n", worst, bareP50, worst / bareP50,
-              kFrameGoal);
-  std::printf("p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
+// Frame by frame, the least of the runs: the replay does the same work in every run, so the
+// least time is its cost without what the shared machine's other work added.
+std::vector<double> LeastPerFrame(const std::vector<TimedRun>& runs, std::vector<double> TimedRun::*times) {
+  std::vector<double> least = runs.front().*times;
+  for (const TimedRun& r : runs)
+    for (std::size_t i = 0; i < least.size() && i < (r.*times).size(); ++i) least[i] = std::min(least[i], (r.*times)[i]);
+  return least;
+}
+
+void PrintTimes(const char* what, const std::vector<double>& ours, const std::vector<double>& bare) {
+  const auto worst = std::max_element(ours.begin(), ours.end());
+  const double worstMs = *worst, p99 = bench::Percentile(ours, 0.99);
+  const double bareP50 = bench::Percentile(bare, 0.5), bareP99 = bench::Percentile(bare, 0.99);
+  std::printf("%s\n  frame ms: p50 %.2f  p99 %.2f  worst %.2f (frame %d); bare SDL loop p50 %.2f  p99 %.2f\n", what,
+              bench::Percentile(ours, 0.5), p99, worstMs, kWarmFrames + 1 + static_cast<int>(worst - ours.begin()),
+              bareP50, bareP99);
+  std::printf("  worst frame / bare p50: %.2f ms / %.2f ms = %.2f (goal <= %.0f)\n", worstMs, bareP50,
+              worstMs / bareP50, kFrameGoal);
+  std::printf("  p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
+}
+
+}  // namespace
+
+int main() {
+  const double rssSmall = PeakRssMiB(540, 960);
+  const double rssLarge = PeakRssMiB(1080, 1920);
+
+  std::vector<TimedRun> runs;
+  for (int i = 0; i < kRuns; ++i) runs.push_back(RunTimed());
+  const TimedRun& first = runs.front();
+  const double frames = static_cast<double>(first.ours.size());
+  std::printf("replay 540 x 960: %d frames of play (frames %d-%d), %d runs\n", static_cast<int>(frames),
+              kWarmFrames + 1, first.lastFrame, kRuns);
+  PrintTimes("one run:", first.ours, first.bare);
+  PrintTimes("each frame's least of the runs (the machine's noise taken out):", LeastPerFrame(runs, &TimedRun::ours),
+             LeastPerFrame(runs, &TimedRun::bare));
+
+  std::uint64_t allocations = 0, most = 0;
+  int allocatingFrames = 0, mostFrame = 0;
+  for (std::size_t i = 0; i < first.allocations.size(); ++i) {
+    allocations += first.allocations[i];
+    if (first.allocations[i] > 0) ++allocatingFrames;
+    if (first.allocations[i] > most) {
+      most = first.allocations[i];
+      mostFrame = kWarmFrames + 1 + static_cast<int>(i);
+    }
+  }
   std::printf("allocations per frame of play on the main thread%s: %.2f (goal 0); %d of %d frames allocate, "
               "most %llu (frame %d)\n",
               bench::CountsMalloc() ? " (malloc and new)" : " (operator new only: sanitized build)",
               static_cast<double>(allocations) / std::max(1.0, frames), allocatingFrames, static_cast<int>(frames),
               static_cast<unsigned long long>(most), mostFrame);
   std::printf("  all threads (the audio mixer's included): %.2f per frame\n",
-              static_cast<double>(allThreads) / std::max(1.0, frames));
+              static_cast<double>(first.allThreads) / std::max(1.0, frames));
   std::printf("pre-scaled copies hold %.1f MiB of their %.1f MiB budget\n",
-              static_cast<double>(engine::Texture::BakedPixels()) * 4 / (1024 * 1024),
+              static_cast<double>(first.copyPixels) * 4 / (1024 * 1024),
               static_cast<double>(engine::Texture::BakedPixelBudget()) * 4 / (1024 * 1024));
   std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", rssSmall, kRssGoalMiB);
   std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", rssLarge, kRssLargeGoalMiB);

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   config.width = cl.width;
   config.height = cl.height;
   config.fullscreen = cl.fullscreen;
+  config.debug = cl.debug;
   config.fixedDt = cl.fixedDt;
   config.waitForAssets = cl.fixedDt.has_value();  // a fixed step promises the same run every time
   config.seed = cl.seed;

@@ -17,6 +17,7 @@
 #include "art/HudArt.h"
 #include "art/LoadingArt.h"
 #include "art/PanelArt.h"
+#include "art/SelectArt.h"
 #include "art/ServiceArt.h"
 #include "common/SpriteSheet.h"
 
@@ -34,8 +35,6 @@ constexpr double kBoardPpu = tools::kTile;
 constexpr double kSlotPpu = tools::kTile / 1.5;
 // Screen-space art is authored at its size on a 1080 x 1920 screen.
 constexpr double kUiPpu = 100;
-// The backdrop is one world unit wide, so a fit that scales by the view's size covers it.
-constexpr double kBackgroundPpu = tools::kBackgroundWidth;
 
 // Lettering always uses the source tree's fonts, whichever folder the sprites go to.
 const std::string kFontDir = OCTILE_ASSET_DIR "/fonts";
@@ -73,7 +72,6 @@ std::vector<SheetJob> Sheets() {
       {"hint", kBoardPpu, [] { return One("hint", DrawHint()); }},
       {"board_frame", kBoardPpu, [] { return One("board_frame", DrawBoardFrame(), Even(kFrameBorder)); }},
       {"particle", kBoardPpu, [] { return One("particle", DrawParticle()); }},
-      {"bg", kBackgroundPpu, [] { return One("bg", DrawBackground()); }},
       {"cover", kUiPpu, [] { return One("cover", DrawCover()); }},
       {"bar_back", kUiPpu, [] { return One("bar_back", DrawBarBack(), Even(kBarBackBorder)); }},
       {"bar_fill", kUiPpu, [] { return One("bar_fill", DrawBarFill(), Even(kBarFillBorder)); }},
@@ -112,6 +110,13 @@ std::vector<SheetJob> Sheets() {
        }},
       {"ad_card", kUiPpu, [] { return One("ad_card", DrawAdCard(), Even(kAdCardBorder)); }},
       {"ad_banner", kUiPpu, [] { return One("ad_banner", DrawAdBanner(), Even(kAdBannerBorder)); }},
+      {"level_entry", kUiPpu, [] { return One("level_entry", DrawLevelEntry()); }},
+      {"level_lock", kUiPpu, [] { return One("level_lock", DrawLevelLock()); }},
+      {"level_star", kUiPpu, [] { return One("level_star", DrawLevelStar()); }},
+      {"level_star_slot", kUiPpu, [] { return One("level_star_slot", DrawStarSlot()); }},
+      {"rays", kUiPpu, [] { return One("rays", DrawRays()); }},
+      {"halo", kUiPpu, [] { return One("halo", DrawHalo()); }},
+      {"spinner", kUiPpu, [] { return One("spinner", DrawSpinner()); }},
       {"popup_glow", kBoardPpu, [] { return One("popup_glow", DrawPopupGlow()); }},
       {"finger", kBoardPpu,
        [] {

@@ -1,4 +1,4 @@
-// The backdrop is kept dark and low in contrast so that the board's colours carry the screen.
+// The fader's cover and the loading screen, kept dark so the board's colours carry the screen.
 #include "art/LoadingArt.h"
 
 #include <cmath>
@@ -14,61 +14,6 @@
 #include "common/Shapes.h"
 
 namespace tools {
-namespace {
-
-// A fixed pseudo-random value in [0, 1) for a pixel, for dithering.
-float PixelNoise(int x, int y) {
-  uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
-  h ^= h >> 13;
-  h *= 0x5bd1e995u;
-  h ^= h >> 15;
-  return static_cast<float>(h & 0xffffu) / 65536.0f;
-}
-
-struct Bokeh {
-  float x, y, r;
-  Rgba colour;  // alpha in .a
-};
-
-constexpr Bokeh kBokeh[] = {
-    {44, 70, 46, {0.62f, 0.45f, 1.0f, 0.07f}},   {222, 128, 30, {0.35f, 0.70f, 1.0f, 0.06f}},
-    {196, 236, 58, {0.75f, 0.40f, 1.0f, 0.05f}}, {38, 330, 36, {0.30f, 0.80f, 1.0f, 0.05f}},
-    {236, 402, 44, {1.0f, 0.45f, 0.80f, 0.045f}}, {110, 440, 24, {0.55f, 0.50f, 1.0f, 0.05f}},
-    {140, 26, 18, {1.0f, 0.55f, 0.85f, 0.05f}},
-};
-
-}  // namespace
-
-Image DrawBackground() {
-  constexpr float w = kBackgroundWidth, h = kBackgroundHeight;
-  Canvas canvas(kBackgroundWidth, kBackgroundHeight);
-  const Rgba top = {0.17f, 0.12f, 0.33f, 1}, middle = {0.11f, 0.10f, 0.25f, 1}, bottom = {0.06f, 0.08f, 0.18f, 1};
-  canvas.Paint([&](float x, float y) {
-    const float t = y / h;
-    Rgba c = t < 0.5f ? Lerp(top, middle, Smoothstep(0, 0.5f, t)) : Lerp(middle, bottom, Smoothstep(0.5f, 1, t));
-    const float r = std::hypot((x - w / 2) / (w * 0.62f), (y - h * 0.45f) / (h * 0.62f));
-    return Scaled(c, 1.0f - 0.3f * Smoothstep(0.55f, 1.25f, r));
-  });
-  for (const Bokeh& b : kBokeh) {
-    canvas.Paint([&](float x, float y) {
-      const float r = std::hypot(x - b.x, y - b.y) / b.r;
-      if (r >= 1) return Rgba{};
-      // A soft disc with a slightly brighter rim, as out-of-focus lights show.
-      const float a = b.colour.a * (1.0f - Smoothstep(0.7f, 1.0f, r)) * (0.75f + 0.25f * Smoothstep(0.4f, 0.9f, r));
-      return WithAlpha(b.colour, a);
-    });
-  }
-  Image image = canvas.ToImage();
-  // Dither half a level so the stretched gradient does not band.
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) {
-      const float n = (PixelNoise(x, y) - 0.5f) / 255.0f;
-      Rgba& p = image.At(x, y);
-      p = {p.r + n, p.g + n, p.b + n, p.a};
-    }
-  }
-  return image;
-}
 
 Image DrawCover() { return Image(4, 4, kWhite); }
 

@@ -1,4 +1,4 @@
-// The backdrop, the fader's cover and the loading screen: progress bar and logo.
+// The fader's cover and the loading screen: progress bar and logo.
 #pragma once
 
 #include <string>
@@ -6,11 +6,6 @@
 #include "common/Image.h"
 
 namespace tools {
-
-// The full-screen backdrop, stretched to the camera's view.
-inline constexpr int kBackgroundWidth = 270;
-inline constexpr int kBackgroundHeight = 480;
-Image DrawBackground();
 
 // A plain white square the fader tints and stretches over the screen.
 Image DrawCover();

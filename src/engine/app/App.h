@@ -55,6 +55,7 @@ struct AppConfig {
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
   std::string playerName;             // the local games-service player; empty: the OS user
+  bool debug = false;  // developer overlays shown from the start
 };
 
 class App {

@@ -14,8 +14,8 @@
 namespace engine {
 
 namespace {
-// Pictures decode in parallel; sounds one at a time on a worker of their own, since the mixer's
-// decoders load their libraries on first use without a lock.
+// Pictures decode in parallel; sounds one at a time on a worker of their own: the mixer decodes
+// a compressed sound holding the audio device's lock, and loads its decoders without one.
 constexpr unsigned kMaxPictureWorkers = 4;
 }  // namespace
 
@@ -59,7 +59,7 @@ void AssetLoader::RunWorker(bool pictures) {
     job.done = true;
     job.finished.notify_all();
   }
-  Platform::EndThread();  // a failed decode left SDL's error text on this thread
+  Platform::EndThread();
 }
 
 void AssetLoader::HandOver(Job& job) {

@@ -59,6 +59,7 @@ std::string CommandLine::Usage() {
          "  --games local|fail    local: the OS user signs in, scores go to a local leaderboard;\n"
          "                        fail: sign-in and score reports fail, analytics unavailable\n"
          "  --log                 echo the debug log to standard output\n"
+         "  --debug               show the debug overlays (F3 toggles them)\n"
          "  --no-render           no window, no drawing, no audio device (the game runs as headless)\n"
          "  --demo [SCALE]        the game plays by itself, SCALE times as fast (default: the scene data's)\n"
          "  --demo-policy NAME    the self-player's move: first-fit (the demo's) or greedy (most lines)\n"
@@ -87,6 +88,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
       out.fullscreen = true;
     } else if (a == "--log") {
       out.log = true;
+    } else if (a == "--debug") {
+      out.debug = true;
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, out.width, out.height))
         return "--size wants WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x960)";

@@ -15,6 +15,7 @@ struct CommandLine {
   bool headless = false;
   bool fullscreen = false;
   bool log = false;
+  bool debug = false;
   int width = 540;
   int height = 960;
   std::optional<float> fixedDt;

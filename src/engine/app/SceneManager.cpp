@@ -61,8 +61,7 @@ void SceneManager::SetLoaderFactory(LoaderFactory factory, bool waitForAssets) {
 }
 
 Scene& SceneManager::Load(const std::string& name) {
-  auto it = builders_.find(name);
-  assert(it != builders_.end() && "no scene registered under this name");
+  assert(Has(name) && "no scene registered under this name");
   Activate(Build(name));
   return next_ ? *next_ : *active_;
 }

@@ -29,6 +29,11 @@ Vector3 Transform::eulerAngles() const {
   return p ? p->eulerAngles() + localEuler_ : localEuler_;
 }
 
+void Transform::SetEulerAngles(Vector3 world) {
+  const Transform* p = parent();
+  localEuler_ = p ? world - p->eulerAngles() : world;
+}
+
 Vector3 Transform::lossyScale() const {
   const Transform* p = parent();
   return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;

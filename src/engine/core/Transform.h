@@ -26,6 +26,8 @@ class Transform {
   void SetPosition(Vector3 world);
   // World Euler angles: the sum of the chain's angles, exact for turns about z alone.
   Vector3 eulerAngles() const;
+  // Local angles chosen so that the world angles become `world` (the same sum).
+  void SetEulerAngles(Vector3 world);
   Vector3 lossyScale() const;
 
   // Adds the angles to the local Euler angles: a turn about one axis, which is what games use.

@@ -121,8 +121,7 @@ void ParticleEmitter::Draw(Graphics& g) {
   const Sprite& sprite = sprite_ ? *sprite_ : g.whiteSprite();
   const Matrix4 toWorld = settings_.worldSpace ? Matrix4::Identity() : transform().localToWorldMatrix();
   const float pixelsPerUnit = g.pixelsPerUnit();
-  SpriteDrawOptions options;
-  options.followGray = false;  // effects keep their colours
+  const SpriteDrawOptions options;
   for (const Particle& p : particles()) {
     const Color c = ColorOf(p);
     const float side = SizeOf(p) * pixelsPerUnit;

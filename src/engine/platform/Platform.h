@@ -40,7 +40,8 @@ class Platform {
   bool fullscreen() const;
   // SDL knows a key of this name (any case: "Escape", "f11", "a").
   static bool IsKeyName(const std::string& name);
-  // Frees what SDL keeps per thread (its error text); a thread of our own calls it last.
+  // A thread SDL did not start calls this last: SDL keeps per-thread state (its error text) that
+  // only its own threads free.
   static void EndThread();
   void Present();
   bool SaveScreenshot(const std::string& path);

@@ -127,14 +127,16 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
 
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
   std::filesystem::path base = path;
-  base += ".corrupt-" + UtcStamp();
+  base += ".corrupt-";
+  base += UtcStamp();
   std::filesystem::path aside = base;
   for (int n = 2; n < 1000; ++n) {
     // Never over an earlier piece of evidence, even one another process just made.
     if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno != EEXIST) return {};
     aside = base;
-    aside += "-" + std::to_string(n);
+    aside += '-';  // piece by piece: g++ 12 at -O2 takes `"-" + std::string` for an overlapping copy
+    aside += std::to_string(n);
   }
   return {};
 }

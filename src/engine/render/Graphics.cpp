@@ -609,7 +609,8 @@ void Graphics::DrawText(const TextTexture& text, Vector2 pos, TextAnchor anchor,
   const Vector2 f = AnchorFraction(anchor);
   const float w = static_cast<float>(t->width()) * scale, h = static_cast<float>(t->height()) * scale;
   const Rect r{pos.x - f.x * w, pos.y - f.y * h, w, h};
-  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), c, 0);
+  // Glyphs are white: the colour alone carries the grey blend.
+  DrawQuadWith(*t, {0, 0, t->width(), t->height()}, Quad::FromRect(r, degreesCCW, {f.x, 1 - f.y}), Grayed(c), 0);
 }
 
 void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
@@ -626,6 +627,14 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
   }
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+}
+
+void Graphics::CopyTexture(SDL_Texture* texture, IntRect dst, bool opaque) {
+  const SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
+  if (d.w <= 0 || d.h <= 0) return;
+  if (opaque && impl_->CoversOutput(d)) impl_->clearPending = false;
+  impl_->FlushClear();
+  SDL_RenderCopy(impl_->renderer, texture, nullptr, &d);
 }
 
 void Graphics::DrawLine(Vector2 a, Vector2 b, Color c) {

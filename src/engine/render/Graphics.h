@@ -17,6 +17,7 @@
 #include "engine/render/Sprite.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -101,6 +102,9 @@ class Graphics {
   void DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                      bool followGray = false);
   void DrawLine(Vector2 a, Vector2 b, Color c);
+  // A texture its caller made (a render cache) copied as it is into `dst`; `opaque` when every
+  // pixel of it is, so that covering the screen makes the frame's clear needless.
+  void CopyTexture(SDL_Texture* texture, IntRect dst, bool opaque);
   void SetClipRect(const Rect& r);
   void ClearClipRect();
 

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawSignature.h"
 #include "engine/render/Graphics.h"
@@ -7,6 +9,18 @@
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
+
+namespace {
+// A vertex a hair inside a pixel edge (float noise of a fitted size) would make the rasterizer
+// drop the whole last column or row: such vertices go onto the edge.
+Vector2 SnapToPixelEdge(Vector2 p) {
+  auto snap = [](float v) {
+    const float edge = std::round(v);
+    return std::fabs(v - edge) < 1e-3f ? edge : v;
+  };
+  return {snap(p.x), snap(p.y)};
+}
+}  // namespace
 
 MeshRenderer::MeshRenderer(const MeshRenderer& o)
     : ComponentT<MeshRenderer>(o), Drawable(o), material_(o.material_), sortingOrder_(o.sortingOrder_) {}
@@ -37,12 +51,12 @@ void MeshRenderer::Draw(Graphics& g) {
   const bool hasColors = colors.size() == vs.size(), hasUvs = uvs.size() == vs.size();
   screen_.resize(vs.size());
   for (std::size_t i = 0; i < vs.size(); ++i) {
-    const Vector2 p = g.WorldToScreen(m.MultiplyPoint(vs[i]));
+    const Vector2 p = SnapToPixelEdge(g.WorldToScreen(m.MultiplyPoint(vs[i])));
     const Color vc = hasColors ? colors[i] : Color::White();
     const Color c = g.Grayed(MultiplyColors(vc, tint));
     screen_[i] = Vertex2D::At(p, c, hasUvs ? uvs[i].x : 0, hasUvs ? uvs[i].y : 0);
   }
-  g.DrawTriangles(material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
+  cache_.Draw(g, material_ ? material_->mainTexture() : nullptr, screen_, mesh->triangles(), true);
 }
 
 bool MeshRenderer::AddSignature(DrawSignature& s) const {

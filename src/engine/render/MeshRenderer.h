@@ -1,6 +1,7 @@
 // Draws the mesh of the object's MeshFilter through its world matrix, in the world pass by
 // sorting order. Colour = vertex colour x material "_Color" x "_alpha"; texture = the
-// material's main texture with the mesh's uvs.
+// material's main texture with the mesh's uvs. The triangles of one mesh are not expected to
+// overlap (a mesh at rest is baked without blending between them).
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/TriangleCache.h"
 
 namespace engine {
 
@@ -38,6 +40,7 @@ class MeshRenderer : public ComponentT<MeshRenderer>, public Drawable {
   int sortingOrder_ = 0;
   MeshFilter* filter_ = nullptr;
   std::vector<Vertex2D> screen_;  // reused every frame
+  TriangleCache cache_;           // a mesh at rest is drawn from its baked copy
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ RenderSystem::RenderSystem(Graphics& graphics) : graphics_(graphics) {}
 void RenderSystem::RenderFrame(const std::vector<Scene*>& scenes) {
   const Camera* camera = Camera::main();
   graphics_.BeginFrame(camera);
-  graphics_.Clear(camera ? camera->backgroundColor() : Color::Black());
+  graphics_.Clear(graphics_.Grayed(camera ? camera->backgroundColor() : Color::Black()));
   drawables_.clear();
   for (const Scene* s : scenes) s->CollectDrawables(drawables_);
   world_.clear();

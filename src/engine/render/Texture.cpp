@@ -23,8 +23,8 @@ constexpr std::size_t kMaxSmallCopies = 256;
 constexpr std::size_t kCandidateSlots = 1024;
 // A copy unused for this many frames may be replaced.
 constexpr std::uint64_t kStaleFrames = 60;
-// Pixels all copies of all textures may hold together (4 MB).
-constexpr long kMaxBakedPixels = 1024L * 1024;
+// Pixels all copies of all textures may hold together (2.5 MB).
+constexpr long kMaxBakedPixels = 640L * 1024;
 long gBakedPixels = 0;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 

@@ -24,8 +24,8 @@ class InterstitialAdService {
   // A banner at the bottom of the screen, not loaded yet.
   virtual std::unique_ptr<Ad> CreateBanner(const std::string& adUnit) = 0;
   virtual std::unique_ptr<Ad> CreateInterstitial(const std::string& adUnit) = 0;
-  // The one rewarded-video handle of the service.
-  virtual Ad& RewardedVideo() = 0;
+  // The one rewarded-video handle of the service, loading for `adUnit`.
+  virtual Ad& RewardedVideo(const std::string& adUnit) = 0;
 };
 
 }  // namespace engine

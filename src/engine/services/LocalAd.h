@@ -26,10 +26,10 @@ class LocalAd : public Ad {
 
   // A full-screen ad that is open closes, as the player's tap would.
   void Close();
-  // Becomes loaded now (its loaded event follows), whatever the fill.
-  void MakeReady();
 
  private:
+  // Loaded, and its loaded event; a banner goes up.
+  void MakeReady();
   void SetBannerShown(bool shown);
 
   ServiceContext& context_;

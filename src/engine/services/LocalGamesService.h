@@ -33,7 +33,6 @@ class LocalGamesService : public GamesService {
   void SignOut() override { authenticated_ = false; }
 
   LocalLeaderboard& leaderboard() { return leaderboard_; }
-  const std::string& player() const { return player_; }
 
  private:
   void Answer(std::function<void(bool)> done, bool success);

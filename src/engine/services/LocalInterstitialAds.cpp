@@ -29,8 +29,4 @@ std::unique_ptr<Ad> LocalInterstitialAds::CreateInterstitial(const std::string& 
   return std::make_unique<LocalAd>(context_, *this, LocalAd::Kind::Interstitial);
 }
 
-void LocalInterstitialAds::CloseOpen() {
-  if (open_) open_->Close();
-}
-
 }  // namespace engine

@@ -20,7 +20,7 @@ class LocalInterstitialAds : public InterstitialAdService {
   void Initialize(std::function<void(const std::vector<AdapterStatus>&)> done) override;
   std::unique_ptr<Ad> CreateBanner(const std::string& adUnit) override;
   std::unique_ptr<Ad> CreateInterstitial(const std::string& adUnit) override;
-  Ad& RewardedVideo() override { return rewarded_; }
+  Ad& RewardedVideo(const std::string& /*adUnit*/) override { return rewarded_; }
 
   // Whether loads from now on succeed, by kind.
   bool bannerFill;
@@ -29,8 +29,6 @@ class LocalInterstitialAds : public InterstitialAdService {
 
   // The full-screen ad open now, or null.
   LocalAd* open() const { return open_; }
-  // Closes the open ad, as the player would.
-  void CloseOpen();
 
  private:
   friend class LocalAd;

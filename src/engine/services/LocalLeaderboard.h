@@ -25,8 +25,6 @@ class LocalLeaderboard {
   // first date; one below the ten best is not kept. False with `error` when it cannot be saved.
   bool Add(const std::string& leaderboardId, const LeaderboardEntry& entry, std::string& error);
 
-  const std::filesystem::path& file() const { return file_; }
-
  private:
   void Load();
   void Reject(const std::string& problem);

@@ -33,7 +33,6 @@ class LocalVideoAds : public VideoAdService {
   void SetReady(const std::string& placement, bool ready);
   bool bannerFill;
 
-  bool isOpen() const { return open_ != nullptr; }
   // Closes the open video, as the player would; the view's close is a finished video.
   void CloseOpen(ShowResult result = ShowResult::Finished);
 

@@ -34,7 +34,6 @@ class Services {
 
   // Called by the App at the start of every frame.
   void Deliver() { context_.queue.Deliver(); }
-  ServiceQueue& queue() { return context_.queue; }
 
   // The game's views; null when it has none (or its view goes).
   void SetAdView(AdView* view) { context_.adView = view; }

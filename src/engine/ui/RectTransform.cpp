@@ -17,10 +17,28 @@ RectTransform::Placement RectTransform::Place(const Rect& parent, Vector2 anchor
   return {anchorPoint + anchoredPosition, span + sizeDelta};
 }
 
+namespace {
+// The placement grown by the screen's margins beside the view (coversMargins).
+void GrowOverMargins(const RectTransform& element, RectTransform::Placement& p) {
+  const Canvas* canvas = RectTransform::CanvasOf(element.gameObject());
+  const float scale = canvas ? canvas->scaleFactor() : 1;
+  const Screen::View& v = Screen::view();
+  // Canvas units, y up: the bottom margin lies below the view, the top one above it.
+  const float left = static_cast<float>(v.x) / scale;
+  const float right = static_cast<float>(Screen::width() - v.x - v.width) / scale;
+  const float top = static_cast<float>(v.y) / scale;
+  const float bottom = static_cast<float>(Screen::height() - v.y - v.height) / scale;
+  const Vector2 pv = element.pivot();
+  p.pivotPosition += Vector2{(left + right) * pv.x - left, (bottom + top) * pv.y - bottom};
+  p.size += Vector2{left + right, bottom + top};
+}
+}  // namespace
+
 RectSpace RectTransform::ChildSpace(const RectSpace& parent, const RectTransform* child) {
   if (!child) return parent;
-  const Placement p = Place(parent.rect, child->anchorMin_, child->anchorMax_, child->anchoredPosition_,
-                            child->sizeDelta_, child->pivot_);
+  Placement p = Place(parent.rect, child->anchorMin_, child->anchorMax_, child->anchoredPosition_, child->sizeDelta_,
+                      child->pivot_);
+  if (child->coversMargins_) GrowOverMargins(*child, p);
   const Transform& t = child->transform();
   const Vector3 scale = t.localScale();
   const Matrix4 local = Matrix4::TRS({p.pivotPosition.x, p.pivotPosition.y, 0}, {0, 0, t.localEulerAngles().z},

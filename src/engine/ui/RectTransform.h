@@ -43,6 +43,10 @@ class RectTransform : public ComponentT<RectTransform> {
   // (0, 0) bottom-left, (1, 1) top-right of the element.
   Vector2 pivot() const { return pivot_; }
   void SetPivot(Vector2 v) { pivot_ = v; }
+  // The element also reaches over the screen's margins beside its canvas's view (a dimming
+  // backdrop, a full-screen fade), so a window wider or taller than the view is covered too.
+  bool coversMargins() const { return coversMargins_; }
+  void SetCoversMargins(bool covers) { coversMargins_ = covers; }
 
   // Where the pivot sits in the parent's local units, and the element's size.
   struct Placement {
@@ -89,6 +93,7 @@ class RectTransform : public ComponentT<RectTransform> {
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
   Vector2 pivot_{0.5f, 0.5f};
+  bool coversMargins_ = false;
 };
 
 }  // namespace engine::ui

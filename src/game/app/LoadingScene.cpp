@@ -2,6 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "game/app/Loading.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
 #include "game/board/BgScale.h"
 
@@ -15,7 +16,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& fit = layout.at("screen");
   engine::Screen::KeepViewShape(fit.at("viewShapeMin"), fit.at("viewShapeMax"));
   engine::GameObject* bg = scene.CreateObject("BG");
-  kit::AddSprite(*bg, "sprites/bg", 0);
+  AddGradientBackground(*bg, data, 0);
   bg->AddComponent<BgScale>();
 
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
@@ -31,6 +32,7 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
   loading->delay = timing.at("delay");
   loading->duration = timing.at("duration");
   loading->image = fill;
+  AttachLoadingWidgets(scene, canvas, data);
 }
 
 }  // namespace octile

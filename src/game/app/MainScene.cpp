@@ -17,6 +17,7 @@
 #include "game/app/MainObjControl.h"
 #include "game/app/MainSceneServices.h"
 #include "game/app/MainSceneUi.h"
+#include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"
 #include "game/app/SceneTuning.h"
 #include "game/audio/MainAudio.h"
@@ -234,7 +235,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   bgHolder->transform().SetPosition({cam.at("x"), 0, 20});
   engine::GameObject* bg = scene.CreateObject("BG", bgHolder);
   bg->transform().SetLocalPosition({0, cam.at("y"), 0});
-  kit::AddSprite(*bg, "sprites/bg", kBackgroundOrder);
+  AddGradientBackground(*bg, data, kBackgroundOrder);
   // The background, the board frame and the board's tiles change only when the screen is fitted
   // or the tiles open: drawn from one cached picture in between.
   scene.CreateObject("StaticLayer")->AddComponent<engine::CachedLayer>(kBackgroundOrder, kTileOrder);
@@ -300,6 +301,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->faderScript = ui.faderScript;
   canvas->pauseScript = ui.pauseScript;
   BuildMainSceneServices(scene, data);
+  AttachScreenWidgets(scene, ui, data);
+  BuildDebugTools(scene, camera, BuildLevelSelect(scene, ui.canvas, data), data);
 
   registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
 }

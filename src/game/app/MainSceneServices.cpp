@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Tap.h"
 #include "game/app/SceneKit.h"
 #include "game/services/AdsControl.h"
@@ -26,16 +27,26 @@ constexpr int kRows = 10;
 
 Place Centered(Vector2 centre, Vector2 size) { return {{0.5f, 0.5f}, centre, size}; }
 
+// The service canvases fit the whole reference on every screen shape: on a landscape window
+// the banner and the panels stay their portrait size instead of growing with the width.
+engine::GameObject* OverlayCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
+  engine::GameObject* canvas = kit::Canvas(scene, name, sortingOrder);
+  canvas->GetComponent<engine::ui::CanvasScaler>()->SetMode(engine::ui::CanvasScaler::Mode::Expand);
+  return canvas;
+}
+
 engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                             const nlohmann::json& d) {
-  auto* image = kit::Stretch(scene, parent, name)->AddComponent<engine::ui::Image>();
+  engine::GameObject* backdrop = kit::Stretch(scene, parent, name);
+  backdrop->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);  // a window wider than the game too
+  auto* image = backdrop->AddComponent<engine::ui::Image>();
   image->SetSprite(kit::SpriteAt("sprites/cover"));
   image->SetColor(kit::ParseColor(d.at("backdrop")));
   return image;
 }
 
 void BuildAdView(engine::Scene& scene, const nlohmann::json& d) {
-  engine::GameObject* canvas = kit::Canvas(scene, "AdCanvas", kAdOrder);
+  engine::GameObject* canvas = OverlayCanvas(scene, "AdCanvas", kAdOrder);
   auto* view = canvas->AddComponent<LocalAdView>();
   const engine::Color ink = kit::ParseColor(d.at("ink"));
 
@@ -55,7 +66,7 @@ void BuildAdView(engine::Scene& scene, const nlohmann::json& d) {
 }
 
 void BuildLeaderboard(engine::Scene& scene, const nlohmann::json& d) {
-  engine::GameObject* canvas = kit::Canvas(scene, "LeaderboardCanvas", kLeaderboardOrder);
+  engine::GameObject* canvas = OverlayCanvas(scene, "LeaderboardCanvas", kLeaderboardOrder);
   auto* board = canvas->AddComponent<LeaderboardPanel>();
   engine::GameObject* panel = &Backdrop(scene, canvas, "Leaderboard", d)->gameObject();
   board->panel = panel;

@@ -46,7 +46,9 @@ engine::GameObject* Button(engine::Scene& scene, engine::GameObject* parent, con
 // A full-screen backdrop of the cover's picture; it catches taps unless told otherwise.
 engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* panel, const nlohmann::json& colour,
                             bool catchesTaps) {
-  auto* image = kit::Stretch(scene, panel, "Backdrop")->AddComponent<engine::ui::Image>();
+  engine::GameObject* backdrop = kit::Stretch(scene, panel, "Backdrop");
+  backdrop->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);  // a window wider than the game too
+  auto* image = backdrop->AddComponent<engine::ui::Image>();
   image->SetSprite(kit::SpriteAt("sprites/cover"));
   image->SetColor(kit::ParseColor(colour));
   image->SetRaycastTarget(catchesTaps);
@@ -216,6 +218,7 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   const nlohmann::json& d = data.Document("ui");
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   MainSceneUi ui;
+  ui.canvas = canvas;
   ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
   ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
@@ -229,7 +232,9 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   scene.CreateObject("ListenBackButton")->AddComponent<ListenBackButton>();
 
   ui.faderScript = canvas->AddComponent<FaderControl>();
-  auto* cover = kit::Stretch(scene, canvas, "Cover")->AddComponent<engine::ui::Image>();
+  engine::GameObject* coverObj = kit::Stretch(scene, canvas, "Cover");
+  coverObj->GetComponent<engine::ui::RectTransform>()->SetCoversMargins(true);
+  auto* cover = coverObj->AddComponent<engine::ui::Image>();
   cover->SetSprite(kit::SpriteAt("sprites/cover"));
   cover->SetColor(kit::ParseColor(d.at("fader").at("color")));
   ui.faderScript->image = cover;

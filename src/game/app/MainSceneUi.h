@@ -25,6 +25,7 @@ struct MainSceneUi {
   InGameScript* inGameScript = nullptr;
   LostScript* lostScript = nullptr;
   FaderControl* faderScript = nullptr;
+  engine::GameObject* canvas = nullptr;
   PauseScript* pauseScript = nullptr;
   StartGameScript* startGameScript = nullptr;
   Exit* exit = nullptr;

@@ -91,6 +91,7 @@ void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObj
 // Snapshot name and object name of every screen panel under the UI canvas.
 constexpr std::pair<const char*, const char*> kPanels[] = {
     {"hud", "InGame"}, {"gameOver", "Lost"}, {"pause", "Pause"}, {"home", "Home"}, {"exit", "Exit"},
+    {"levelSelect", "LevelSelect"},
 };
 
 // Screen bounds (left, top, right, bottom) of every graphic the panel draws now.

@@ -8,9 +8,10 @@ namespace octile {
 
 void BgScale::Start() {
   const engine::Camera* cam = engine::Camera::main();
+  if (!cam) return;
+  // A background without a sprite (a gradient mesh) is one world unit square.
   const auto* render = gameObject().GetComponent<engine::SpriteRenderer>();
-  if (!cam || !render || !render->sprite()) return;
-  const engine::Vector2 size = render->sprite()->size();
+  const engine::Vector2 size = render && render->sprite() ? render->sprite()->size() : engine::Vector2{1, 1};
   // Beside a view that leaves margins, the whole screen.
   const engine::Vector2 cover = cam->screenWorldSize();
   transform().SetLocalScale({cover.x, size.x * cover.y / size.y, 1});

@@ -39,7 +39,7 @@ void InterstitialAdDemo::Start() {
     for (const auto& adapter : adapters)
       engine::Log::Line("Adapter: " + adapter.name + (adapter.ready ? " is initialized." : " not ready."));
   });
-  rewardBasedVideo = &Service().RewardedVideo();
+  rewardBasedVideo = &Service().RewardedVideo(rewardedVideoAdUnit);
   rewardBasedVideo->events.closed = [this] { HandleRewardBasedVideoClosed(); };
   StartRoutine(RequestAdsLater());
 }

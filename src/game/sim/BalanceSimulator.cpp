@@ -27,8 +27,13 @@ std::optional<BalanceSimulator::Result> BalanceSimulator::Run(std::uint64_t game
       error = "the run went wrong at " + watch.faults().front();
       return std::nullopt;
     }
+    if (watch.currentGameMoves() > kMaxMovesPerGame) {
+      error = "game " + std::to_string(watch.games().size() + 1) + " went past " + std::to_string(kMaxMovesPerGame) +
+              " moves without ending: with these data files a game can go on for ever";
+      return std::nullopt;
+    }
     if (progress && (result.frames & 1023) == 0 && wall() >= nextProgress) {
-      progress(watch.games().size(), wall());
+      progress(watch.games().size(), watch.currentGameMoves(), wall());
       nextProgress = wall() + kProgressEvery;
     }
   }

@@ -26,11 +26,14 @@ class BalanceSimulator {
     double wallSeconds = 0;
     std::uint64_t refused = 0;
   };
-  // Called with the games done so far, about every kProgressEvery wall seconds.
-  using Progress = std::function<void(std::uint64_t done, double wallSeconds)>;
+  // Called with the games done so far and the moves of the one under way, about every
+  // kProgressEvery wall seconds.
+  using Progress = std::function<void(std::uint64_t done, std::uint64_t moves, double wallSeconds)>;
   static constexpr double kProgressEvery = 2;
+  // A game this long never ends with the data given (a piece table of small pieces only).
+  static constexpr std::uint64_t kMaxMovesPerGame = 20000;
 
-  // Null with `error` when the game cannot start or the demo stops moving.
+  // Null with `error` when the game cannot start, the demo stops moving or a game never ends.
   static std::optional<Result> Run(std::uint64_t games, const DemoHost::Options& options, const Progress& progress,
                                    std::string& error);
 };

@@ -33,6 +33,8 @@ class DemoWatch {
   std::uint64_t moves() const;
   // Demo drops the board refused (none in a sound game: the demo aims at a cell that fits).
   std::uint64_t refused() const;
+  // Placements in the game under way (0 between games).
+  std::uint64_t currentGameMoves() const { return inGame_ ? placedSeen_ - movesAtStart_ : 0; }
   // What went wrong, the first kMaxFaultsKept of them, each with its game time; and how many.
   const std::vector<std::string>& faults() const { return faults_; }
   std::uint64_t faultCount() const { return faultCount_; }

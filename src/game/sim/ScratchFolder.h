@@ -1,5 +1,6 @@
-// A fresh folder under the system's temporary folder, removed with its contents at the end: the
-// preference store of a run that must not touch the player's own (best score, saved game).
+// A fresh folder (in /dev/shm where there is one, else the system's temporary folder), removed
+// with its contents at the end: the preference store of a run that must not touch the player's
+// own (best score, saved game).
 #pragma once
 
 #include <filesystem>

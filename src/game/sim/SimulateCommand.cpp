@@ -20,9 +20,10 @@ int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::p
   options.timeScale = cl.demoTimeScale;
   if (!cl.demoPolicy.empty()) options.policy = *DemoChooser::PolicyFromName(cl.demoPolicy);
 
-  const auto progress = [total = cl.simulate](std::uint64_t done, double wall) {
-    std::fprintf(stderr, "octile: simulated %llu of %llu games (%.0f s)\n", static_cast<unsigned long long>(done),
-                 static_cast<unsigned long long>(total), wall);
+  const auto progress = [total = cl.simulate](std::uint64_t done, std::uint64_t moves, double wall) {
+    std::fprintf(stderr, "octile: simulated %llu of %llu games, the next at move %llu (%.0f s)\n",
+                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
+                 static_cast<unsigned long long>(moves), wall);
   };
   std::string error;
   const std::optional<BalanceSimulator::Result> result = BalanceSimulator::Run(cl.simulate, options, progress, error);

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/presentation/OnChangeScale.h"
 #include "game/app/MainCanvas.h"
 #include "game/settings/Settings.h"
 #include "game/ui/PauseScript.h"
@@ -46,6 +47,7 @@ void InGameScript::SetScoreContinue(int value) {
 
 void InGameScript::UpScoreTxt(int value) {
   if (value <= 0) return;
+  if (scorePop) scorePop->OnChange();
   // Saturates: past the largest int the score stays there rather than wrapping negative.
   scoreInt = scoreInt > std::numeric_limits<int>::max() - value ? std::numeric_limits<int>::max() : scoreInt + value;
   if (scoreRuning) StopRoutine(scoreUp);

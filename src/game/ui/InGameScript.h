@@ -17,6 +17,8 @@ class Text;
 
 namespace octile {
 
+class OnChangeScale;
+
 class InGameScript : public engine::ComponentT<InGameScript> {
  public:
   // Seconds before the first step of a count-up, and between steps.
@@ -39,6 +41,7 @@ class InGameScript : public engine::ComponentT<InGameScript> {
   engine::ui::CanvasGroup* group = nullptr;
   engine::GameObject* bgGrid = nullptr;
   bool isOverBest = false;  // this game has stored a new best
+  OnChangeScale* scorePop = nullptr;  // pops the score label when points come in
 
   void Preload();
   // The pause button's action.

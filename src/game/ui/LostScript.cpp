@@ -16,8 +16,10 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/presentation/CupShaker.h"
 #include "game/presentation/EffectControl.h"
 #include "game/presentation/FaderControl.h"
+#include "game/presentation/ScaleInOut.h"
 #include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
@@ -141,6 +143,7 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
 engine::Routine LostScript::WaitState() {
   co_await WaitSeconds(0.25f);
   StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, 0.25f, {}));
+  if (titlePulse) titlePulse->StartAnim();
   co_await WaitSeconds(0.1f);
   StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, 0.45f, {}));
   co_await WaitSeconds(0.1f);
@@ -170,8 +173,10 @@ engine::Routine LostScript::ScoreUpAnim() {
   SetScore(score);
   if (!Hud().isOverBest) co_return;
   co_await WaitSeconds(0.15f);
+  if (pressed) co_return;  // the panel is already leaving: no marker over the emptied board
   Audio().PlaySound(TypeAudio::SoundOverBest);
   newObj->SetActive(true);
+  if (newBestShake) newBestShake->StartShake();
 }
 
 engine::Routine LostScript::AnimOut() {

@@ -16,6 +16,8 @@ class Text;
 
 namespace octile {
 
+class CupShaker;
+class ScaleInOut;
 class StartGameScript;
 
 class LostScript : public engine::ComponentT<LostScript> {
@@ -36,6 +38,8 @@ class LostScript : public engine::ComponentT<LostScript> {
   engine::ui::RectTransform* topRect = nullptr;
   engine::GameObject* centerBG = nullptr;  // carries a UI graphic
   engine::ui::RectTransform* cupRect = nullptr;
+  CupShaker* newBestShake = nullptr;  // grows the new-best marker when it appears
+  ScaleInOut* titlePulse = nullptr;   // pulses the title once it is in
   // The home panel the home button leads to, behind a new game.
   StartGameScript* startGameScript = nullptr;
 

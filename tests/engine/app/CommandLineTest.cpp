@@ -13,7 +13,7 @@ using engine::CommandLine;
 TEST(CommandLine, NoOptionsGiveTheDefaults) {
   CommandLine cl;
   EXPECT_EQ(CommandLine::Parse({}, cl), std::nullopt);
-  EXPECT_FALSE(cl.help || cl.headless || cl.fullscreen || cl.log);
+  EXPECT_FALSE(cl.help || cl.headless || cl.fullscreen || cl.log || cl.debug);
   EXPECT_EQ(cl.width, 540);
   EXPECT_EQ(cl.height, 960);
   EXPECT_FALSE(cl.fixedDt.has_value());
@@ -44,7 +44,7 @@ TEST(CommandLine, ServiceProvidersArePicked) {
 
 TEST(CommandLine, EveryOptionIsParsed) {
   CommandLine cl;
-  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--size", "720x1280", "--fixed-dt", "0.02",
+  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--debug", "--size", "720x1280", "--fixed-dt", "0.02",
                                 "--frames", "30", "--screenshot", "shot.png", "--script", "-", "--seed",
                                 "18446744073709551615", "--data-dir", "data", "--assets", "assets", "--help"},
                                cl),
@@ -52,6 +52,7 @@ TEST(CommandLine, EveryOptionIsParsed) {
   EXPECT_TRUE(cl.headless);
   EXPECT_TRUE(cl.fullscreen);
   EXPECT_TRUE(cl.log);
+  EXPECT_TRUE(cl.debug);
   EXPECT_TRUE(cl.help);
   EXPECT_EQ(cl.width, 720);
   EXPECT_EQ(cl.height, 1280);

@@ -83,3 +83,30 @@ TEST(Material, PropertiesByName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MeshRenderer, AQuadFittedToTheViewCoversItsLastColumnAndRow) {
+  // The view's width in world units comes out a hair short of the screen's in float; the
+  // rasterizer must not drop the last pixel column for it.
+  constexpr int kW = 540, kH = 960;
+  constexpr float kHalfHeight = 7.76f;
+  test::RenderTestApp t(kW, kH);
+  t.Load([&](engine::Scene& s) {
+    engine::GameObject* cam = s.CreateObject("cam");
+    cam->transform().SetPosition({3.5f, 2.2f, -20});
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(kHalfHeight);
+    cam->GetComponent<engine::Camera>()->SetBackgroundColor(Color::Black());
+    engine::GameObject* o = s.CreateObject("bg", cam);
+    o->transform().SetLocalPosition({0, 0, 20});
+    o->transform().SetLocalScale({2 * kHalfHeight / kH * kW, 2 * kHalfHeight, 1});
+    o->AddComponent<engine::MeshFilter>(TwoColourQuad());
+    o->AddComponent<engine::MeshRenderer>();
+  });
+  t.app->Step(1.0f / 60);
+  const engine::Image shot = t.graphics().Capture();
+  for (int y : {0, kH / 2, kH - 1})
+    for (int x : {0, kW - 1}) EXPECT_NE(shot.GetPixel(x, y), Color::Black()) << x << "," << y;
+}
+
+}  // namespace

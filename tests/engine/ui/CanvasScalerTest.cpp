@@ -40,6 +40,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{"no screen", {0, 0}, 0, 1}),
     test::ByName);
 
+TEST(CanvasScalerExpand, TheWholeReferenceFitsOnEveryShape) {
+  const struct {
+    Vector2 screen;
+    float scale;
+  } cases[] = {{{540, 960}, 0.5f}, {{1080, 2340}, 1}, {{1536, 2048}, 2048.0f / 1920}, {{1280, 720}, 0.375f}, {{0, 0}, 1}};
+  for (const auto& c : cases) {
+    EXPECT_FLOAT_EQ(CanvasScaler::ExpandFactor(c.screen, {1080, 1920}), c.scale) << c.screen.x << "x" << c.screen.y;
+    CanvasScaler scaler;
+    scaler.SetMode(CanvasScaler::Mode::Expand);
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor(c.screen), c.scale);
+  }
+}
+
 class CanvasSize : public test::UiFixture {};
 
 TEST_F(CanvasSize, IsTheScreenInCanvasUnits) {

@@ -122,9 +122,14 @@ TEST_F(RectTransformOnCanvas, AStretchedPanelFollowsTheScreenShape) {
 
 TEST_F(RectTransformOnCanvas, ACanvasCoversTheViewCentredInAWiderScreen) {
   RectTransform* panel = nullptr;
+  RectTransform* backdrop = nullptr;
   Start(1280, 720, [&](Scene& s) {
     panel = MakeElement(s, &MakeCanvas(s, 1)->gameObject(), "Panel", {0, 0}, {0, 0}, {0, 0});
     panel->SetAnchors({0, 0}, {1, 1});
+    backdrop = MakeElement(s, &panel->gameObject(), "Backdrop", {0, 0}, {0, 0}, {0, 0});
+    backdrop->SetAnchors({0, 0}, {1, 1});
+    backdrop->SetPivot({0.2f, 0.7f});  // anywhere: the margins are added around the pivot's box
+    backdrop->SetCoversMargins(true);
   });
   engine::Screen::KeepViewShape(4.0f / 3, 0);  // the view: 540 x 720 from x = 370
   const Rect r = panel->screenRect();
@@ -133,6 +138,19 @@ TEST_F(RectTransformOnCanvas, ACanvasCoversTheViewCentredInAWiderScreen) {
   EXPECT_NEAR(r.w, 540, 1e-3f);
   EXPECT_NEAR(r.h, 720, 1e-3f);
   EXPECT_NEAR(panel->canvasRect().h, 1920, 1e-3f) << "matching the height of the view";
+  // A backdrop reaches over the margins: the whole window.
+  const Rect b = backdrop->screenRect();
+  EXPECT_NEAR(b.x, 0, 1e-2f);
+  EXPECT_NEAR(b.y, 0, 1e-2f);
+  EXPECT_NEAR(b.w, 1280, 1e-2f);
+  EXPECT_NEAR(b.h, 720, 1e-2f);
+  engine::Screen::KeepViewShape(0, 7.0f / 3);  // no margins left: the view's own size
+  EXPECT_NEAR(backdrop->screenRect().w, 1280, 1e-2f);
+  EXPECT_NEAR(panel->screenRect().w, 1280, 1e-2f);
+  engine::Screen::Set(360, 1000);  // a 360 x 840 view: margins above and below
+  EXPECT_NEAR(panel->screenRect().y, 80, 1e-2f);
+  EXPECT_NEAR(backdrop->screenRect().y, 0, 1e-2f);
+  EXPECT_NEAR(backdrop->screenRect().h, 1000, 1e-2f);
 }
 
 }  // namespace

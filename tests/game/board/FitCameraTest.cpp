@@ -91,6 +91,16 @@ TEST_F(SpriteFitTest, BgScaleCoversTheViewKeepingThePicturesProportionsBeforeIts
   }
 }
 
+TEST_F(SpriteFitTest, BgScaleTakesABackgroundWithoutASpriteForOneUnitSquare) {
+  engine::GameObject* mesh = scene_.CreateObject("Gradient");  // a mesh background: no sprite
+  mesh->SetActive(false);
+  mesh->AddComponent<BgScale>();
+  mesh->SetActive(true);
+  scene_.StartAndUpdate();
+  EXPECT_NEAR(mesh->transform().localScale().x, 9, 1e-4f);
+  EXPECT_NEAR(mesh->transform().localScale().y, 16, 1e-4f);
+}
+
 TEST_F(SpriteFitTest, BothCoverTheMarginsBesideAKeptView) {
   app_->Resize(1280, 720);
   engine::Screen::KeepViewShape(4.0f / 3, 7.0f / 3);  // a 540 x 720 view: 12 x 16 units, the window 28.44 x 16

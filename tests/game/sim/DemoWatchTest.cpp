@@ -47,6 +47,10 @@ class DemoWatchTest : public ::testing::Test {
 
 TEST_F(DemoWatchTest, RecordsEachGameWithItsOwnMovesAndDeals) {
   DemoWatch& watch = host->watch();
+  ASSERT_TRUE(StepUntil([&] { return watch.games().size() == 1; }, 30000));
+  EXPECT_EQ(watch.currentGameMoves(), 0u) << "between games";
+  ASSERT_TRUE(StepUntil([&] { return watch.currentGameMoves() == 2; }, 30000));
+  EXPECT_EQ(watch.moves(), watch.games().front().moves + 2);
   ASSERT_TRUE(StepUntil([&] { return watch.games().size() == 2; }, 60000));
   std::uint64_t moves = 0;
   for (const DemoWatch::Game& g : watch.games()) {

@@ -1,0 +1,37 @@
+#include "game/ui/SelectLevelScript.h"
+
+#include "engine/core/GameObject.h"
+#include "game/settings/Settings.h"
+#include "game/ui/AddSelectItem.h"
+#include "game/ui/ItemUnit.h"
+
+namespace octile {
+
+void SelectLevelScript::Preload() {
+  addScript->CreateTable();
+  listUnit = addScript->listUnit;
+}
+
+void SelectLevelScript::ReSet() {
+  isSelected = false;
+  ResetContentTable();
+  SetActive(false);
+}
+
+void SelectLevelScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
+
+void SelectLevelScript::ResetContentTable() {
+  const int maxLv = Settings::GetMaxLevel();
+  for (std::size_t k = 0; k < listUnit.size(); ++k) {
+    ItemUnit* unit = listUnit[k];
+    if (static_cast<int>(k) + 1 > maxLv) {
+      unit->SetLock();
+      unit->SetEnabled(false);
+    } else {
+      unit->SetOpen(maxLv);
+      unit->SetEnabled(true);
+    }
+  }
+}
+
+}  // namespace octile
