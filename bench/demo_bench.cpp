@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "game/sim/BalanceSimulator.h"
 #include "game/sim/DemoHost.h"
 

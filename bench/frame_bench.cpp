@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/app/App.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"

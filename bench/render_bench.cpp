@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -9,7 +9,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "support/AllocationCounter.h"

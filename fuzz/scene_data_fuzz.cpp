@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "game/app/GameScenes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/StateSnapshot.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace octile {
 

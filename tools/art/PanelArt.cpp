@@ -154,6 +154,7 @@ Image DrawNewBest(const std::string& fontDir) {
   return canvas.ToImage();
 }
 
+namespace {
 // The game-over title's lettering; `text` is lettered in it.
 Image DrawTitle(const std::string& text, const std::string& fontDir) {
   LetterStyle style;
@@ -174,6 +175,8 @@ Image DrawTitle(const std::string& text, const std::string& fontDir) {
   style.glowSigma = 12;
   return DrawLettering(text, style);
 }
+
+}  // namespace
 
 Image DrawGameOverTitle(const std::string& fontDir) { return DrawTitle("GAME OVER", fontDir); }
 Image DrawPausedTitle(const std::string& fontDir) { return DrawTitle("PAUSED", fontDir); }

@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
-#include "engine/app/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerDispatcher.h"
+#include "engine/app/PointerDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"

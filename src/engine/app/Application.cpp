@@ -1,7 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

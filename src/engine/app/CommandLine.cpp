@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cmath>
 
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Quote.h"
+#include "engine/base/ParseNumber.h"
+#include "engine/base/Quote.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/app/AssetLoader.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 

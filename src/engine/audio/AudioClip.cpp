@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/SdlHandles.h"
 

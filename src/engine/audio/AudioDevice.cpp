@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SdlHandles.h"
 
 namespace engine {

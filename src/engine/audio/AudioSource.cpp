@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/core/Component.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlHandles.h"
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/app/Log.h"
-#include "engine/core/Quote.h"
+#include "engine/base/Log.h"
+#include "engine/base/Quote.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PreferenceWriter.h"
 

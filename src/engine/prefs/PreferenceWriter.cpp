@@ -1,6 +1,6 @@
 #include "engine/prefs/PreferenceWriter.h"
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace engine {

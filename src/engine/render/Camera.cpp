@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {

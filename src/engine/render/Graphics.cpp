@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
 #include "engine/render/Font.h"

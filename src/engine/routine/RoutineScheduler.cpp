@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/routine/RoutineOwner.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Quote.h"
+#include "engine/base/Log.h"
+#include "engine/base/ParseNumber.h"
+#include "engine/base/Quote.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 

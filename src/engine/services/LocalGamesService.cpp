@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/services/LeaderboardView.h"
 #include "engine/services/ServiceContext.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 

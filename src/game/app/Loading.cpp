@@ -1,7 +1,7 @@
 #include "game/app/Loading.h"
 
 #include "engine/app/App.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 
 namespace octile {

@@ -1,6 +1,6 @@
 #include "game/app/LoadingScene.h"
 
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "game/app/Loading.h"
 #include "game/app/PresentationScene.h"
 #include "game/app/SceneKit.h"

@@ -1,6 +1,6 @@
 #include "game/app/MainObjControl.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewerControl.h"

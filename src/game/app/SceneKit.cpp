@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
-#include "engine/core/Quote.h"
+#include "engine/base/Quote.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"

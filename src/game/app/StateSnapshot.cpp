@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"

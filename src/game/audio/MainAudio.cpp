@@ -1,9 +1,9 @@
 #include "game/audio/MainAudio.h"
 
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 
 namespace octile {
 

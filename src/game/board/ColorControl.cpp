@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
 
 namespace octile {

@@ -1,7 +1,7 @@
 #include "game/board/SavedGame.h"
 
-#include "engine/core/ParseNumber.h"
-#include "engine/core/Quote.h"
+#include "engine/base/ParseNumber.h"
+#include "engine/base/Quote.h"
 
 namespace octile {
 

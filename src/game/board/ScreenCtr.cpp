@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"

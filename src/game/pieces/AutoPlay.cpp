@@ -1,7 +1,7 @@
 #include "game/pieces/AutoPlay.h"
 
-#include "engine/app/Log.h"
-#include "engine/core/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"

@@ -4,7 +4,7 @@
 #include <cassert>
 #include <numeric>
 
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/core/Transform.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"

@@ -3,8 +3,8 @@
 #include <cassert>
 #include <numeric>
 
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/board/CubeUnit.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Quote.h"
+#include "engine/base/Quote.h"
 
 namespace octile {
 

@@ -1,6 +1,6 @@
 #include "game/presentation/ColorController.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/ShaderGlobals.h"
 
 namespace octile {

@@ -1,6 +1,6 @@
 #include "game/presentation/CupShaker.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 

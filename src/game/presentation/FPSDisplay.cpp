@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/render/Graphics.h"
 
 namespace octile {

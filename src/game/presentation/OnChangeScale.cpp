@@ -1,6 +1,6 @@
 #include "game/presentation/OnChangeScale.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 
 namespace octile {

@@ -1,7 +1,7 @@
 #include "game/presentation/Rotator.h"
 
-#include "engine/app/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 
 namespace octile {

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Quote.h"
+#include "engine/base/Quote.h"
 
 namespace octile {
 

@@ -1,7 +1,7 @@
 #include "game/services/InterstitialAdDemo.h"
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Ad.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "engine/app/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 
 namespace octile {
 

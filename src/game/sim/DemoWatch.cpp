@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "game/sim/BalanceSimulator.h"
 #include "game/sim/ScoreHistogram.h"
 #include "game/sim/SimulationReport.h"

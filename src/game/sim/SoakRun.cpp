@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/app/Log.h"
-#include "engine/app/Random.h"
-#include "engine/core/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/platform/ProcessMemory.h"
 #include "game/sim/DemoHost.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/ListenBackButton.h"
 
 #include "engine/app/Application.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"

@@ -1,6 +1,6 @@
 #include "game/ui/OnClickButton.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 

@@ -1,6 +1,6 @@
 #include "game/ui/OnClickCanvasButton.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "game/audio/MainAudio.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/audio/AudioDevice.h"
 #include "support/TempFolder.h"
 

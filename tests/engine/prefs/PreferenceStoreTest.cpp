@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 #include "support/CaseName.h"
 

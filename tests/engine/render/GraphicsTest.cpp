@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "RenderTestApp.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/render/LineBatch.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/render/TextTexture.h"

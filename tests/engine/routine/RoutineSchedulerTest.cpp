@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualApp.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/routine/FreedFlag.h"
 #include "engine/routine/Routine.h"
 #include "support/CaseName.h"

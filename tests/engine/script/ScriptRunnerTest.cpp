@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "engine/app/App.h"
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/ui/UiFixture.h"
 #include "support/CaseName.h"
 

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "support/TempFolder.h"
 #include "game/app/GameScenes.h"

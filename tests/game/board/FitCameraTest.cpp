@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"

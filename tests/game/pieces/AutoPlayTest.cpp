@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
-#include "engine/core/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "game/app/GameScenes.h"
 #include "game/app/MainCanvas.h"

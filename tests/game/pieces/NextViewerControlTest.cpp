@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/app/Random.h"
+#include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/VectorNear.h"
 #include "game/GameFixture.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/GameSceneFixture.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/CubeUnit.h"

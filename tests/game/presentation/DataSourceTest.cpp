@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace octile {

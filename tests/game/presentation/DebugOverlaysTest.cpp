@@ -9,7 +9,7 @@
 
 #include "../../engine/render/RenderTestApp.h"
 #include "WidgetScene.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"

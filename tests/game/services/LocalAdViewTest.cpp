@@ -1,7 +1,7 @@
 // The test ad card: up until a tap or 2 s of real time, whatever the game's time scale.
 #include "game/services/LocalAdView.h"
 
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/services/LocalInterstitialAds.h"
 #include "game/services/AdsControl.h"
 #include "game/services/ServicesFixture.h"

@@ -8,7 +8,7 @@
 
 #include "support/TempFolder.h"
 #include "engine/app/App.h"
-#include "engine/app/Log.h"
+#include "engine/base/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 
 namespace octile {

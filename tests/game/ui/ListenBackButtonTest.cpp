@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/App.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"

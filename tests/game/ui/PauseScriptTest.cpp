@@ -5,7 +5,7 @@
 #include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
+#include "engine/base/Time.h"
 #include "engine/ui/Image.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"

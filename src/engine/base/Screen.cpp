@@ -1,4 +1,4 @@
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 
 #include <algorithm>
 #include <cmath>

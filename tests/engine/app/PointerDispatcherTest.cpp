@@ -1,4 +1,4 @@
-#include "engine/input/PointerDispatcher.h"
+#include "engine/app/PointerDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The screen's view: the whole frame, or the largest rectangle within the kept shapes,
 // centred; and the count of size changes that layouts refit on.
-#include "engine/app/Screen.h"
+#include "engine/base/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/Quote.h"
+#include "engine/base/Quote.h"
 
 #include <gtest/gtest.h>
 
