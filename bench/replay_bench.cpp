@@ -204,7 +204,13 @@ void PrintTimes(const char* what, const std::vector<double>& ours, const std::ve
   std::printf("%s\n  frame ms: p50 %.2f  p99 %.2f  worst %.2f (frame %d); bare SDL loop p50 %.2f  p99 %.2f\n", what,
               bench::Percentile(ours, 0.5), p99, worstMs, kWarmFrames + 1 + static_cast<int>(worst - ours.begin()),
               bareP50, bareP99);
-  std::printf("  worst frame / bare p50: %.2f ms / %.2f ms = %.2f (goal <= %.0f)\n", worstMs, bareP50,
+  std::vector<int> order(ours.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return ours[a] > ours[b]; });
+  std::printf("  next worst:");
+  for (std::size_t i = 1; i < std::min<std::size_t>(6, order.size()); ++i)
+    std::printf(" %.2f (frame %d)", ours[order[i]], kWarmFrames + 1 + order[i]);
+  std::printf("\n  worst frame / bare p50: %.2f ms / %.2f ms = %.2f (goal <= %.0f)\n", worstMs, bareP50,
               worstMs / bareP50, kFrameGoal);
   std::printf("  p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
 }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace octile {
 namespace {
+
+// The tooltips of the bars, in order.
+std::vector<std::string> Bars(const std::string& svg) {
+  std::vector<std::string> bars;
+  for (std::size_t at = svg.find("<title>"); at != std::string::npos; at = svg.find("<title>", at + 1))
+    bars.push_back(svg.substr(at + 7, svg.find("</title>", at) - at - 7));
+  return bars;
+}
 
 TEST(ScoreHistogram, BarsAreOneTwoOrFiveTimesAPowerOfTen) {
   const struct {
@@ -23,11 +30,7 @@ TEST(ScoreHistogram, EveryGameIsInOneBarAndTheTitleIsEscaped) {
   EXPECT_EQ(svg.rfind("<svg", 0), 0u);
   EXPECT_NE(svg.find("</svg>"), std::string::npos);
   EXPECT_NE(svg.find("scores &lt;first-fit&gt; &amp; more"), std::string::npos);
-  const std::regex bar("<title>(\\d+)-(\\d+): (\\d+) games</title>");
-  std::vector<std::string> bars;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), bar); it != std::sregex_iterator(); ++it)
-    bars.push_back((*it)[1].str() + "-" + (*it)[2].str() + ":" + (*it)[3].str());
-  EXPECT_EQ(bars, (std::vector<std::string>{"0-4:2", "120-124:1"}));
+  EXPECT_EQ(Bars(svg), (std::vector<std::string>{"0-4: 2 games", "120-124: 1 games"}));
   EXPECT_NE(svg.find("mean 41"), std::string::npos);
   EXPECT_NE(svg.find("median 4"), std::string::npos);
 }

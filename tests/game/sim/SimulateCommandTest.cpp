@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,10 +31,9 @@ TEST(SimulateCommand, PrintsTheTableAndWritesTheHistogram) {
                            "redraw bound hit", "game s per wall s", "histogram"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
   const std::string chart = tmp.Read("scores.svg");
-  int games = 0;
-  const std::regex bar(": (\\d+) games</title>");
-  for (auto it = std::sregex_iterator(chart.begin(), chart.end(), bar); it != std::sregex_iterator(); ++it)
-    games += std::stoi((*it)[1].str());
+  int games = 0;  // each bar's tooltip: "<title>FROM-TO: N games</title>"
+  for (std::size_t at = chart.find("<title>"); at != std::string::npos; at = chart.find("<title>", at + 1))
+    games += std::atoi(chart.c_str() + chart.find(": ", at) + 2);
   EXPECT_EQ(games, 3);
 }
 
