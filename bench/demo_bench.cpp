@@ -53,8 +53,7 @@ void BM_SimulatorGames(benchmark::State& state) {
   const auto games = static_cast<std::uint64_t>(state.range(0));
   for (auto _ : state) {
     std::string error;
-    const auto result =
-        octile::BalanceSimulator::Run(games, Options(engine::VideoMode::None, std::nullopt), {}, error);
+    const auto result = octile::BalanceSimulator::Run(games, Options(engine::VideoMode::None, std::nullopt), {}, error);
     if (!result) {
       state.SkipWithError(error.c_str());
       return;

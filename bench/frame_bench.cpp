@@ -253,7 +253,8 @@ void BM_LineClearFramesDebugOverlays(benchmark::State& state) {
 void BM_BareSdlFrames(benchmark::State& state) {
   Rig& rig = TheRig();
   engine::Graphics& graphics = *rig.app.graphics();
-  const int cell = static_cast<int>(std::lround(rig.app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>()));
+  const int cell =
+      static_cast<int>(std::lround(rig.app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>()));
   bench::BareSdlLoop bare(graphics.renderer(), *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0),
                           graphics.LoadSprite("sprites/particle"), cell);
   const std::vector<bench::FrameLoad> loads =

@@ -40,14 +40,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kScriptWidth = 540, kScriptHeight = 960;  // the size the script was recorded at
-constexpr std::uint64_t kSeed = 12;                      // the seed it was recorded with
+constexpr std::uint64_t kSeed = 12;                     // the seed it was recorded with
 // Play starts with the first deal; the frames before it build the scene and warm the pools.
 constexpr int kWarmFrames = 60;
 constexpr int kTailFrames = 120;
 constexpr int kRuns = 3;
 constexpr double kFrameGoal = 2, kRssGoalMiB = 40, kRssLargeGoalMiB = 60;
 
-const std::filesystem::path kScript = std::filesystem::path(OCTILE_ASSET_DIR) / ".." / "bench" / "data" / "replay.script";
+const std::filesystem::path kScript =
+    std::filesystem::path(OCTILE_ASSET_DIR) / ".." / "bench" / "data" / "replay.script";
 
 // The script with its pointer positions scaled from the recorded size to `width` x `height`.
 std::string ScaledScript(int width, int height) {
@@ -64,8 +65,7 @@ std::string ScaledScript(int width, int height) {
     double x = 0, y = 0;
     if (words >> command && (command == "down" || command == "move" || command == "up") && words >> x >> y)
       out << command << ' ' << std::lround(x * sx) << ' ' << std::lround(y * sy) << '\n';
-    else
-      out << line << '\n';
+    else out << line << '\n';
   }
   return out.str();
 }
@@ -193,7 +193,8 @@ TimedRun RunTimed() {
 std::vector<double> LeastPerFrame(const std::vector<TimedRun>& runs, std::vector<double> TimedRun::*times) {
   std::vector<double> least = runs.front().*times;
   for (const TimedRun& r : runs)
-    for (std::size_t i = 0; i < least.size() && i < (r.*times).size(); ++i) least[i] = std::min(least[i], (r.*times)[i]);
+    for (std::size_t i = 0; i < least.size() && i < (r.*times).size(); ++i)
+      least[i] = std::min(least[i], (r.*times)[i]);
   return least;
 }
 
@@ -241,11 +242,12 @@ int main() {
       mostFrame = kWarmFrames + 1 + static_cast<int>(i);
     }
   }
-  std::printf("allocations per frame of play on the main thread%s: %.2f (goal 0); %d of %d frames allocate, "
-              "most %llu (frame %d)\n",
-              bench::CountsMalloc() ? " (malloc and new)" : " (operator new only: sanitized build)",
-              static_cast<double>(allocations) / std::max(1.0, frames), allocatingFrames, static_cast<int>(frames),
-              static_cast<unsigned long long>(most), mostFrame);
+  std::printf(
+      "allocations per frame of play on the main thread%s: %.2f (goal 0); %d of %d frames allocate, "
+      "most %llu (frame %d)\n",
+      bench::CountsMalloc() ? " (malloc and new)" : " (operator new only: sanitized build)",
+      static_cast<double>(allocations) / std::max(1.0, frames), allocatingFrames, static_cast<int>(frames),
+      static_cast<unsigned long long>(most), mostFrame);
   std::printf("  all threads (the audio mixer's included): %.2f per frame\n",
               static_cast<double>(first.allThreads) / std::max(1.0, frames));
   std::printf("pre-scaled copies hold %.1f MiB of their %.1f MiB budget\n",

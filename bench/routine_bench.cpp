@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/app/App.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "support/AllocationCounter.h"

@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path data = work / ("data" + std::to_string(t));
     std::filesystem::create_directories(data);
     std::ofstream(data / "prefs.json") << R"({"timeplay": 1})";  // a returning player: no tutorial
-    std::vector<std::string> args = {OCTILE_BINARY, "--data-dir", data.string(), "--script", (work / "script").string()};
+    std::vector<std::string> args = {OCTILE_BINARY, "--data-dir", data.string(), "--script",
+                                     (work / "script").string()};
     if (!window) args.insert(args.end(), {"--headless", "--fixed-dt", "0.0166667"});
     const Times g = Launch(args, Dealt);
     first.push_back(g.firstLine);
@@ -126,8 +127,9 @@ int main(int argc, char** argv) {
   std::printf("start (%s, median of %d)\n", window ? "window" : "headless, --fixed-dt 1/60", trials);
   std::printf("  bare SDL program, exec to first present: %8.1f ms (a clear only)\n", bareMs);
   std::printf("  the same drawing the logo:               %8.1f ms (decoded and drawn once)\n", pictureMs);
-  std::printf("  game, exec to first present:             %8.1f ms  ratio %.2f x the clear, %.2f x the logo  (goal: %s)\n",
-              firstMs, firstMs / bareMs, firstMs / pictureMs, window ? "<= 1.3 x the bare window" : "<= 50 ms");
+  std::printf(
+      "  game, exec to first present:             %8.1f ms  ratio %.2f x the clear, %.2f x the logo  (goal: %s)\n",
+      firstMs, firstMs / bareMs, firstMs / pictureMs, window ? "<= 1.3 x the bare window" : "<= 50 ms");
   std::printf("  game, exec to first deal:                %8.1f ms  (goal: <= 800 ms%s)\n", dealMs,
               window ? "; real time: the bar and the opening wave take their seconds" : "");
   return 0;

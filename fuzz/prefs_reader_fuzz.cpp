@@ -10,7 +10,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace PreferenceFile = engine::PreferenceFile;
-  const PreferenceFile::ReadResult read = PreferenceFile::Read(std::string_view(reinterpret_cast<const char*>(data), size));
+  const PreferenceFile::ReadResult read =
+      PreferenceFile::Read(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!read.error.empty()) {
     if (!read.values.empty()) std::abort();  // a bad file gives no values at all
     return 0;

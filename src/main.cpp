@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
   if (cl.soak) return octile::SoakRun::Run(cl, FindAssets(cl.assetDir, argv[0]));
 
   engine::AppConfig config;
-  config.video = cl.noRender ? engine::VideoMode::None
+  config.video = cl.noRender   ? engine::VideoMode::None
                  : cl.headless ? engine::VideoMode::Headless
                                : engine::VideoMode::Window;
   config.width = cl.width;

@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = tools::ParseAliasBlockArgs(args, error);
   if (!options) {
-    std::fprintf(stderr, "CreateAliasBlock: %s\n%s", error.c_str(),
-                 tools::AliasBlockUsage().c_str());
+    std::fprintf(stderr, "CreateAliasBlock: %s\n%s", error.c_str(), tools::AliasBlockUsage().c_str());
     return tools::kExitFailure;
   }
   const int code = tools::RunCreateAliasBlock(*options, error);
@@ -24,7 +23,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "CreateAliasBlock: %s\n", error.c_str());
     return code;
   }
-  std::printf("wrote %s/BlockAlias.png (%d tiles)\n", options->dataDir.c_str(),
-              options->preload + 1);
+  std::printf("wrote %s/BlockAlias.png (%d tiles)\n", options->dataDir.c_str(), options->preload + 1);
   return tools::kExitOk;
 }

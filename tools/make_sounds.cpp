@@ -62,32 +62,27 @@ Note At(double start, float midi, float length, float gain, float pan = 0.0f) {
 void Knock(Synth& synth, AudioBuffer& out, double start, float pitch, float gain) {
   synth.Sweep(out, {start, pitch, 0.14f, gain, 0.0f}, pitch * 0.6f, 0.035f);
   synth.Sweep(out, {start, pitch * 2.7f, 0.06f, gain * 0.4f, 0.0f}, pitch * 2.2f, 0.014f);
-  synth.Noise(out, {start, 0.045f, gain * 0.4f, 0.0f, 1600.0f, 700.0f, 1.6f, 0.001f,
-                    NoiseFilter::BandPass});
+  synth.Noise(out, {start, 0.045f, gain * 0.4f, 0.0f, 1600.0f, 700.0f, 1.6f, 0.001f, NoiseFilter::BandPass});
 }
 
 constexpr float kSparkleMaxHz = 4200.0f;
 
 // Tiny high pings scattered in time and space, drawn from a major pentatonic.
-void Sparkles(Synth& synth, AudioBuffer& out, double start, double spread, int count,
-              float rootMidi, float gain) {
+void Sparkles(Synth& synth, AudioBuffer& out, double start, double spread, int count, float rootMidi, float gain) {
   constexpr int kPentatonic[] = {0, 2, 4, 7, 9};
   for (int i = 0; i < count; ++i) {
     const double when = start + spread * synth.Random();
-    float midi = rootMidi + 12.0f * static_cast<int>(synth.Random() * 2) +
-                 kPentatonic[static_cast<int>(synth.Random() * 5)];
+    float midi =
+        rootMidi + 12.0f * static_cast<int>(synth.Random() * 2) + kPentatonic[static_cast<int>(synth.Random() * 5)];
     // Keep the FM sidebands of the highest pings under the Nyquist frequency.
     while (MidiToHz(midi) > kSparkleMaxHz) midi -= 12.0f;
     const float pan = synth.Random() * 1.6f - 0.8f;
-    synth.Fm(out, At(when, midi, 0.05f, gain * (0.5f + 0.5f * synth.Random()), pan), 3.0f, 0.9f,
-             0.09f, 0.04f);
+    synth.Fm(out, At(when, midi, 0.05f, gain * (0.5f + 0.5f * synth.Random()), pan), 3.0f, 0.9f, 0.09f, 0.04f);
   }
 }
 
-void Whoosh(Synth& synth, AudioBuffer& out, double start, float length, float fromHz, float toHz,
-            float gain) {
-  synth.Noise(
-      out, {start, length, gain, 0.0f, fromHz, toHz, 1.1f, length * 0.6f, NoiseFilter::BandPass});
+void Whoosh(Synth& synth, AudioBuffer& out, double start, float length, float fromHz, float toHz, float gain) {
+  synth.Noise(out, {start, length, gain, 0.0f, fromHz, toHz, 1.1f, length * 0.6f, NoiseFilter::BandPass});
 }
 
 // --- music ---------------------------------------------------------------------------
@@ -110,10 +105,9 @@ constexpr Chord kDm7 = {{53, 57, 60, 62}, 50};
 constexpr Chord kGm7 = {{55, 58, 62, 65}, 43};
 
 // Three eight-bar phrases, A B A'; B ends on C so the loop falls back home to F.
-constexpr const Chord* kProgression[kBars] = {
-    &kFmaj7, &kFmaj7, &kAm7,    &kAm7,    &kBbmaj7, &kBbmaj7, &kCsus, &kC,
-    &kDm7,   &kDm7,   &kBbmaj7, &kBbmaj7, &kGm7,    &kGm7,    &kC,    &kC,
-    &kFmaj7, &kFmaj7, &kAm7,    &kAm7,    &kBbmaj7, &kBbmaj7, &kCsus, &kC};
+constexpr const Chord* kProgression[kBars] = {&kFmaj7, &kFmaj7, &kAm7,    &kAm7,    &kBbmaj7, &kBbmaj7, &kCsus, &kC,
+                                              &kDm7,   &kDm7,   &kBbmaj7, &kBbmaj7, &kGm7,    &kGm7,    &kC,    &kC,
+                                              &kFmaj7, &kFmaj7, &kAm7,    &kAm7,    &kBbmaj7, &kBbmaj7, &kCsus, &kC};
 
 struct MelodyNote {
   int bar;
@@ -154,10 +148,8 @@ void MusicPads(Synth& synth, AudioBuffer& bus) {
     while (bar + span < kBars && kProgression[bar + span] == chord) ++span;
     for (int i = 0; i < 4; ++i) {
       const float pan = -0.5f + i / 3.0f;
-      synth.Pad(
-          bus,
-          At(BarStart(bar), chord->voicing[i], static_cast<float>(span * kBar - 0.4), 0.22f, pan),
-          1.2f, 1.6f, 1100.0f);
+      synth.Pad(bus, At(BarStart(bar), chord->voicing[i], static_cast<float>(span * kBar - 0.4), 0.22f, pan), 1.2f,
+                1.6f, 1100.0f);
     }
     bar += span;
   }
@@ -167,8 +159,7 @@ void MusicBass(Synth& synth, AudioBuffer& bus) {
   for (int bar = 0; bar < kBars; ++bar) {
     const int root = kProgression[bar]->bass;
     synth.Bass(bus, At(BarStart(bar), root, static_cast<float>(2.7 * kBeat), 0.8f));
-    synth.Bass(bus,
-               At(BarStart(bar) + 3 * kBeat, root + 7, static_cast<float>(0.8 * kBeat), 0.55f));
+    synth.Bass(bus, At(BarStart(bar) + 3 * kBeat, root + 7, static_cast<float>(0.8 * kBeat), 0.55f));
   }
 }
 
@@ -184,9 +175,7 @@ void MusicArpeggio(Synth& synth, AudioBuffer& bus) {
       const float accent = step % 2 == 0 ? 1.0f : 0.75f;
       const float gain = (inB ? 0.22f : 0.3f) * accent * (0.9f + 0.2f * synth.Random());
       const float pan = step % 2 == 0 ? -0.35f : 0.35f;
-      synth.Pluck(bus,
-                  At(BarStart(bar) + step * kBeat / 2, tones[kPattern[step]], 0.35f, gain, pan),
-                  0.42f, 0.7f);
+      synth.Pluck(bus, At(BarStart(bar) + step * kBeat / 2, tones[kPattern[step]], 0.35f, gain, pan), 0.42f, 0.7f);
     }
   }
 }
@@ -206,8 +195,7 @@ void MusicChimes(Synth& synth, AudioBuffer& bus) {
   for (int bar = 1; bar < 8; bar += 2) {
     const int top = kProgression[bar]->voicing[3] + 24;
     synth.Fm(bus, At(BarStart(bar) + 2 * kBeat, top, 0.5f, 0.09f, 0.4f), 3.5f, 1.4f, 0.9f, 0.3f);
-    synth.Fm(bus, At(BarStart(bar) + 2.5 * kBeat, top - 5, 0.5f, 0.06f, -0.4f), 3.5f, 1.4f, 0.9f,
-             0.3f);
+    synth.Fm(bus, At(BarStart(bar) + 2.5 * kBeat, top - 5, 0.5f, 0.06f, -0.4f), 3.5f, 1.4f, 0.9f, 0.3f);
   }
 }
 
@@ -219,8 +207,8 @@ void MusicPercussion(Synth& synth, AudioBuffer& bus) {
     }
     for (int step = 0; step < 8; ++step) {
       const float gain = (step % 2 == 1 ? 0.07f : 0.04f) * (0.85f + 0.3f * synth.Random());
-      synth.Noise(bus, {BarStart(bar) + step * kBeat / 2, 0.06f, gain, 0.2f, 7000.0f, 9000.0f, 0.7f,
-                        0.012f, NoiseFilter::HighPass});
+      synth.Noise(bus, {BarStart(bar) + step * kBeat / 2, 0.06f, gain, 0.2f, 7000.0f, 9000.0f, 0.7f, 0.012f,
+                        NoiseFilter::HighPass});
     }
   }
 }
@@ -350,8 +338,7 @@ AudioBuffer MakeFinishVideo() {
   Synth synth(11);
   AudioBuffer out = OneShot(0.8);
   const int notes[3] = {67, 72, 76};
-  for (int i = 0; i < 3; ++i)
-    synth.Pluck(out, At(i * 0.06, notes[i], 0.6f, 0.5f, -0.3f + 0.3f * i), 0.55f, 0.6f);
+  for (int i = 0; i < 3; ++i) synth.Pluck(out, At(i * 0.06, notes[i], 0.6f, 0.5f, -0.3f + 0.3f * i), 0.55f, 0.6f);
   synth.Fm(out, At(0.2, 84, 0.5f, 0.3f, 0.0f), 3.5f, 1.2f, 0.6f, 0.25f);
   AddRoom(out, 0.6f, 0.4f, 0.25f);
   return Finished(out);
@@ -403,8 +390,7 @@ AudioBuffer MakeOverBest() {
     synth.Brass(out, At(0.42, chord[i], 1.05f, i == 3 ? 0.6f : 0.4f, -0.3f + 0.2f * i));
   }
   synth.Sweep(out, {0.42, 120.0f, 0.7f, 0.7f, 0.0f}, 70.0f, 0.25f);
-  synth.Noise(out,
-              {0.42, 1.2f, 0.045f, 0.0f, 8000.0f, 5000.0f, 0.7f, 0.005f, NoiseFilter::HighPass});
+  synth.Noise(out, {0.42, 1.2f, 0.045f, 0.0f, 8000.0f, 5000.0f, 0.7f, 0.005f, NoiseFilter::HighPass});
   synth.Fm(out, At(0.45, 88, 0.6f, 0.18f, 0.3f), 3.5f, 1.2f, 0.8f, 0.3f);
   Sparkles(synth, out, 0.5, 0.8, 8, 84, 0.1f);
   AddRoom(out, 0.8f, 0.4f, 0.35f);
@@ -424,8 +410,7 @@ AudioBuffer MakePraise(int level) {
     synth.Fm(out, At(t, run[i] + 12, 0.3f, 0.12f, 0.3f - 0.2f * i), 3.0f, 1.0f, 0.4f, 0.15f);
   }
   const float hold = 0.5f + 0.3f * level;
-  for (int midi : {60, 64, 67})
-    synth.Pad(out, At(0, midi, hold, 0.3f + 0.1f * level), 0.05f, 0.7f, 1800.0f);
+  for (int midi : {60, 64, 67}) synth.Pad(out, At(0, midi, hold, 0.3f + 0.1f * level), 0.05f, 0.7f, 1800.0f);
   if (level >= 1) {
     synth.Fm(out, At(t, 88, 0.4f, 0.25f, 0.0f), 3.5f, 1.3f, 0.7f, 0.25f);
     Sparkles(synth, out, t, 0.5 + 0.3 * level, 6 + 4 * level, 84, 0.1f);
@@ -475,8 +460,7 @@ std::vector<SoundKind> SoundKinds() {
 bool MakeDirectory(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec)
-    std::fprintf(stderr, "make_sounds: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+  if (ec) std::fprintf(stderr, "make_sounds: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
   return !ec;
 }
 

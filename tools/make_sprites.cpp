@@ -45,8 +45,7 @@ struct SheetJob {
   std::function<std::vector<SheetSprite>()> draw;
 };
 
-std::vector<SheetSprite> One(std::string name, Image image,
-                             std::optional<std::array<int, 4>> border = std::nullopt) {
+std::vector<SheetSprite> One(std::string name, Image image, std::optional<std::array<int, 4>> border = std::nullopt) {
   std::vector<SheetSprite> sprites;
   sprites.push_back({std::move(name), std::move(image), border});
   return sprites;
@@ -126,10 +125,8 @@ std::vector<SheetJob> Sheets() {
          return finger;
        }},
       {"praise_good", kBoardPpu, [] { return One("praise_good", DrawPraise(Praise::Good, kFontDir)); }},
-      {"praise_excellent", kBoardPpu,
-       [] { return One("praise_excellent", DrawPraise(Praise::Excellent, kFontDir)); }},
-      {"praise_perfect", kBoardPpu,
-       [] { return One("praise_perfect", DrawPraise(Praise::Perfect, kFontDir)); }},
+      {"praise_excellent", kBoardPpu, [] { return One("praise_excellent", DrawPraise(Praise::Excellent, kFontDir)); }},
+      {"praise_perfect", kBoardPpu, [] { return One("praise_perfect", DrawPraise(Praise::Perfect, kFontDir)); }},
   };
 }
 

@@ -33,8 +33,7 @@ FrameLoad CountLoad(engine::App& app, float cellPx) {
   return load;
 }
 
-BareSdlLoop::BareSdlLoop(SDL_Renderer* renderer, const engine::Sprite& tile, const engine::Sprite& particle,
-                         int cellPx)
+BareSdlLoop::BareSdlLoop(SDL_Renderer* renderer, const engine::Sprite& tile, const engine::Sprite& particle, int cellPx)
     : renderer_(renderer), cellPx_(cellPx) {
   const engine::IntRect rect = tile.rect();
   const SDL_Rect src{rect.x, rect.y, rect.w, rect.h};

@@ -19,8 +19,8 @@ class Sprite;
 namespace bench {
 
 struct FrameLoad {
-  int sprites = 0;               // drawables other than particle emitters
-  std::vector<int> particlePx;   // each live particle's drawn size in pixels
+  int sprites = 0;              // drawables other than particle emitters
+  std::vector<int> particlePx;  // each live particle's drawn size in pixels
 };
 
 // What the running scenes draw now; `cellPx` turns particle sizes (world units) into pixels.

@@ -13,8 +13,8 @@
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "support/TempFolder.h"
 #include "game/pieces/PattemTableObj.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 

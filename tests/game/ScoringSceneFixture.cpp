@@ -80,8 +80,7 @@ void ScoringSceneFixture::BuildScoring() {
     engine::GameObject* effects = s.CreateObject("Particles");
     particles = effects->AddComponent<ParticleManager>();
     for (int i = 0; i < 6; ++i)
-      particles->hitTemplates.push_back(
-          s.CreateTemplate("Burst" + std::to_string(i))->AddComponent<ParticlePlayer>());
+      particles->hitTemplates.push_back(s.CreateTemplate("Burst" + std::to_string(i))->AddComponent<ParticlePlayer>());
 
     audio = s.CreateObject("Audio")->AddComponent<MainAudio>();
     for (int k = 0; k < kTypeAudioCount; ++k) audio->listInputAudio.push_back({static_cast<TypeAudio>(k), nullptr, 1});
@@ -111,8 +110,7 @@ std::vector<CubeUnit*> ScoringSceneFixture::Place(std::initializer_list<std::pai
                                                   float lift) {
   std::vector<CubeUnit*> placed;
   for (auto [r, c] : cells) {
-    CubeUnit* cube =
-        factory->CreateABlockNew({static_cast<float>(c), static_cast<float>(r) + lift}, 1, color);
+    CubeUnit* cube = factory->CreateABlockNew({static_cast<float>(c), static_cast<float>(r) + lift}, 1, color);
     cube->row = r;
     cube->col = c;
     grid->grid[r][c] = cube;

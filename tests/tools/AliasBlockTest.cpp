@@ -69,9 +69,8 @@ TEST(AliasBlock, SheetDropsWhatAWideStridePushesPastItsEdge) {
 
 TEST(AliasBlock, ParsesAllFlagsInAnyOrder) {
   std::string error;
-  const auto options = ParseAliasBlockArgs({"--data-dir", "out", "--height", "100", "--input",
-                                            "b.png", "--width", "90", "--preload", "6"},
-                                           error);
+  const auto options = ParseAliasBlockArgs(
+      {"--data-dir", "out", "--height", "100", "--input", "b.png", "--width", "90", "--preload", "6"}, error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->input, "b.png");
   EXPECT_EQ(options->dataDir, "out");
@@ -81,8 +80,8 @@ TEST(AliasBlock, ParsesAllFlagsInAnyOrder) {
 }
 
 TEST(AliasBlock, RejectsBadArgumentsWithAReason) {
-  const std::vector<std::string> good = {"--input",  "b.png", "--preload",  "6",  "--width", "116",
-                                         "--height", "116",   "--data-dir", "out"};
+  const std::vector<std::string> good = {"--input", "b.png",    "--preload", "6",          "--width",
+                                         "116",     "--height", "116",       "--data-dir", "out"};
   auto with = [&](size_t index, const std::string& value) {
     std::vector<std::string> args = good;
     args[index] = value;
@@ -115,9 +114,8 @@ class AliasBlockRun : public ::testing::Test {
  protected:
   void SetUp() override {
     std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() /
-           ("octile_alias_" + std::to_string(random()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("octile_alias_" + std::to_string(random()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }

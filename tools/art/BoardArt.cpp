@@ -44,9 +44,7 @@ float SquareDistance(float x, float y, float inset, float radius) {
 float BlockDistance(float x, float y) { return SquareDistance(x, y, kBlockInset, kBlockRadius); }
 float SlotDistance(float x, float y) { return SquareDistance(x, y, kSlotInset, kSlotRadius); }
 
-float HintRingDistance(float x, float y) {
-  return std::abs(SquareDistance(x, y, 25.0f, 16.0f)) - 3.5f;
-}
+float HintRingDistance(float x, float y) { return std::abs(SquareDistance(x, y, 25.0f, 16.0f)) - 3.5f; }
 
 constexpr int kFrameSize = 176;
 constexpr float kFramePad = 24.0f;
@@ -132,13 +130,9 @@ Image DrawGhost() {
 Image DrawHint() {
   Canvas canvas(kTile, kTile);
   Canvas glow(kTile, kTile);
-  glow.Paint([](float x, float y) {
-    return Rgba{1.0f, 0.95f, 0.75f, HintRingDistance(x, y) < 2.0f ? 0.95f : 0.0f};
-  });
+  glow.Paint([](float x, float y) { return Rgba{1.0f, 0.95f, 0.75f, HintRingDistance(x, y) < 2.0f ? 0.95f : 0.0f}; });
   canvas.Over(glow.Blurred(6.0f));
-  canvas.Paint([](float x, float y) {
-    return Rgba{1, 1, 1, SquareDistance(x, y, 27.0f, 14.0f) < 0 ? 0.22f : 0.0f};
-  });
+  canvas.Paint([](float x, float y) { return Rgba{1, 1, 1, SquareDistance(x, y, 27.0f, 14.0f) < 0 ? 0.22f : 0.0f}; });
   canvas.Paint([](float x, float y) {
     const float d = HintRingDistance(x, y);
     return Rgba{1.0f, 0.99f, 0.94f, d < 0 ? 1.0f : 0.0f};

@@ -48,8 +48,7 @@ float RestartGlyph(float u, float v) {
   const float rx = std::cos(head), ry = std::sin(head);  // outward
   const float tx = -ry, ty = rx;                         // clockwise tangent
   constexpr float wing = 0.23f, length = 0.25f, round = 0.04f;
-  const std::array<Point, 3> arrow = {Point{hx + rx * wing, hy + ry * wing},
-                                      Point{hx - rx * wing, hy - ry * wing},
+  const std::array<Point, 3> arrow = {Point{hx + rx * wing, hy + ry * wing}, Point{hx - rx * wing, hy - ry * wing},
                                       Point{hx + tx * length, hy + ty * length}};
   return std::min(ring, PolygonDistance(u, v, arrow) - round);
 }
@@ -57,8 +56,8 @@ float RestartGlyph(float u, float v) {
 float HomeGlyph(float u, float v) {
   constexpr float round = 0.06f;
   const std::array<Point, 3> roof = {Point{0, -0.56f}, Point{0.56f, -0.04f}, Point{-0.56f, -0.04f}};
-  const float house = std::min(PolygonDistance(u, v, roof) - round,
-                               RoundedBoxDistance(u, v, 0, 0.2f, 0.34f, 0.3f, 0.06f));
+  const float house =
+      std::min(PolygonDistance(u, v, roof) - round, RoundedBoxDistance(u, v, 0, 0.2f, 0.34f, 0.3f, 0.06f));
   const float chimney = RoundedBoxDistance(u, v, 0.3f, -0.36f, 0.07f, 0.16f, 0.03f);
   const float door = RoundedBoxDistance(u, v, 0, 0.36f, 0.1f, 0.2f, 0.07f);
   return std::max(std::min(house, chimney), -door);
@@ -97,7 +96,8 @@ float ResumeGlyph(float u, float v) {
 // A cross of two rounded bars.
 float QuitGlyph(float u, float v) {
   constexpr float half = 0.09f;
-  return std::min(SegmentDistance(u, v, -0.32f, -0.32f, 0.32f, 0.32f), SegmentDistance(u, v, -0.32f, 0.32f, 0.32f, -0.32f)) -
+  return std::min(SegmentDistance(u, v, -0.32f, -0.32f, 0.32f, 0.32f),
+                  SegmentDistance(u, v, -0.32f, 0.32f, 0.32f, -0.32f)) -
          half;
 }
 
@@ -217,8 +217,12 @@ Image DrawLeaderboardButton() { return DrawRoundButton(kSmallButtonSize, kPurple
 Image DrawResumeButton() { return DrawRoundButton(kTryAgainButtonSize, kGreen, ResumeGlyph); }
 Image DrawRestartButton() { return DrawRoundButton(kSmallButtonSize, kAzure, RestartGlyph); }
 Image DrawQuitButton() { return DrawRoundButton(kSmallButtonSize, kCoral, QuitGlyph); }
-Image DrawSoundButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kViolet : kSlate, on ? SoundOnGlyph : SoundOffGlyph); }
-Image DrawMusicButton(bool on) { return DrawRoundButton(kSmallButtonSize, on ? kPurple : kSlate, on ? MusicOnGlyph : MusicOffGlyph); }
+Image DrawSoundButton(bool on) {
+  return DrawRoundButton(kSmallButtonSize, on ? kViolet : kSlate, on ? SoundOnGlyph : SoundOffGlyph);
+}
+Image DrawMusicButton(bool on) {
+  return DrawRoundButton(kSmallButtonSize, on ? kPurple : kSlate, on ? MusicOnGlyph : MusicOffGlyph);
+}
 Image DrawMoreButton() { return DrawRoundButton(kSmallButtonSize, kTeal, MoreGlyph); }
 
 }  // namespace tools

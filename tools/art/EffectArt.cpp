@@ -74,16 +74,15 @@ Image DrawPraise(Praise praise, const std::string& fontDir) {
       style.side = {0.70f, 0.26f, 0.05f, 1};
       style.glow = {1.00f, 0.70f, 0.25f, 0.55f};
       return DrawLettering("EXCELLENT!", style);
-    case Praise::Perfect:
-      break;
+    case Praise::Perfect: break;
   }
   style.top = {1.00f, 0.58f, 0.95f, 1};
   style.bottom = {0.58f, 0.22f, 0.98f, 1};
   style.outline = {0.16f, 0.04f, 0.26f, 1};
   style.side = {0.40f, 0.10f, 0.62f, 1};
   style.glow = {0.95f, 0.45f, 1.00f, 0.6f};
-  constexpr Twinkle twinkles[] = {{0.07f, 0.26f, 30}, {0.93f, 0.2f, 34}, {0.56f, 0.12f, 18},
-                                  {0.27f, 0.84f, 16}, {0.79f, 0.86f, 20}};
+  constexpr Twinkle twinkles[] = {
+      {0.07f, 0.26f, 30}, {0.93f, 0.2f, 34}, {0.56f, 0.12f, 18}, {0.27f, 0.84f, 16}, {0.79f, 0.86f, 20}};
   return AddTwinkles(DrawLettering("PERFECT!", style), twinkles, {1.0f, 0.55f, 0.95f, 1});
 }
 
@@ -187,8 +186,8 @@ Image DrawFinger() {
     return SmoothUnion(index, RoundedBoxDistance(p.x, p.y, 118, 144, 54, 40, 32), 6);
   };
   auto curled = [](Point p, int i) {
-    constexpr std::array<std::array<float, 5>, 3> fingers = {{
-        {112, 106, 15, 22, 14}, {141, 111, 14, 20, 13}, {166, 119, 12, 17, 11}}};
+    constexpr std::array<std::array<float, 5>, 3> fingers = {
+        {{112, 106, 15, 22, 14}, {141, 111, 14, 20, 13}, {166, 119, 12, 17, 11}}};
     const auto& f = fingers[i];
     return RoundedBoxDistance(p.x, p.y, f[0], f[1], f[2], f[3], f[4]);
   };
@@ -212,7 +211,8 @@ Image DrawFinger() {
                           .outlineWidth = 3};
   auto paintPart = [&](auto part) {
     canvas.Paint([&](float x, float y) {
-      return BevelPixel(x, y, [&](float px, float py) { return part(Upright(px, py)); }, look);
+      return BevelPixel(
+          x, y, [&](float px, float py) { return part(Upright(px, py)); }, look);
     });
   };
   paintPart(palm);

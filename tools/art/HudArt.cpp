@@ -49,8 +49,7 @@ Image DrawTopBar(const TopBarShape& shape) {
   const float left = 16, top = 12, bottom = static_cast<float>(height - 24);
   const float radius = 46 * static_cast<float>(height) / 200;
   auto bar = [=](float x, float y) {
-    return RoundedBoxDistance(x, y, width / 2.0f, (top + bottom) / 2, width / 2.0f - left,
-                              (bottom - top) / 2, radius);
+    return RoundedBoxDistance(x, y, width / 2.0f, (top + bottom) / 2, width / 2.0f - left, (bottom - top) / 2, radius);
   };
   Canvas canvas(width, height);
   canvas.Over(ShapeShadow(width, height, bar, 0, 8, 8, 0.5f, kIconShadow, 2));
@@ -85,8 +84,7 @@ Image DrawCup() {
     };
     const float handles = std::min(handle(22, 1), handle(74, -1));
     const std::array<Point, 4> stem = {Point{43, 44}, Point{53, 44}, Point{51.5f, 64}, Point{44.5f, 64}};
-    const float stand = std::min({PolygonDistance(x, y, stem) - 1,
-                                  RoundedBoxDistance(x, y, 48, 68, 17, 5, 3),
+    const float stand = std::min({PolygonDistance(x, y, stem) - 1, RoundedBoxDistance(x, y, 48, 68, 17, 5, 3),
                                   RoundedBoxDistance(x, y, 48, 79, 24, 6.5f, 3)});
     return std::min({bowl, handles, stand});
   };
@@ -99,8 +97,8 @@ Image DrawCrown() {
     const std::array<Point, 7> body = {Point{12, 44}, Point{9, 20},  Point{21, 31}, Point{32, 14},
                                        Point{43, 31}, Point{55, 20}, Point{52, 44}};
     const float points = PolygonDistance(x, y, body) - 1.5f;
-    const float balls = std::min({CircleDistance(x, y, 9, 17, 4.5f), CircleDistance(x, y, 32, 11, 4.5f),
-                                  CircleDistance(x, y, 55, 17, 4.5f)});
+    const float balls = std::min(
+        {CircleDistance(x, y, 9, 17, 4.5f), CircleDistance(x, y, 32, 11, 4.5f), CircleDistance(x, y, 55, 17, 4.5f)});
     const float band = RoundedBoxDistance(x, y, 32, 48, 21, 5.5f, 2.5f);
     return std::min({points, balls, band});
   };
@@ -111,9 +109,8 @@ Image DrawCrown() {
     float r;
     Rgba colour;
   };
-  constexpr Jewel jewels[] = {{20, 2.6f, {0.25f, 0.62f, 1.0f, 1}},
-                              {32, 3.2f, {0.97f, 0.25f, 0.35f, 1}},
-                              {44, 2.6f, {0.25f, 0.62f, 1.0f, 1}}};
+  constexpr Jewel jewels[] = {
+      {20, 2.6f, {0.25f, 0.62f, 1.0f, 1}}, {32, 3.2f, {0.97f, 0.25f, 0.35f, 1}}, {44, 2.6f, {0.25f, 0.62f, 1.0f, 1}}};
   for (const Jewel& jewel : jewels) {
     auto gem = [&](float x, float y) { return CircleDistance(x, y, jewel.x, 48, jewel.r); };
     const BevelLook look = {.top = Lerp(jewel.colour, kWhite, 0.35f),

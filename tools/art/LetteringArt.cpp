@@ -50,8 +50,8 @@ Image DrawLettering(const std::string& text, const LetterStyle& style) {
   if (style.glow.a > 0) {
     canvas.Over(ShapeShadow(width, height, silhouette, 0, 0, style.glowSigma, style.glow.a, style.glow, 1));
   }
-  canvas.Over(ShapeShadow(width, height, silhouette, 0, style.shadowOffset, style.shadowSigma,
-                          style.shadow.a, style.shadow, 2));
+  canvas.Over(ShapeShadow(width, height, silhouette, 0, style.shadowOffset, style.shadowSigma, style.shadow.a,
+                          style.shadow, 2));
   canvas.Paint([&](float x, float y) {
     if (silhouette(x, y) >= 0) return Rgba{};
     const float d = face(x, y);

@@ -37,8 +37,8 @@ void InwardDirection(float x, float y, const Distance& distance, float& gx, floa
 // A soft copy of a shape in `colour`, shifted by (dx, dy), for drop shadows and glows;
 // `samples` per pixel side as in Canvas::Paint (a wide blur hides a coarse one).
 template <class Distance>
-Canvas ShapeShadow(int width, int height, const Distance& distance, float dx, float dy,
-                   float sigma, float alpha, Rgba colour = {0, 0, 0, 1}, int samples = 4) {
+Canvas ShapeShadow(int width, int height, const Distance& distance, float dx, float dy, float sigma, float alpha,
+                   Rgba colour = {0, 0, 0, 1}, int samples = 4) {
   Canvas shadow(width, height);
   shadow.Paint(
       [&](float x, float y) {
@@ -62,13 +62,13 @@ inline float SparkleHalo(float dx, float dy, float r) {
 // How a raised shape is lit: a vertical face gradient, a rim lit from the top-left, a soft
 // gloss on the upper part and a line around the outside.
 struct BevelLook {
-  Rgba top, bottom;    // face colours at y = top y and y = bottom y
+  Rgba top, bottom;  // face colours at y = top y and y = bottom y
   float topY = 0, bottomY = 1;
-  float bevel = 6;     // rim width, pixels
+  float bevel = 6;      // rim width, pixels
   float light = 0.55f;  // how far the lit rim goes to white
   float dark = 0.45f;   // how far the shaded rim goes to the shade colour
-  Rgba shade;          // the shaded rim's colour
-  float gloss = 0.0f;  // white added to the upper part, fading out by the middle
+  Rgba shade;           // the shaded rim's colour
+  float gloss = 0.0f;   // white added to the upper part, fading out by the middle
   Rgba outline = {0, 0, 0, 0};
   float outlineWidth = 0;  // pixels outside the edge
 };

@@ -66,8 +66,8 @@ Image DrawLevelLock() {
   constexpr float s = kLevelLockSize;
   auto lock = [](float x, float y) {
     const float body = RoundedBoxDistance(x, y, s / 2, s * 0.66f, s * 0.30f, s * 0.22f, s * 0.07f);
-    const float shackle = std::max(std::abs(std::hypot(x - s / 2, y - s * 0.40f) - s * 0.18f) - s * 0.055f,
-                                   y - s * 0.48f);
+    const float shackle =
+        std::max(std::abs(std::hypot(x - s / 2, y - s * 0.40f) - s * 0.18f) - s * 0.055f, y - s * 0.48f);
     const float keyhole = std::min(CircleDistance(x, y, s / 2, s * 0.62f, s * 0.06f),
                                    RoundedBoxDistance(x, y, s / 2, s * 0.72f, s * 0.025f, s * 0.08f, 1));
     return std::max(std::min(body, shackle), -keyhole);

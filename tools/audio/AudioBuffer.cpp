@@ -8,9 +8,7 @@
 namespace tools {
 
 AudioBuffer::AudioBuffer(double seconds, bool looping)
-    : left_(static_cast<size_t>(std::llround(seconds * kSampleRate))),
-      right_(left_.size()),
-      looping_(looping) {}
+    : left_(static_cast<size_t>(std::llround(seconds * kSampleRate))), right_(left_.size()), looping_(looping) {}
 
 void AudioBuffer::Add(size_t frame, float left, float right) {
   if (frame >= Frames()) {

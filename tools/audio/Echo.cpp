@@ -13,9 +13,7 @@ constexpr float kTone = 0.35f;
 }  // namespace
 
 Echo::Echo(float delaySeconds, float feedback, float wet)
-    : left_(static_cast<size_t>(std::lround(delaySeconds * kSampleRate))),
-      right_(left_.size()),
-      feedback_(feedback),
+    : left_(static_cast<size_t>(std::lround(delaySeconds * kSampleRate))), right_(left_.size()), feedback_(feedback),
       wet_(wet) {}
 
 void Echo::Process(float inL, float inR, float& outL, float& outR) {

@@ -12,8 +12,7 @@ constexpr float kInputGain = 0.015f;
 
 }  // namespace
 
-Reverb::Reverb(float room, float damp, float wet)
-    : feedback_(0.7f + 0.28f * room), damp_(0.4f * damp), wet_(wet) {
+Reverb::Reverb(float room, float damp, float wet) : feedback_(0.7f + 0.28f * room), damp_(0.4f * damp), wet_(wet) {
   for (size_t length : kCombLengths) {
     combsL_.push_back({std::vector<float>(length), 0, 0.0f});
     combsR_.push_back({std::vector<float>(length + kStereoSpread), 0, 0.0f});

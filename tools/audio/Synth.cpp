@@ -16,8 +16,7 @@ constexpr float kAttackRamp = 0.003f;
 class StateVariableFilter {
  public:
   float Process(float input, float cutoff, float q, NoiseFilter mode) {
-    const float g = std::tan(std::numbers::pi_v<float> *
-                             std::clamp(cutoff, 10.0f, 0.45f * kSampleRate) / kSampleRate);
+    const float g = std::tan(std::numbers::pi_v<float> * std::clamp(cutoff, 10.0f, 0.45f * kSampleRate) / kSampleRate);
     const float k = 1.0f / q;
     const float a1 = 1.0f / (1.0f + g * (g + k));
     const float a2 = g * a1;
@@ -28,12 +27,9 @@ class StateVariableFilter {
     ic1_ = 2.0f * v1 - ic1_;
     ic2_ = 2.0f * v2 - ic2_;
     switch (mode) {
-      case NoiseFilter::LowPass:
-        return v2;
-      case NoiseFilter::BandPass:
-        return v1;
-      case NoiseFilter::HighPass:
-        return input - k * v1 - v2;
+      case NoiseFilter::LowPass: return v2;
+      case NoiseFilter::BandPass: return v1;
+      case NoiseFilter::HighPass: return input - k * v1 - v2;
     }
     return v2;
   }
@@ -79,9 +75,7 @@ float Release(float t, float held, float release) {
   return (1.0f - x) * (1.0f - x);
 }
 
-size_t FrameOf(double seconds) {
-  return static_cast<size_t>(std::llround(std::max(0.0, seconds) * kSampleRate));
-}
+size_t FrameOf(double seconds) { return static_cast<size_t>(std::llround(std::max(0.0, seconds) * kSampleRate)); }
 
 size_t FramesFor(float seconds) { return static_cast<size_t>(seconds * kSampleRate); }
 
@@ -117,16 +111,14 @@ void Synth::Pluck(AudioBuffer& out, const Note& note, float brightness, float de
     float value = 0.0f;
     for (int k = 0; k < kPartials; ++k) {
       if (amp[k] == 0.0f) continue;
-      value += amp[k] * std::exp(-t / tau[k]) *
-               static_cast<float>(std::sin(kTwoPi * note.freq * (k + 1) * t));
+      value += amp[k] * std::exp(-t / tau[k]) * static_cast<float>(std::sin(kTwoPi * note.freq * (k + 1) * t));
     }
     const float env = Ramp(t, kAttackRamp) * Release(t, duration - kDamp, kDamp);
     out.AddPanned(start + i, value / norm * env * note.gain, note.pan);
   }
 }
 
-void Synth::Fm(AudioBuffer& out, const Note& note, float ratio, float index, float decay,
-               float indexDecay) {
+void Synth::Fm(AudioBuffer& out, const Note& note, float ratio, float index, float decay, float indexDecay) {
   constexpr float kRelease = 0.25f;
   const float duration = std::min(note.length + kRelease, decay * 7.0f);
   const size_t start = FrameOf(note.start);
@@ -136,8 +128,7 @@ void Synth::Fm(AudioBuffer& out, const Note& note, float ratio, float index, flo
     const double modulator = std::sin(kTwoPi * note.freq * ratio * t);
     const double depth = index * std::exp(-t / indexDecay);
     const float value = static_cast<float>(std::sin(kTwoPi * note.freq * t + depth * modulator));
-    const float env =
-        Ramp(t, kAttackRamp) * std::exp(-t / decay) * Release(t, duration - kRelease, kRelease);
+    const float env = Ramp(t, kAttackRamp) * std::exp(-t / decay) * Release(t, duration - kRelease, kRelease);
     out.AddPanned(start + i, value * env * note.gain, note.pan);
   }
 }
@@ -170,8 +161,7 @@ void Synth::Bass(AudioBuffer& out, const Note& note) {
   for (size_t i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
     const double phase = kTwoPi * note.freq * t;
-    const float value = static_cast<float>(std::sin(phase) + 0.35 * std::sin(2 * phase) +
-                                           0.12 * std::sin(3 * phase));
+    const float value = static_cast<float>(std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.12 * std::sin(3 * phase));
     const float body = 0.45f + 0.55f * std::exp(-t / 0.5f);
     const float env = Ramp(t, 0.008f) * body * Release(t, note.length, kRelease);
     out.AddPanned(start + i, value * env * note.gain * 0.7f, note.pan);
@@ -187,15 +177,13 @@ void Synth::Brass(AudioBuffer& out, const Note& note) {
   StateVariableFilter filter;
   for (size_t i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
-    const float vibrato = 1.0f + 0.004f * Ramp(std::max(0.0f, t - 0.2f), 0.3f) *
-                                     std::sin(2.0f * std::numbers::pi_v<float> * 5.5f * t);
+    const float vibrato =
+        1.0f + 0.004f * Ramp(std::max(0.0f, t - 0.2f), 0.3f) * std::sin(2.0f * std::numbers::pi_v<float> * 5.5f * t);
     const float f = note.freq * vibrato;
     const float raw = a.Next(f * 0.998f) + b.Next(f * 1.003f);
     const float open = Ramp(t, 0.05f) * (0.45f + 0.55f * std::exp(-t / 0.25f));
-    const float value =
-        filter.Process(raw, note.freq * (1.5f + 5.0f * open), 0.8f, NoiseFilter::LowPass);
-    const float env =
-        Ramp(t, 0.025f) * (0.8f + 0.2f * std::exp(-t / 0.15f)) * Release(t, note.length, kRelease);
+    const float value = filter.Process(raw, note.freq * (1.5f + 5.0f * open), 0.8f, NoiseFilter::LowPass);
+    const float env = Ramp(t, 0.025f) * (0.8f + 0.2f * std::exp(-t / 0.15f)) * Release(t, note.length, kRelease);
     out.AddPanned(start + i, value * env * note.gain * 0.5f, note.pan);
   }
 }
@@ -209,8 +197,7 @@ void Synth::Sweep(AudioBuffer& out, const Note& note, float endFreq, float decay
     const float t = static_cast<float>(i) / kSampleRate;
     const float f = note.freq * std::pow(endFreq / note.freq, t / note.length);
     phase += kTwoPi * f / kSampleRate;
-    const float env =
-        Ramp(t, kAttackRamp) * std::exp(-t / decay) * Release(t, note.length - kTail, kTail);
+    const float env = Ramp(t, kAttackRamp) * std::exp(-t / decay) * Release(t, note.length - kTail, kTail);
     out.AddPanned(start + i, static_cast<float>(std::sin(phase)) * env * note.gain, note.pan);
   }
 }

@@ -44,8 +44,7 @@ class Synth {
   void Pluck(AudioBuffer& out, const Note& note, float brightness, float decay);
   // Two-operator FM: a modulator at `ratio` times the pitch, depth `index` falling with
   // time constant `indexDecay`; the level falls with time constant `decay`.
-  void Fm(AudioBuffer& out, const Note& note, float ratio, float index, float decay,
-          float indexDecay);
+  void Fm(AudioBuffer& out, const Note& note, float ratio, float index, float decay, float indexDecay);
   // Three detuned saws through a gently moving low-pass, spread in stereo.
   void Pad(AudioBuffer& out, const Note& note, float attack, float release, float cutoff);
   // Sine bass with a little second and third harmonic, so small speakers still carry it.

@@ -20,8 +20,7 @@ void WritePage(std::ofstream& out, const ogg_page& page) {
 
 }  // namespace
 
-bool WriteVorbis(const AudioBuffer& buffer, const std::string& path, float quality,
-                 std::string& error) {
+bool WriteVorbis(const AudioBuffer& buffer, const std::string& path, float quality, std::string& error) {
   vorbis_info info;
   vorbis_info_init(&info);
   if (vorbis_encode_init_vbr(&info, 2, kSampleRate, quality) != 0) {

@@ -8,7 +8,6 @@
 namespace tools {
 
 // `quality` is libvorbis' VBR quality, -0.1 .. 1.0.
-bool WriteVorbis(const AudioBuffer& buffer, const std::string& path, float quality,
-                 std::string& error);
+bool WriteVorbis(const AudioBuffer& buffer, const std::string& path, float quality, std::string& error);
 
 }  // namespace tools

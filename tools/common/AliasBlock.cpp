@@ -23,8 +23,7 @@ Rgba AliasBlockPixel(const Rgba& c, int tile, int preload) {
   if (tile == 1) return c;
   const float luminance = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
   const float t = static_cast<float>(tile) / static_cast<float>(preload);
-  return {c.r + (luminance - c.r) * t, c.g + (luminance - c.g) * t, c.b + (luminance - c.b) * t,
-          c.a};
+  return {c.r + (luminance - c.r) * t, c.g + (luminance - c.g) * t, c.b + (luminance - c.b) * t, c.a};
 }
 
 Image BuildAliasBlock(const Image& source, int preload, int width, int height) {
@@ -50,8 +49,7 @@ std::string AliasBlockUsage() {
          "  writes DIR/BlockAlias.png\n";
 }
 
-std::optional<AliasBlockOptions> ParseAliasBlockArgs(const std::vector<std::string>& args,
-                                                     std::string& error) {
+std::optional<AliasBlockOptions> ParseAliasBlockArgs(const std::vector<std::string>& args, std::string& error) {
   AliasBlockOptions options;
   struct Flag {
     const char* name;
@@ -111,9 +109,8 @@ int RunCreateAliasBlock(const AliasBlockOptions& options, std::string& error) {
   Image source;
   if (!source.Load(options.input, error)) return kExitFailure;
   if (options.width > source.Width() || options.height > source.Height()) {
-    error = "'" + options.input + "' is " + std::to_string(source.Width()) + "x" +
-            std::to_string(source.Height()) + ", smaller than --width " +
-            std::to_string(options.width) + " --height " + std::to_string(options.height);
+    error = "'" + options.input + "' is " + std::to_string(source.Width()) + "x" + std::to_string(source.Height()) +
+            ", smaller than --width " + std::to_string(options.width) + " --height " + std::to_string(options.height);
     return kExitFailure;
   }
   std::error_code ec;

@@ -36,8 +36,7 @@ struct AliasBlockOptions {
 std::string AliasBlockUsage();
 
 // Reads "--input FILE --preload N --width W --height H --data-dir DIR" (all required).
-std::optional<AliasBlockOptions> ParseAliasBlockArgs(const std::vector<std::string>& args,
-                                                     std::string& error);
+std::optional<AliasBlockOptions> ParseAliasBlockArgs(const std::vector<std::string>& args, std::string& error);
 
 // Reads the input picture and writes DIR/BlockAlias.png, replacing an existing file.
 // Returns kExitOk, or kExitFailure with the reason in `error`.

@@ -14,8 +14,7 @@ constexpr int kBleedPasses = 8;
 
 Rgba Composite(const Rgba& under, const Rgba& top) {
   const float keep = 1.0f - top.a;
-  return {top.r + under.r * keep, top.g + under.g * keep, top.b + under.b * keep,
-          top.a + under.a * keep};
+  return {top.r + under.r * keep, top.g + under.g * keep, top.b + under.b * keep, top.a + under.a * keep};
 }
 
 std::vector<float> GaussianKernel(float sigma) {
@@ -45,8 +44,7 @@ void ForEachRow(int height, const Row& row) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
+Canvas::Canvas(int width, int height) : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {}
 
 void Canvas::Paint(const Shader& shader, int samples) {
   const float step = 1.0f / samples;

@@ -13,8 +13,7 @@ constexpr double kFar = 1e20;
 
 // One row or column: squared distances to the nearest zero of `f` (0 on features, kFar
 // elsewhere), in place.
-void Transform1D(std::vector<double>& f, std::vector<double>& d, std::vector<int>& v,
-                 std::vector<double>& z) {
+void Transform1D(std::vector<double>& f, std::vector<double>& d, std::vector<int>& v, std::vector<double>& z) {
   const int n = static_cast<int>(f.size());
   int k = 0;
   v[0] = 0;

@@ -16,9 +16,7 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-Uint8 ToByte(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -63,8 +61,7 @@ bool Image::Load(const std::string& path, std::string& error) {
 }
 
 bool Image::SavePng(const std::string& path, std::string& error) const {
-  SurfacePtr surface(
-      SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     error = std::string("cannot create a surface: ") + SDL_GetError();
     return false;

@@ -42,8 +42,7 @@ bool EnsureTtf(std::string& error) {
 
 bool Lettering::Render(const Options& options, std::string& error) {
   if (!EnsureTtf(error)) return false;
-  FontPtr font(TTF_OpenFont(options.fontPath.c_str(),
-                            static_cast<int>(std::lround(options.size * kOversample))));
+  FontPtr font(TTF_OpenFont(options.fontPath.c_str(), static_cast<int>(std::lround(options.size * kOversample))));
   if (!font) {
     error = "cannot open font '" + options.fontPath + "': " + TTF_GetError();
     return false;

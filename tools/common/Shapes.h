@@ -16,9 +16,7 @@ inline float RoundedBoxDistance(float x, float y, float cx, float cy, float hw, 
   return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-inline float CircleDistance(float x, float y, float cx, float cy, float r) {
-  return std::hypot(x - cx, y - cy) - r;
-}
+inline float CircleDistance(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
 
 // Distance from (x, y) to the segment from (ax, ay) to (bx, by); minus a radius, a capsule.
 inline float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {

@@ -21,11 +21,8 @@ bool SpriteSheet::Write(const std::string& dir, const std::string& name, std::st
   int x = 0;
   for (const SheetSprite& sprite : sprites_) {
     sheet.Blit(sprite.image, x, 0);
-    nlohmann::ordered_json rect = {{"name", sprite.name},
-                                   {"x", x},
-                                   {"y", 0},
-                                   {"w", sprite.image.Width()},
-                                   {"h", sprite.image.Height()}};
+    nlohmann::ordered_json rect = {
+        {"name", sprite.name}, {"x", x}, {"y", 0}, {"w", sprite.image.Width()}, {"h", sprite.image.Height()}};
     if (sprite.border) rect["border"] = *sprite.border;
     if (sprite.pivot) rect["pivot"] = *sprite.pivot;
     rects.push_back(rect);
@@ -37,8 +34,7 @@ bool SpriteSheet::Write(const std::string& dir, const std::string& name, std::st
   // One rect a line, so a sheet's JSON reads (and diffs) like a table.
   std::ofstream out(base.string() + ".json", std::ios::trunc);
   // Nine significant digits: whole numbers stay whole, fractions keep float precision.
-  out << "{\n  \"tile\": " << tile_ << ",\n  \"pixelsPerUnit\": " << std::setprecision(9)
-      << pixelsPerUnit_
+  out << "{\n  \"tile\": " << tile_ << ",\n  \"pixelsPerUnit\": " << std::setprecision(9) << pixelsPerUnit_
       << ",\n  \"sprites\": [\n";
   for (size_t i = 0; i < rects.size(); ++i) {
     out << "    " << rects[i].dump() << (i + 1 < rects.size() ? ",\n" : "\n");

@@ -5,13 +5,13 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
+#include "engine/app/PointerDispatcher.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
-#include "engine/app/PointerDispatcher.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -32,8 +32,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   Input::Reset();
   Screen::Reset(config_.width, config_.height);
   Random::Seed(config_.seed ? *config_.seed
-                            : static_cast<std::uint64_t>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+                            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
@@ -53,7 +52,9 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   renderSystem_ = std::make_unique<RenderSystem>(*graphics_);
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
   scenes_.SetLoaderFactory(
-      [this](const SceneAssets& assets) { return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets); },
+      [this](const SceneAssets& assets) {
+        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets);
+      },
       config_.waitForAssets);
 }
 
@@ -163,12 +164,14 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
     if (config_.fixedDt && config_.video != VideoMode::Window) continue;
     const int fps = Time::targetFrameRate();
     if (fps > 0) {
-      const auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      const auto next =
+          frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
       if (next > Clock::now()) std::this_thread::sleep_until(next);
     }
   }
   prefs_->Flush();  // the process may end right after the run
-  if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames)) screenshotSaved_ = SaveScreenshot(finalScreenshot);
+  if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames))
+    screenshotSaved_ = SaveScreenshot(finalScreenshot);
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;

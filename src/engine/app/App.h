@@ -54,8 +54,8 @@ struct AppConfig {
   std::string packageId = "com.octile.game";
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
-  std::string playerName;             // the local games-service player; empty: the OS user
-  bool debug = false;  // developer overlays shown from the start
+  std::string playerName;  // the local games-service player; empty: the OS user
+  bool debug = false;      // developer overlays shown from the start
 };
 
 class App {

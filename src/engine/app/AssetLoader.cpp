@@ -21,10 +21,10 @@ constexpr unsigned kMaxPictureWorkers = 4;
 
 struct AssetLoader::Job {
   std::string path;
-  std::optional<Image> image;          // pictures
-  std::shared_ptr<AudioClip> clip;     // sounds
+  std::optional<Image> image;       // pictures
+  std::shared_ptr<AudioClip> clip;  // sounds
   std::atomic<bool> done{false};
-  std::mutex mutex;                    // with `finished`, for Finish's wait
+  std::mutex mutex;  // with `finished`, for Finish's wait
   std::condition_variable finished;
 };
 
@@ -38,8 +38,7 @@ AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAsse
       if (!audio_->HasClip(path, AudioClip::Kind::Sound)) sounds_.emplace_back(std::make_unique<Job>())->path = path;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const std::size_t pictureWorkers = std::min<std::size_t>({pictures_.size(), kMaxPictureWorkers, cores - 1});
-  for (std::size_t i = 0; i < pictureWorkers; ++i)
-    workers_.emplace_back([this] { RunWorker(true); });
+  for (std::size_t i = 0; i < pictureWorkers; ++i) workers_.emplace_back([this] { RunWorker(true); });
   if (!sounds_.empty()) workers_.emplace_back([this] { RunWorker(false); });
 }
 

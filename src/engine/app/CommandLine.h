@@ -21,14 +21,14 @@ struct CommandLine {
   std::optional<float> fixedDt;
   std::uint64_t frames = 0;  // 0: until quit
   std::string screenshot;
-  std::string script;        // a file, or "-" for standard input
+  std::string script;  // a file, or "-" for standard input
   std::optional<std::uint64_t> seed;
   std::string dataDir;
   std::string assetDir;
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
-  bool noRender = false;  // no window, no drawing, no audio device; the game runs as headless
-  bool demo = false;      // the game plays by itself
+  bool noRender = false;             // no window, no drawing, no audio device; the game runs as headless
+  bool demo = false;                 // the game plays by itself
   std::optional<int> demoTimeScale;  // else the scene data's
   std::string demoPolicy;            // "first-fit" or "greedy"; empty: first fit
   std::uint64_t simulate = 0;        // whole games for the balance simulator; 0: no simulation

@@ -94,7 +94,8 @@ void PointerDispatcher::Dispatch(const std::vector<Scene*>& scenes) {
   const ui::UiHit ui = ui::EventSystem::Raycast(scenes, screen);
   const bool overUI = ui.graphic != nullptr;
   std::optional<Vector2> world;
-  if (const Camera* cam = overUI ? nullptr : Camera::main()) world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  if (const Camera* cam = overUI ? nullptr : Camera::main())
+    world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
   const WorldScan scan = ScanWorld(scenes, world);
   Hover(scan);
 

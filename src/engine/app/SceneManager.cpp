@@ -142,5 +142,4 @@ void SceneManager::DontDestroyOnLoad(GameObject* obj) {
   obj->scene().MoveRootTo(obj, *persistent_);
 }
 
-
 }  // namespace engine

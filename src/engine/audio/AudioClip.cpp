@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "engine/base/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/platform/SdlHandles.h"
 
 namespace engine {

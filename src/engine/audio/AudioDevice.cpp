@@ -132,8 +132,7 @@ AudioDevice::Voice* AudioDevice::Owned(const AudioSource& owner, int voice) cons
   return v.owner == &owner && Mix_GetChunk(voice) == v.chunk ? &v : nullptr;
 }
 
-int AudioDevice::Play(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop,
-                      float volume) {
+int AudioDevice::Play(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume) {
   if (!mixer_) return kNoVoice;
   const int started = clip.loaded() ? Start(owner, voice, clip, from, loop, volume) : kNoVoice;
   // A restart that hears nothing still ends what the source played before.

@@ -11,9 +11,18 @@ Matrix4 Matrix4::TRS(Vector3 t, Vector3 e, Vector3 s) {
   const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;
   const float r20 = -sy * cz + cy * sx * sz, r21 = sy * sz + cy * sx * cz, r22 = cy * cx;
   Matrix4 r;
-  r.at(0, 0) = r00 * s.x; r.at(0, 1) = r01 * s.y; r.at(0, 2) = r02 * s.z; r.at(0, 3) = t.x;
-  r.at(1, 0) = r10 * s.x; r.at(1, 1) = r11 * s.y; r.at(1, 2) = r12 * s.z; r.at(1, 3) = t.y;
-  r.at(2, 0) = r20 * s.x; r.at(2, 1) = r21 * s.y; r.at(2, 2) = r22 * s.z; r.at(2, 3) = t.z;
+  r.at(0, 0) = r00 * s.x;
+  r.at(0, 1) = r01 * s.y;
+  r.at(0, 2) = r02 * s.z;
+  r.at(0, 3) = t.x;
+  r.at(1, 0) = r10 * s.x;
+  r.at(1, 1) = r11 * s.y;
+  r.at(1, 2) = r12 * s.z;
+  r.at(1, 3) = t.y;
+  r.at(2, 0) = r20 * s.x;
+  r.at(2, 1) = r21 * s.y;
+  r.at(2, 2) = r22 * s.z;
+  r.at(2, 3) = t.z;
   return r;
 }
 
@@ -36,8 +45,7 @@ Vector3 Matrix4::MultiplyPoint(Vector3 p) const {
 }
 
 Vector3 Matrix4::MultiplyVector(Vector3 v) const {
-  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
-          at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
           at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
 }
 

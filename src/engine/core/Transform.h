@@ -22,7 +22,7 @@ class Transform {
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) { localScale_ = s; }
 
-  Vector3 position() const;            // world
+  Vector3 position() const;  // world
   void SetPosition(Vector3 world);
   // World Euler angles: the sum of the chain's angles, exact for turns about z alone.
   Vector3 eulerAngles() const;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 
 namespace engine {

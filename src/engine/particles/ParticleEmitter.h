@@ -17,17 +17,17 @@ class ParticleEmitter : public ComponentT<ParticleEmitter>, public Drawable {
  public:
   // What a burst looks like; scene data. Changes apply to the next burst.
   struct Settings {
-    int burstCount = 10;                          // particles per Play
-    int capacity = 0;                             // live particles at most (0: burstCount)
+    int burstCount = 10;                           // particles per Play
+    int capacity = 0;                              // live particles at most (0: burstCount)
     float lifetimeMin = 0.5f, lifetimeMax = 1.0f;  // seconds
-    float speedMin = 1.0f, speedMax = 2.0f;       // world units per second
-    float coneDirection = 90.0f;                  // degrees counter-clockwise from +x
-    float coneAngle = 360.0f;                     // full width in degrees; 360: every direction
-    float radius = 0.0f;                          // born anywhere in a disc this wide
-    float gravity = 0.0f;                         // world units per second squared, towards -y
-    float sizeMin = 0.2f, sizeMax = 0.3f;         // world units across at birth
-    float sizeStart = 1.0f, sizeEnd = 0.0f;       // size over lifetime, times the birth size
-    Color colorStart = Color::White();            // colour over lifetime, times the start colour
+    float speedMin = 1.0f, speedMax = 2.0f;        // world units per second
+    float coneDirection = 90.0f;                   // degrees counter-clockwise from +x
+    float coneAngle = 360.0f;                      // full width in degrees; 360: every direction
+    float radius = 0.0f;                           // born anywhere in a disc this wide
+    float gravity = 0.0f;                          // world units per second squared, towards -y
+    float sizeMin = 0.2f, sizeMax = 0.3f;          // world units across at birth
+    float sizeStart = 1.0f, sizeEnd = 0.0f;        // size over lifetime, times the birth size
+    Color colorStart = Color::White();             // colour over lifetime, times the start colour
     Color colorEnd = Color::White().WithAlpha(0);
     int sortingOrder = 0;
     bool worldSpace = true;  // particles stay where they were born when the emitter moves

@@ -103,8 +103,8 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->fullscreen = config.fullscreen;
-    impl->window.reset(SDL_CreateWindow("Octile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                        config.height, flags));
+    impl->window.reset(
+        SDL_CreateWindow("Octile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
     if (!impl->window) {
       error = std::string("no window could be opened (") + SDL_GetError() +
               "); on a machine without a display run with --headless";
@@ -135,23 +135,15 @@ void Platform::PollEvents(PlatformEvents& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT:
-        out.quit = true;
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        notePause(true);
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        notePause(false);
-        break;
+      case SDL_QUIT: out.quit = true; break;
+      case SDL_APP_WILLENTERBACKGROUND: notePause(true); break;
+      case SDL_APP_DIDENTERFOREGROUND: notePause(false); break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
         break;
-      case SDL_MOUSEMOTION:
-        Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y));
-        break;
+      case SDL_MOUSEMOTION: Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPress(impl_->ToPixels(e.button.x, e.button.y));
         break;
@@ -167,8 +159,7 @@ void Platform::PollEvents(PlatformEvents& out) {
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) Input::FeedBackUp();
         Input::FeedKeyUp(SDL_GetKeyName(e.key.keysym.sym));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 }

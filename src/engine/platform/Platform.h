@@ -11,9 +11,9 @@ struct SDL_Renderer;
 namespace engine {
 
 struct PlatformEvents {
-  bool quit = false;        // the window was closed: pause first, then quit
-  int pauseChanges = 0;     // how many notices follow in `paused`
-  bool paused[4] = {};      // in order received
+  bool quit = false;     // the window was closed: pause first, then quit
+  int pauseChanges = 0;  // how many notices follow in `paused`
+  bool paused[4] = {};   // in order received
 };
 
 class Platform {

@@ -73,7 +73,7 @@ ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) {
     if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
     return {ReadStatus::Failed, {}, Errno()};
   }
-  struct stat info{};
+  struct stat info {};
   if (fstat(fd.get(), &info) != 0) return {ReadStatus::Failed, {}, Errno()};
   if (!S_ISREG(info.st_mode)) return {ReadStatus::NotRegular, {}, "not a regular file"};
   const auto tooLarge = [maxBytes] {

@@ -15,8 +15,7 @@ class DataFolderLock {
   enum class Result { Locked, InUse, Failed };
   // Locked: `lock` holds the folder. InUse: another holder has it. Failed: the lock file cannot
   // be made (for example a read-only folder); `error` says why.
-  static Result Acquire(const std::filesystem::path& folder, std::unique_ptr<DataFolderLock>& lock,
-                        std::string& error);
+  static Result Acquire(const std::filesystem::path& folder, std::unique_ptr<DataFolderLock>& lock, std::string& error);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

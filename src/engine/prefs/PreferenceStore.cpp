@@ -36,8 +36,8 @@ void PreferenceStore::MoveAside(const std::string& problem) {
   const std::filesystem::path aside = AtomicFile::MoveAside(file_);
   if (aside.empty()) {
     saveBlocked_ = true;
-    Log::Line("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" +
-              std::strerror(errno) + "); starting empty and saving nothing this run");
+    Log::Line("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" + std::strerror(errno) +
+              "); starting empty and saving nothing this run");
     return;
   }
   Log::Line("Preferences: " + file_.string() + " " + problem + "; moved aside to " + aside.string() +

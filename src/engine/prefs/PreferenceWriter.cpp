@@ -5,8 +5,7 @@
 
 namespace engine {
 
-PreferenceWriter::PreferenceWriter(std::filesystem::path file)
-    : file_(std::move(file)), thread_([this] { Run(); }) {}
+PreferenceWriter::PreferenceWriter(std::filesystem::path file) : file_(std::move(file)), thread_([this] { Run(); }) {}
 
 PreferenceWriter::~PreferenceWriter() {
   {
@@ -51,8 +50,7 @@ void PreferenceWriter::WriteFile(const std::string& text) const {
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
   if (ec) {
-    Log::Line("Preferences: not saved, cannot create the folder " + file_.parent_path().string() + ": " +
-              ec.message());
+    Log::Line("Preferences: not saved, cannot create the folder " + file_.parent_path().string() + ": " + ec.message());
     return;
   }
   std::string error;

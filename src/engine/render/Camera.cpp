@@ -45,7 +45,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Vector3 c = transform().position();
   const float halfW = orthographicSize_ * aspect();
   const Screen::View& v = Screen::view();
-  const float nx = (screen.x - static_cast<float>(v.x)) / static_cast<float>(pixelWidth()) - 0.5f;   // -0.5 .. 0.5, right
+  const float nx =
+      (screen.x - static_cast<float>(v.x)) / static_cast<float>(pixelWidth()) - 0.5f;  // -0.5 .. 0.5, right
   const float ny = 0.5f - (screen.y - static_cast<float>(v.y)) / static_cast<float>(pixelHeight());  // -0.5 .. 0.5, up
   return {c.x + nx * 2 * halfW, c.y + ny * 2 * orthographicSize_, c.z + screen.z};
 }
@@ -54,9 +55,10 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const Vector3 c = transform().position();
   const float halfW = orthographicSize_ * aspect();
   const Screen::View& v = Screen::view();
-  return {static_cast<float>(v.x) + ((world.x - c.x) / (2 * halfW) + 0.5f) * static_cast<float>(pixelWidth()),
-          static_cast<float>(v.y) + (0.5f - (world.y - c.y) / (2 * orthographicSize_)) * static_cast<float>(pixelHeight()),
-          world.z - c.z};
+  return {
+      static_cast<float>(v.x) + ((world.x - c.x) / (2 * halfW) + 0.5f) * static_cast<float>(pixelWidth()),
+      static_cast<float>(v.y) + (0.5f - (world.y - c.y) / (2 * orthographicSize_)) * static_cast<float>(pixelHeight()),
+      world.z - c.z};
 }
 
 Camera* Camera::main() {

@@ -16,12 +16,10 @@ class DrawSignature {
     for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 0x100000001b3ull;
   }
   template <class T>
-    requires std::is_trivially_copyable_v<T>
-  void Add(const T& value) {
-    AddBytes(&value, sizeof value);
-  }
+  requires std::is_trivially_copyable_v<T>
+  void Add(const T& value) { AddBytes(&value, sizeof value); }
   template <class T>
-    requires std::is_trivially_copyable_v<T>
+  requires std::is_trivially_copyable_v<T>
   void AddAll(std::span<const T> values) {
     Add(values.size());
     AddBytes(values.data(), values.size_bytes());

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
-#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
 #include "engine/render/Font.h"
@@ -28,9 +28,7 @@ static_assert(offsetof(Vertex2D, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex2D, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
-Vector2 Lerp(const Quad& q, float fu, float fv) {
-  return q.p[0] + (q.p[1] - q.p[0]) * fu + (q.p[3] - q.p[0]) * fv;
-}
+Vector2 Lerp(const Quad& q, float fu, float fv) { return q.p[0] + (q.p[1] - q.p[0]) * fu + (q.p[3] - q.p[0]) * fv; }
 
 // The point of the square [-1, 1]^2 (y up) in the direction of `degrees`.
 Vector2 SquareEdge(float degrees) {
@@ -93,7 +91,9 @@ struct Graphics::Impl {
     SDL_SetRenderDrawColor(renderer, ColorByte(clearColor.r), ColorByte(clearColor.g), ColorByte(clearColor.b), 255);
     SDL_RenderClear(renderer);
   }
-  bool CoversOutput(const SDL_Rect& d) const { return !clipped && d.x <= 0 && d.y <= 0 && d.x + d.w >= width && d.y + d.h >= height; }
+  bool CoversOutput(const SDL_Rect& d) const {
+    return !clipped && d.x <= 0 && d.y <= 0 && d.x + d.w >= width && d.y + d.h >= height;
+  }
   // A texture drawn as it is: no tint, blended (or not, when opaque and unmodulated).
   static void Plain(SDL_Texture* h) {
     SDL_SetTextureBlendMode(h, SDL_BLENDMODE_BLEND);
@@ -125,10 +125,10 @@ Graphics::Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir) : imp
   impl_->lines = std::make_unique<LineBatch>(*this);
   impl_->labels.reserve(kLabelReserve);
   impl_->vertices.reserve(16);
-  impl_->white = &CreateSprite(CreateTexture(Image(1, 1, Color::White()), "white"), {0, 0, 1, 1}, {0.5f, 0.5f}, 1,
-                               "white");
-  impl_->missing = &CreateSprite(CreateTexture(Image(1, 1, Color(1, 0, 1, 1)), "missing"), {0, 0, 1, 1},
-                                 {0.5f, 0.5f}, 1, "missing");
+  impl_->white =
+      &CreateSprite(CreateTexture(Image(1, 1, Color::White()), "white"), {0, 0, 1, 1}, {0.5f, 0.5f}, 1, "white");
+  impl_->missing =
+      &CreateSprite(CreateTexture(Image(1, 1, Color(1, 0, 1, 1)), "missing"), {0, 0, 1, 1}, {0.5f, 0.5f}, 1, "missing");
 }
 
 Graphics::~Graphics() = default;
@@ -261,7 +261,8 @@ void Graphics::BeginFrame(const Camera* camera) {
   ++impl_->frame;
   impl_->QueryOutput();
   const Screen::View& v = Screen::view();
-  impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width), static_cast<float>(v.height)};
+  impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width),
+                 static_cast<float>(v.height)};
   const float screenAspect = impl_->view.w / impl_->view.h;
   if (camera) {
     impl_->viewCenter = camera->transform().position().xy();
@@ -373,7 +374,8 @@ void Graphics::FillRect(const Rect& r, Color c) {
   if (c.a <= 0) return;
   // Whole-pixel edges, so that rectangles sharing an edge neither overlap nor leave a gap.
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-  const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
+  const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+                   static_cast<int>(std::lround(r.y + r.h)) - y0};
   if (d.w <= 0 || d.h <= 0) return;
   if (c.a >= 1 && impl_->CoversOutput(d)) impl_->clearPending = false;
   impl_->FlushClear();
@@ -410,9 +412,7 @@ void Graphics::DrawSprite(const Sprite& s, const Quad& q, Color c, const SpriteD
   }
   const float amount = Mathf::Clamp01(o.fillAmount);
   switch (o.fill) {
-    case FillMethod::None:
-      DrawQuadWith(*t, src, q, col, level);
-      return;
+    case FillMethod::None: DrawQuadWith(*t, src, q, col, level); return;
     case FillMethod::Horizontal:
       if (o.fillOrigin == 1) DrawPart(*t, src, q, {1 - amount, 0}, {1, 1}, col, level);
       else DrawPart(*t, src, q, {0, 0}, {amount, 1}, col, level);
@@ -491,8 +491,8 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (px[i + 1] <= px[i] || py[j + 1] <= py[j] || fu[i + 1] <= fu[i] || fv[j + 1] <= fv[j]) continue;
-      const Quad part{{Lerp(q, fu[i], fv[j]), Lerp(q, fu[i + 1], fv[j]), Lerp(q, fu[i + 1], fv[j + 1]),
-                       Lerp(q, fu[i], fv[j + 1])}};
+      const Quad part{
+          {Lerp(q, fu[i], fv[j]), Lerp(q, fu[i + 1], fv[j]), Lerp(q, fu[i + 1], fv[j + 1]), Lerp(q, fu[i], fv[j + 1])}};
       DrawQuadWith(*s.texture(), {src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, part, c,
                    grayLevel);
     }
@@ -550,9 +550,9 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
   const bool parallelogram = ((q.p[0] + u + v) - q.p[2]).Length() < 0.01f;
   if (!parallelogram || std::fabs(u.x * v.x + u.y * v.y) > 1e-4f * lu * lv) {
     // Sheared or uneven: two textured triangles.
-    DrawTexels(t, {static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.w),
-                   static_cast<float>(src.h)},
-               q, c, grayLevel);
+    DrawTexels(
+        t, {static_cast<float>(src.x), static_cast<float>(src.y), static_cast<float>(src.w), static_cast<float>(src.h)},
+        q, c, grayLevel);
     return;
   }
   const bool flip = u.x * v.y - u.y * v.x < 0;
@@ -646,7 +646,8 @@ void Graphics::DrawLine(Vector2 a, Vector2 b, Color c) {
 
 void Graphics::SetClipRect(const Rect& r) {
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
-  const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
+  const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+                   static_cast<int>(std::lround(r.y + r.h)) - y0};
   SDL_RenderSetClipRect(impl_->renderer, &d);
   impl_->clipped = true;
 }

@@ -41,14 +41,14 @@ std::optional<Image> Image::LoadPNG(const std::filesystem::path& path) {
   Image img(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&img.pixels_[static_cast<std::size_t>(y) * rgba->w * 4], src + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(&img.pixels_[static_cast<std::size_t>(y) * rgba->w * 4],
+                src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
   return img;
 }
 
 bool Image::SavePNG(const std::filesystem::path& path) const {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                   width_ * 4, SDL_PIXELFORMAT_RGBA32));
+                                                  width_ * 4, SDL_PIXELFORMAT_RGBA32));
   return s && IMG_SavePNG(s.get(), path.string().c_str()) == 0;
 }
 

@@ -8,14 +8,8 @@
 namespace engine {
 
 LineRenderer::LineRenderer(const LineRenderer& o)
-    : ComponentT<LineRenderer>(o),
-      Drawable(o),
-      positions_(o.positions_),
-      startWidth_(o.startWidth_),
-      endWidth_(o.endWidth_),
-      startColor_(o.startColor_),
-      endColor_(o.endColor_),
-      useWorldSpace_(o.useWorldSpace_),
+    : ComponentT<LineRenderer>(o), Drawable(o), positions_(o.positions_), startWidth_(o.startWidth_),
+      endWidth_(o.endWidth_), startColor_(o.startColor_), endColor_(o.endColor_), useWorldSpace_(o.useWorldSpace_),
       sortingOrder_(o.sortingOrder_) {}
 
 void LineRenderer::SetPositionCount(int count) {

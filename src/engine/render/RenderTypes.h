@@ -63,9 +63,15 @@ struct Vertex2D {
 };
 
 enum class TextAnchor : std::uint8_t {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // Where the lines of a multi-line text sit against each other.
@@ -74,11 +80,11 @@ enum class TextAlignment : std::uint8_t { Left, Center, Right };
 enum class FillMethod : std::uint8_t { None, Horizontal, Vertical, Radial360 };
 
 struct SpriteDrawOptions {
-  bool sliced = false;        // 9-slice with the sprite's border; the quad is the whole size
-  float borderScale = 1;      // screen pixels per sprite pixel for the slice borders
+  bool sliced = false;    // 9-slice with the sprite's border; the quad is the whole size
+  float borderScale = 1;  // screen pixels per sprite pixel for the slice borders
   FillMethod fill = FillMethod::None;
-  float fillAmount = 1;       // 0..1
-  int fillOrigin = 0;         // Horizontal 0 left 1 right; Vertical 0 bottom 1 top; Radial360 0 bottom 1 right 2 top 3 left
+  float fillAmount = 1;  // 0..1
+  int fillOrigin = 0;    // Horizontal 0 left 1 right; Vertical 0 bottom 1 top; Radial360 0 bottom 1 right 2 top 3 left
   bool fillClockwise = true;  // Radial360
   bool followGray = true;     // blend towards grey with the global grey-scale switch
 };

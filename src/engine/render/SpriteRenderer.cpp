@@ -24,7 +24,8 @@ Bounds SpriteRenderer::bounds() const {
   Vector2 lo, hi;
   LocalBox(lo, hi);
   Vector3 a = m.MultiplyPoint({lo.x, lo.y, 0}), b = a;
-  for (Vector3 p : {m.MultiplyPoint({hi.x, lo.y, 0}), m.MultiplyPoint({hi.x, hi.y, 0}), m.MultiplyPoint({lo.x, hi.y, 0})}) {
+  for (Vector3 p :
+       {m.MultiplyPoint({hi.x, lo.y, 0}), m.MultiplyPoint({hi.x, hi.y, 0}), m.MultiplyPoint({lo.x, hi.y, 0})}) {
     a = {std::min(a.x, p.x), std::min(a.y, p.y), std::min(a.z, p.z)};
     b = {std::max(b.x, p.x), std::max(b.y, p.y), std::max(b.z, p.z)};
   }

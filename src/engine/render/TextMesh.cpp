@@ -21,8 +21,8 @@ void TextMesh::Draw(Graphics& g) {
   const float w = static_cast<float>(t->width()) * unitsPerPixel, h = static_cast<float>(t->height()) * unitsPerPixel;
   const Vector2 f = AnchorFraction(anchor_);
   const Vector2 min{-f.x * w, f.y * h - h};
-  g.DrawTexture(*t, {0, 0, t->width(), t->height()}, g.WorldQuad(transform().localToWorldMatrix(), min, min + Vector2{w, h}),
-                c);
+  g.DrawTexture(*t, {0, 0, t->width(), t->height()},
+                g.WorldQuad(transform().localToWorldMatrix(), min, min + Vector2{w, h}), c);
 }
 
 }  // namespace engine

@@ -364,8 +364,7 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
 }
 
 SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const {
-  if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels)
-    return nullptr;
+  if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels) return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, kNoTint};
   if (BakedCopyEntry* e = Impl::Find(m.smallCopies, key)) {
@@ -380,8 +379,6 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
 long Texture::BakedPixels() { return gBakedPixels; }
 long Texture::BakedPixelBudget() { return kMaxBakedPixels; }
 
-int Texture::GrayLevel(float amount) {
-  return static_cast<int>(std::lround(Mathf::Clamp01(amount) * kGrayLevels));
-}
+int Texture::GrayLevel(float amount) { return static_cast<int>(std::lround(Mathf::Clamp01(amount) * kGrayLevels)); }
 
 }  // namespace engine

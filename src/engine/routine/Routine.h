@@ -44,8 +44,8 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    RoutineTask* task = nullptr;            // the scheduled root this frame runs under
-    std::coroutine_handle<> continuation;   // the routine awaiting this one, if any
+    RoutineTask* task = nullptr;           // the scheduled root this frame runs under
+    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -125,8 +125,8 @@ struct WaitFor {
   void await_resume() const noexcept {}
 };
 
-using WaitSeconds = WaitFor<WaitKind::Scaled>;          // scaled game time (stops at time scale 0)
+using WaitSeconds = WaitFor<WaitKind::Scaled>;            // scaled game time (stops at time scale 0)
 using WaitUnscaledSeconds = WaitFor<WaitKind::Unscaled>;  // unscaled frame time
-using WaitRealSeconds = WaitFor<WaitKind::Real>;        // real time since start
+using WaitRealSeconds = WaitFor<WaitKind::Real>;          // real time since start
 
 }  // namespace engine

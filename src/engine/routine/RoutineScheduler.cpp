@@ -4,8 +4,8 @@
 #include <cassert>
 #include <utility>
 
-#include "engine/routine/RoutineOwner.h"
 #include "engine/base/Time.h"
+#include "engine/routine/RoutineOwner.h"
 
 namespace engine {
 
@@ -72,8 +72,7 @@ RoutineScheduler& RoutineScheduler::Current() {
   return *gCurrent;
 }
 
-void RoutineScheduler::BeginWait(RoutineTask* task, std::coroutine_handle<> current, WaitKind kind,
-                                 float seconds) {
+void RoutineScheduler::BeginWait(RoutineTask* task, std::coroutine_handle<> current, WaitKind kind, float seconds) {
   task->current = current;
   task->wait = kind;
   task->waitFrame = Time::frameCount();
@@ -139,7 +138,7 @@ void RoutineScheduler::StopAll(const RoutineOwner* owner) {
 
 void RoutineScheduler::End(RoutineTask* t) {
   t->stopped = true;
-  Detach(t);  // the owner may be on its way out while the routine still runs
+  Detach(t);                   // the owner may be on its way out while the routine still runs
   if (!t->running) Retire(t);  // a routine stopping itself is retired when its step returns
 }
 

@@ -20,8 +20,8 @@ struct RoutineTask {
   Routine::Handle root;
   std::coroutine_handle<> current;  // the innermost routine, the one that waits
   WaitKind wait = WaitKind::None;
-  std::uint64_t waitFrame = 0;      // frame in which the wait began
-  double waitStart = 0;             // clock reading when the wait began
+  std::uint64_t waitFrame = 0;  // frame in which the wait began
+  double waitStart = 0;         // clock reading when the wait began
   float waitSeconds = 0;
   bool running = false;
   bool finished = false;
@@ -69,9 +69,9 @@ class RoutineScheduler {
   void Retire(RoutineTask* t);
   void Compact();
 
-  std::deque<RoutineTask> storage_;     // stable addresses; tasks are reused
+  std::deque<RoutineTask> storage_;  // stable addresses; tasks are reused
   std::vector<RoutineTask*> free_;
-  std::vector<RoutineTask*> active_;    // in start order
+  std::vector<RoutineTask*> active_;  // in start order
   std::uint64_t nextId_ = 1;
   std::size_t live_ = 0;
   bool needsCompact_ = false;

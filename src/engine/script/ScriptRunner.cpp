@@ -46,11 +46,16 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
     const char* arguments;  // as named in messages
   };
   static constexpr Syntax kCommands[] = {
-      {"down", Kind::Down, 2, "X Y"},          {"move", Kind::Move, 2, "X Y"},
-      {"up", Kind::Up, 2, "X Y"},              {"back", Kind::Back, 0, ""},
-      {"background", Kind::Background, 0, ""}, {"foreground", Kind::Foreground, 0, ""},
-      {"wait", Kind::Wait, 1, "N"},            {"screenshot", Kind::Screenshot, 1, "PATH"},
-      {"state", Kind::State, 1, "PATH"},       {"quit", Kind::Quit, 0, ""},
+      {"down", Kind::Down, 2, "X Y"},
+      {"move", Kind::Move, 2, "X Y"},
+      {"up", Kind::Up, 2, "X Y"},
+      {"back", Kind::Back, 0, ""},
+      {"background", Kind::Background, 0, ""},
+      {"foreground", Kind::Foreground, 0, ""},
+      {"wait", Kind::Wait, 1, "N"},
+      {"screenshot", Kind::Screenshot, 1, "PATH"},
+      {"state", Kind::State, 1, "PATH"},
+      {"quit", Kind::Quit, 0, ""},
       {"key", Kind::Key, 1, "NAME"},
       {"resize", Kind::Resize, 2, "W H"},
   };
@@ -86,9 +91,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
       if (c.frames < 0) return "wait wants 0 frames or more, got " + words[1];
       break;
     case Kind::Screenshot:
-    case Kind::State:
-      c.path = words[1];
-      break;
+    case Kind::State: c.path = words[1]; break;
     case Kind::Key:
       if (!Platform::IsKeyName(words[1])) return "key: " + Quote(words[1]) + " is not a key name";
       c.path = words[1];
@@ -96,8 +99,7 @@ std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std:
     case Kind::Resize:
       if (auto problem = ParseSize(words, c)) return *problem;
       break;
-    default:
-      break;
+    default: break;
   }
   command = std::move(c);
   return std::nullopt;
@@ -107,7 +109,8 @@ std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string
   for (std::size_t i = 1; i <= 2; ++i) {
     int v = 0;
     if (!ParseNumber(words[i], v)) return "resize: " + Quote(words[i]) + " is not a whole number of pixels";
-    if (v < 1 || v > kMaxSide) return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    if (v < 1 || v > kMaxSide)
+      return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
     (i == 1 ? command.width : command.height) = v;
   }
   return std::nullopt;
@@ -207,45 +210,28 @@ void ScriptRunner::BeginFrame(App& app) {
 void ScriptRunner::Apply(const Command& command, App& app) {
   using Kind = Command::Kind;
   switch (command.kind) {
-    case Kind::Down:
-      Input::FeedPress(command.at);
-      break;
-    case Kind::Move:
-      Input::FeedPointerMove(command.at);
-      break;
-    case Kind::Up:
-      Input::FeedRelease(command.at);
-      break;
+    case Kind::Down: Input::FeedPress(command.at); break;
+    case Kind::Move: Input::FeedPointerMove(command.at); break;
+    case Kind::Up: Input::FeedRelease(command.at); break;
     case Kind::Back:
       Input::FeedBackDown();
       backUpDue_ = true;
       break;
-    case Kind::Key:
-      PressKey(command.path);
-      break;
-    case Kind::Background:
-      app.SendPause(true);
-      break;
-    case Kind::Foreground:
-      app.SendPause(false);
-      break;
+    case Kind::Key: PressKey(command.path); break;
+    case Kind::Background: app.SendPause(true); break;
+    case Kind::Foreground: app.SendPause(false); break;
     case Kind::Screenshot:
       // Now, in order with the other commands of the frame: the frame last drawn, which is
       // also what a `state` here describes. A picture asked for and not written fails the run.
       if (!app.SaveScreenshot(command.path)) Fail(app, "screenshot not written to " + command.path);
       break;
-    case Kind::State:
-      WriteState(command.path, app);
-      break;
+    case Kind::State: WriteState(command.path, app); break;
     case Kind::Quit:
       app.Quit(0);
       ended_ = true;
       break;
-    case Kind::Resize:
-      app.Resize(command.width, command.height);
-      break;
-    case Kind::Wait:
-      break;
+    case Kind::Resize: app.Resize(command.width, command.height); break;
+    case Kind::Wait: break;
   }
 }
 

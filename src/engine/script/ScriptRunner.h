@@ -45,7 +45,7 @@ class ScriptRunner {
     Kind kind = Kind::Wait;
     Vector2 at;
     int frames = 0;
-    std::string path;  // or the key's name
+    std::string path;           // or the key's name
     int width = 0, height = 0;  // resize
   };
   // A resize beyond this many pixels a side is a typing error, not a window.

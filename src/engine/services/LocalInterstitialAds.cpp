@@ -5,10 +5,7 @@
 namespace engine {
 
 LocalInterstitialAds::LocalInterstitialAds(ServiceContext& context, bool fill)
-    : bannerFill(fill),
-      interstitialFill(fill),
-      rewardedFill(fill),
-      context_(context),
+    : bannerFill(fill), interstitialFill(fill), rewardedFill(fill), context_(context),
       rewarded_(context, *this, LocalAd::Kind::RewardedVideo) {}
 
 LocalInterstitialAds::~LocalInterstitialAds() { context_.queue.Cancel(this); }

@@ -16,8 +16,8 @@ constexpr int kVersion = 1;
 std::optional<LeaderboardEntry> ParseEntry(const nlohmann::json& j) {
   if (!j.is_object()) return std::nullopt;
   const auto score = j.find("score"), player = j.find("player"), date = j.find("date");
-  if (score == j.end() || !score->is_number_integer() || player == j.end() || !player->is_string() ||
-      date == j.end() || !date->is_string())
+  if (score == j.end() || !score->is_number_integer() || player == j.end() || !player->is_string() || date == j.end() ||
+      !date->is_string())
     return std::nullopt;
   return LeaderboardEntry{score->get<std::int64_t>(), player->get<std::string>(), date->get<std::string>()};
 }
@@ -96,7 +96,8 @@ bool LocalLeaderboard::Save(std::string& error) const {
   nlohmann::json boards = nlohmann::json::object();
   for (const auto& [id, entries] : boards_) {
     nlohmann::json list = nlohmann::json::array();
-    for (const LeaderboardEntry& e : entries) list.push_back({{"score", e.score}, {"player", e.player}, {"date", e.date}});
+    for (const LeaderboardEntry& e : entries)
+      list.push_back({{"score", e.score}, {"player", e.player}, {"date", e.date}});
     boards[id] = std::move(list);
   }
   const nlohmann::json j = {{"version", kVersion}, {"leaderboards", std::move(boards)}};

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Services::Services(AdProvider ads, GamesProvider games, const std::filesystem::path& dataDir, const std::string& player) {
+Services::Services(AdProvider ads, GamesProvider games, const std::filesystem::path& dataDir,
+                   const std::string& player) {
   const bool fill = ads == AdProvider::Test;
   interstitialAds_ = std::make_unique<LocalInterstitialAds>(context_, fill);
   videoAds_ = std::make_unique<LocalVideoAds>(context_, fill);

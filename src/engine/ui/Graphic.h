@@ -14,9 +14,9 @@ namespace engine::ui {
 
 // What a canvas hands a graphic to draw it.
 struct UiDrawArgs {
-  Matrix4 toScreen;   // the element's local units to screen pixels
-  Rect rect;          // the element's rectangle in local units
-  float alpha = 1;    // the effective group alpha
+  Matrix4 toScreen;       // the element's local units to screen pixels
+  Rect rect;              // the element's rectangle in local units
+  float alpha = 1;        // the effective group alpha
   float canvasScale = 1;  // screen pixels per canvas unit
 };
 

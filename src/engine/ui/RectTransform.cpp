@@ -41,8 +41,8 @@ RectSpace RectTransform::ChildSpace(const RectSpace& parent, const RectTransform
   if (child->coversMargins_) GrowOverMargins(*child, p);
   const Transform& t = child->transform();
   const Vector3 scale = t.localScale();
-  const Matrix4 local = Matrix4::TRS({p.pivotPosition.x, p.pivotPosition.y, 0}, {0, 0, t.localEulerAngles().z},
-                                     {scale.x, scale.y, 1});
+  const Matrix4 local =
+      Matrix4::TRS({p.pivotPosition.x, p.pivotPosition.y, 0}, {0, 0, t.localEulerAngles().z}, {scale.x, scale.y, 1});
   const Vector2 pv = child->pivot_;
   return {parent.toCanvas * local, Rect{-pv.x * p.size.x, -pv.y * p.size.y, p.size.x, p.size.y}};
 }

@@ -13,7 +13,8 @@ std::uint64_t NextSerial() {
 }  // namespace
 
 Tap::Tap() : serial_(NextSerial()) {}
-Tap::Tap(const Tap& o) : ComponentT<Tap>(o), onClick(o.onClick), interactable_(o.interactable_), serial_(NextSerial()) {}
+Tap::Tap(const Tap& o)
+    : ComponentT<Tap>(o), onClick(o.onClick), interactable_(o.interactable_), serial_(NextSerial()) {}
 
 bool Tap::IsInteractable() const {
   return interactable_ && isActiveAndEnabled() && CanvasGroup::StateOf(gameObject()).interactable;

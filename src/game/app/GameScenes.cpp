@@ -34,9 +34,10 @@ std::optional<std::string> RegisterScenes(engine::SceneManager& scenes, const st
   if (!loaded) return error;
   auto data = std::make_shared<const SceneData>(std::move(*loaded));
   scenes.Register("Loading", Checked(data, BuildLoadingScene));
-  scenes.Register("MainScene",
-                  Checked(data, [options](engine::Scene& scene, const SceneData& d) { BuildMainScene(scene, d, options); }),
-                  MainSceneAssets(*data, assetDir));
+  scenes.Register(
+      "MainScene",
+      Checked(data, [options](engine::Scene& scene, const SceneData& d) { BuildMainScene(scene, d, options); }),
+      MainSceneAssets(*data, assetDir));
   return std::nullopt;
 }
 

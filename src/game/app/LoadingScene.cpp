@@ -21,9 +21,10 @@ void BuildLoadingScene(engine::Scene& scene, const SceneData& data) {
 
   engine::GameObject* canvas = kit::Canvas(scene, "Canvas", 0);
   kit::Image(scene, canvas, "Logo", {{0.5f, 0.5f}, {0, 180}, {800, 220}}, "sprites/logo");
-  engine::ui::Image* back = kit::Image(scene, canvas, "BarBack", {{0.5f, 0.5f}, {0, -260}, {800, 56}}, "sprites/bar_back");
-  engine::ui::Image* fill = kit::Image(scene, &back->gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {800, 56}},
-                                       "sprites/bar_fill");
+  engine::ui::Image* back =
+      kit::Image(scene, canvas, "BarBack", {{0.5f, 0.5f}, {0, -260}, {800, 56}}, "sprites/bar_back");
+  engine::ui::Image* fill =
+      kit::Image(scene, &back->gameObject(), "BarFill", {{0.5f, 0.5f}, {0, 0}, {800, 56}}, "sprites/bar_fill");
   fill->SetFillMethod(engine::ui::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0);
 

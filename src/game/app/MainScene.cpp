@@ -119,10 +119,10 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
     if (!type) SceneData::Refuse(entry.at("type"), "names no sound kind");
     const bool music = IsStreamed(*type);
-    audio->listInputAudio.push_back(
-        {*type,
-         engine::AudioClip::Load(entry.at("clip"), music ? engine::AudioClip::Kind::Stream : engine::AudioClip::Kind::Sound),
-         entry.at("vollume")});
+    audio->listInputAudio.push_back({*type,
+                                     engine::AudioClip::Load(entry.at("clip"), music ? engine::AudioClip::Kind::Stream
+                                                                                     : engine::AudioClip::Kind::Sound),
+                                     entry.at("vollume")});
   }
 }
 
@@ -226,8 +226,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   ResetGameState();
   const nlohmann::json& layout = data.Document("scene");
   const nlohmann::json& cam = layout.at("camera");
-  engine::GameObject* camera =
-      kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"), kit::ParseColor(layout.at("background")));
+  engine::GameObject* camera = kit::Camera(scene, {cam.at("x"), cam.at("y")}, cam.at("orthographicSize"),
+                                           kit::ParseColor(layout.at("background")));
 
   // The background's holder stands on the camera's column; the fitting sets the background's
   // height within it to the camera's.

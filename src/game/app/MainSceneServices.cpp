@@ -52,7 +52,8 @@ void BuildAdView(engine::Scene& scene, const nlohmann::json& d) {
 
   engine::GameObject* card = &Backdrop(scene, canvas, "AdCard", d)->gameObject();
   card->AddComponent<engine::ui::Tap>()->onClick.Add([view] { view->CloseCard(); });
-  engine::GameObject* face = &kit::Image(scene, card, "Face", Centered({0, 0}, {900, 1300}), "sprites/ad_card")->gameObject();
+  engine::GameObject* face =
+      &kit::Image(scene, card, "Face", Centered({0, 0}, {900, 1300}), "sprites/ad_card")->gameObject();
   view->cardText = kit::Label(scene, face, "Caption", Centered({0, 60}, {760, 400}), "Test ad", 110, ink);
   kit::Label(scene, face, "Hint", Centered({0, -420}, {760, 100}), "Tap to close", 50, ink);
   card->SetActive(false);
@@ -73,7 +74,8 @@ void BuildLeaderboard(engine::Scene& scene, const nlohmann::json& d) {
   const engine::Color title = kit::ParseColor(d.at("titleColor"));
   const engine::Color text = kit::ParseColor(d.at("textColor"));
 
-  engine::GameObject* box = &kit::Image(scene, panel, "Box", Centered({0, -20}, {964, 1500}), "sprites/panel_center")->gameObject();
+  engine::GameObject* box =
+      &kit::Image(scene, panel, "Box", Centered({0, -20}, {964, 1500}), "sprites/panel_center")->gameObject();
   kit::Label(scene, box, "Title", Centered({0, 640}, {860, 120}), d.at("title"), 88, title);
   board->playerText = kit::Label(scene, box, "Player", Centered({0, 550}, {860, 70}), "", 46, text);
   board->emptyText = kit::Label(scene, box, "Empty", Centered({0, 0}, {860, 100}), d.at("empty"), 56, text);
@@ -90,7 +92,8 @@ void BuildLeaderboard(engine::Scene& scene, const nlohmann::json& d) {
     row.date = kit::Label(scene, row.root, "Date", Centered({300, 0}, {220, 80}), "", 36, text);
     board->rows.push_back(row);
   }
-  board->closeButton = &kit::Image(scene, box, "CloseButton", Centered({0, -640}, {200, 200}), "sprites/btn_quit")->gameObject();
+  board->closeButton =
+      &kit::Image(scene, box, "CloseButton", Centered({0, -640}, {200, 200}), "sprites/btn_quit")->gameObject();
   board->closeButton->AddComponent<engine::ui::Tap>()->onClick.Add([board] { board->Close(); });
   panel->SetActive(false);
 }

@@ -58,7 +58,9 @@ engine::ui::Image* Backdrop(engine::Scene& scene, engine::GameObject* panel, con
 // ---- Leaderboard ----
 // The games service's leaderboard screen, after the score is reported.
 std::function<void()> ShowLeaderboard() {
-  return [] { if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI(); };
+  return [] {
+    if (GPGDemo* games = GPGDemo::Instance()) games->ShowLeaderboardUI();
+  };
 }
 
 // Spans the top of its parent, `margin` from each side, centred `y` below the top.
@@ -100,14 +102,12 @@ InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const n
   engine::GameObject* bar = kit::Rect(scene, panel, "TopBarContent", {});
   AcrossTop(*bar, -108, 200, 20);
   hud->rec = bar->GetComponent<engine::ui::RectTransform>();
-  hud->cup = &kit::Image(scene, bar, "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")
-                  ->gameObject();
-  hud->bestTxt = kit::Label(scene, bar, "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0",
-                            d.at("bestSize"), kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
-  hud->scoreTxt = kit::Label(scene, bar, "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0",
-                             d.at("scoreSize"), kit::ParseColor(d.at("scoreColor")));
-  Button(scene, bar, "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause",
-         [hud] { hud->Pause(); });
+  hud->cup = &kit::Image(scene, bar, "Crown", {{0, 0.5f}, {76, 10}, {64, 64}}, "sprites/icon_crown")->gameObject();
+  hud->bestTxt = kit::Label(scene, bar, "Best", {{0, 0.5f}, {118, 10}, {300, 80}, {0, 0.5f}}, "0", d.at("bestSize"),
+                            kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
+  hud->scoreTxt = kit::Label(scene, bar, "Score", {{0.5f, 0.5f}, {0, 10}, {500, 120}}, "0", d.at("scoreSize"),
+                             kit::ParseColor(d.at("scoreColor")));
+  Button(scene, bar, "PauseButton", {{1, 0.5f}, {-92, 10}, {128, 128}}, "sprites/btn_pause", [hud] { hud->Pause(); });
   return hud;
 }
 
@@ -116,7 +116,8 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   auto* lost = panel->AddComponent<LostScript>();
   lost->group = panel->GetComponent<engine::ui::CanvasGroup>();
 
-  engine::ui::Image* title = kit::Image(scene, panel, "Top", {{0.5f, 1}, {0, 200}, {744, 165}}, "sprites/title_game_over");
+  engine::ui::Image* title =
+      kit::Image(scene, panel, "Top", {{0.5f, 1}, {0, 200}, {744, 165}}, "sprites/title_game_over");
   lost->topRect = title->gameObject().GetComponent<engine::ui::RectTransform>();
   engine::ui::Image* centre = Sliced(scene, panel, "CenterBG", Centered({0, -80}, {964, 1340}), "sprites/panel_center");
   lost->centerBG = &centre->gameObject();
@@ -163,21 +164,25 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   pause->soundBGOff = kit::SpriteAt("sprites/btn_music_off");
 
   Backdrop(scene, panel, d.at("backdrop"), true);
-  engine::GameObject* box = &Sliced(scene, panel, "Box", Centered({0, -40}, {900, 1160}), "sprites/panel_center")->gameObject();
+  engine::GameObject* box =
+      &Sliced(scene, panel, "Box", Centered({0, -40}, {900, 1160}), "sprites/panel_center")->gameObject();
   kit::Image(scene, panel, "Title", Centered({0, 640}, {552, 165}), "sprites/title_paused");
-  Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume", [pause] { pause->UnPause(); });
+  Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume",
+         [pause] { pause->UnPause(); });
   // Two rows of three: the game, then the switches and the links.
   constexpr float kRow1 = -90, kRow2 = -360, kColumn = 270;
   const Vector2 size{200, 200};
   Button(scene, box, "RestartButton", Centered({-kColumn, kRow1}, size), "sprites/btn_restart",
          [pause] { pause->Restart(); });
-  pause->soundIgame1 = Button(scene, box, "SoundButton", Centered({0, kRow1}, size), "sprites/btn_sound_on",
-                              [pause] { pause->SoundClick(); })
-                           ->GetComponent<engine::ui::Image>();
-  pause->soundBGIgame1 = Button(scene, box, "MusicButton", Centered({kColumn, kRow1}, size), "sprites/btn_music_on",
-                                [pause] { pause->SoundBGClick(); })
-                             ->GetComponent<engine::ui::Image>();
-  Button(scene, box, "RateButton", Centered({-kColumn, kRow2}, size), "sprites/btn_rate", [pause] { pause->RateClick(); });
+  pause->soundIgame1 = Button(scene, box, "SoundButton", Centered({0, kRow1}, size), "sprites/btn_sound_on", [pause] {
+                         pause->SoundClick();
+                       })->GetComponent<engine::ui::Image>();
+  pause->soundBGIgame1 =
+      Button(scene, box, "MusicButton", Centered({kColumn, kRow1}, size), "sprites/btn_music_on", [pause] {
+        pause->SoundBGClick();
+      })->GetComponent<engine::ui::Image>();
+  Button(scene, box, "RateButton", Centered({-kColumn, kRow2}, size), "sprites/btn_rate",
+         [pause] { pause->RateClick(); });
   Button(scene, box, "MoreButton", Centered({0, kRow2}, size), "sprites/btn_more", [pause] { pause->MoreClick(); });
   Button(scene, box, "QuitButton", Centered({kColumn, kRow2}, size), "sprites/btn_quit", [pause] { pause->Exit(); });
   pause->SetActive(false);
@@ -196,7 +201,8 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
-  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more", [home] { home->MoreClick(); });
+  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more",
+         [home] { home->MoreClick(); });
   home->SetActive(false);
   return home;
 }

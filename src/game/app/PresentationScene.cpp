@@ -53,21 +53,20 @@ engine::GameObject* BuildEntry(engine::Scene& scene, const json& d) {
   rect->SetSizeDelta(Square(cell));
   entry->AddComponent<engine::ui::Image>()->SetSprite(kit::SpriteAt("sprites/level_entry"));
   auto* unit = entry->AddComponent<ItemUnit>();
-  unit->lockObj = &kit::Image(scene, entry, "Lock", Centered({0, 8}, Square(cell * 0.45f)), "sprites/level_lock")
-                       ->gameObject();
+  unit->lockObj =
+      &kit::Image(scene, entry, "Lock", Centered({0, 8}, Square(cell * 0.45f)), "sprites/level_lock")->gameObject();
   unit->openObj = kit::Stretch(scene, entry, "Open");
   unit->numberText = kit::Label(scene, unit->openObj, "Number", Centered({0, 16}, {cell, cell * 0.5f}), "1",
                                 d.at("numberSize"), kit::ParseColor(d.at("numberColor")));
   std::array<StarLevelControl*, 3> stars{};
   for (int k = 0; k < 3; ++k) {
     const Vector2 at{(static_cast<float>(k) - 1) * cell * 0.26f, -cell * 0.3f};
-    engine::GameObject* slot =
-        &kit::Image(scene, entry, "Star" + std::to_string(k + 1), Centered(at, Square(cell * 0.24f)),
-                    "sprites/level_star_slot")
-             ->gameObject();
+    engine::GameObject* slot = &kit::Image(scene, entry, "Star" + std::to_string(k + 1),
+                                           Centered(at, Square(cell * 0.24f)), "sprites/level_star_slot")
+                                    ->gameObject();
     auto* star = slot->AddComponent<StarLevelControl>();
-    star->starObj = &kit::Image(scene, slot, "Filled", Centered({0, 0}, Square(cell * 0.24f)), "sprites/level_star")
-                         ->gameObject();
+    star->starObj =
+        &kit::Image(scene, slot, "Filled", Centered({0, 0}, Square(cell * 0.24f)), "sprites/level_star")->gameObject();
     stars[static_cast<std::size_t>(k)] = star;
   }
   unit->star1 = stars[0];
@@ -151,8 +150,8 @@ SelectLevelScript* BuildLevelSelect(engine::Scene& scene, engine::GameObject* ca
   const float top = (table.y + 380) / 2;
   kit::Label(scene, panel, "Title", Centered({0, top - 120}, {700, 120}), d.at("title"), d.at("titleSize"),
              kit::ParseColor(d.at("titleColor")));
-  auto* star = AddTo<RotateY>(kit::Image(scene, panel, "TitleStar", Centered({-300, top - 120}, Square(72)),
-                                         "sprites/level_star"));
+  auto* star = AddTo<RotateY>(
+      kit::Image(scene, panel, "TitleStar", Centered({-300, top - 120}, Square(72)), "sprites/level_star"));
   star->speed = data.At("presentation", "widgets").at("levelTitleStar").at("speed");
   star->randomDirect = true;
 

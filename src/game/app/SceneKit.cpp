@@ -35,7 +35,8 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& obj, const std::string& re
   return r;
 }
 
-engine::GameObject* Rect(engine::Scene& scene, engine::GameObject* parent, const std::string& name, const Place& place) {
+engine::GameObject* Rect(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                         const Place& place) {
   engine::GameObject* obj = scene.CreateObject(name, parent);
   auto* rt = obj->AddComponent<engine::ui::RectTransform>();
   rt->SetAnchors(place.anchor, place.anchor);

@@ -8,31 +8,31 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/GameObject.h"
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "game/app/MainObjControl.h"
-#include "game/app/MainState.h"
-#include "game/board/CubeUnit.h"
-#include "game/audio/MainAudio.h"
-#include "game/board/Grid.h"
+#include "engine/services/Ad.h"
+#include "engine/services/VideoAdService.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/app/MainCanvas.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
+#include "game/audio/MainAudio.h"
+#include "game/board/CubeUnit.h"
+#include "game/board/Grid.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/pieces/Tutorial.h"
+#include "game/services/InterstitialAdDemo.h"
+#include "game/services/LeaderboardPanel.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
-#include "engine/app/App.h"
-#include "engine/services/Ad.h"
-#include "engine/services/VideoAdService.h"
-#include "game/services/InterstitialAdDemo.h"
-#include "game/services/LeaderboardPanel.h"
 #include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
@@ -43,7 +43,8 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
   for (int r = 0; r < grid.numberRow; ++r) {
     nlohmann::json row = nlohmann::json::array();
     for (int c = 0; c < grid.numberCol; ++c) {
-      const CubeUnit* cube = grid.grid.empty() ? nullptr : grid.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      const CubeUnit* cube =
+          grid.grid.empty() ? nullptr : grid.grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       row.push_back(!cube ? -1 : cube->ID == CubeUnit::kGray ? GameDefine::colorCount : cube->cubeColor);
     }
     cells.push_back(std::move(row));
@@ -92,8 +93,8 @@ void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObj
 
 // Snapshot name and object name of every screen panel under the UI canvas.
 constexpr std::pair<const char*, const char*> kPanels[] = {
-    {"hud", "InGame"}, {"gameOver", "Lost"}, {"pause", "Pause"}, {"home", "Home"}, {"exit", "Exit"},
-    {"levelSelect", "LevelSelect"},
+    {"hud", "InGame"}, {"gameOver", "Lost"}, {"pause", "Pause"},
+    {"home", "Home"},  {"exit", "Exit"},     {"levelSelect", "LevelSelect"},
 };
 
 // Screen bounds (left, top, right, bottom) of every graphic the panel draws now.
@@ -151,16 +152,17 @@ void FillScreens(nlohmann::json& j, const MainCanvas& canvas) {
     FillButton(buttons, "soundButton", lost->soundButton);
   }
   if (canvas.inGameScript)
-    if (const engine::GameObject* uiCanvas = canvas.inGameScript->gameObject().parent()) FillPanels(j, buttons, *uiCanvas);
+    if (const engine::GameObject* uiCanvas = canvas.inGameScript->gameObject().parent())
+      FillPanels(j, buttons, *uiCanvas);
   j["buttons"] = std::move(buttons);
 }
 
 void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Camera* cam) {
   const engine::GameObject* finger = tutorial.finger;
   const bool shown = finger && finger->activeInHierarchy();
-  const engine::Vector3 at = finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
-  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
-                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+  const engine::Vector3 at =
+      finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)}, {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
 }
 
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
@@ -178,7 +180,9 @@ void FillServices(nlohmann::json& j) {
     const bool videoBanner = engine::App::Current().services().videoAds().IsBannerShowing();
     j["ads"] = {{"requests", ads->round},
                 {"shown", std::move(shown)},
-                {"banner", interstitialBanner ? "interstitial" : videoBanner ? "video" : "none"}};
+                {"banner", interstitialBanner ? "interstitial"
+                           : videoBanner      ? "video"
+                                              : "none"}};
   }
   if (const LeaderboardPanel* board = LeaderboardPanel::Instance()) {
     FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton);

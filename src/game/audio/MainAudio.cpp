@@ -1,9 +1,9 @@
 #include "game/audio/MainAudio.h"
 
-#include "engine/base/Random.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 
 namespace octile {
 

@@ -6,10 +6,9 @@ namespace octile {
 
 namespace {
 constexpr std::array<std::string_view, kTypeAudioCount> kNames = {
-    "SoundBG",     "SoundScore",   "SoundClick",   "SoundLose",     "SoundStop",      "SoundCollect",
-    "SoundPutFall", "SoundBoom",   "SoundBop",     "SoundPopup",    "SoundFinishVideo", "SounCollect1",
-    "SounCollect2", "SounCollect3", "SounReady",   "SounCollect4",  "SounCollect5",   "SoundOverBest",
-    "SoundGood",   "SoundExelent", "SoundPerfect"};
+    "SoundBG",   "SoundScore",   "SoundClick",   "SoundLose",        "SoundStop",    "SoundCollect", "SoundPutFall",
+    "SoundBoom", "SoundBop",     "SoundPopup",   "SoundFinishVideo", "SounCollect1", "SounCollect2", "SounCollect3",
+    "SounReady", "SounCollect4", "SounCollect5", "SoundOverBest",    "SoundGood",    "SoundExelent", "SoundPerfect"};
 }
 
 std::string_view TypeAudioName(TypeAudio type) { return kNames[static_cast<std::size_t>(type)]; }

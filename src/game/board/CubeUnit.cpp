@@ -1,8 +1,8 @@
 #include "game/board/CubeUnit.h"
 
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/ColorControl.h"

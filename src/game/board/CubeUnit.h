@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 class Sprite;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace octile {
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -351,8 +351,7 @@ bool Grid::LoadDataSave() {
     for (int j = 0; j < numberCol; ++j) {
       const int v = saved->cells[static_cast<std::size_t>(i) * numberCol + j];
       if (v <= 0) continue;
-      CubeUnit* cube =
-          pattemCreater->CreateABlockNew({static_cast<float>(j), static_cast<float>(i)}, 1, v - 1);
+      CubeUnit* cube = pattemCreater->CreateABlockNew({static_cast<float>(j), static_cast<float>(i)}, 1, v - 1);
       cube->cubeColor = v - 1;
       cube->row = i;
       cube->col = j;

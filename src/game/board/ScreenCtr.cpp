@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Screen.h"
-#include "engine/core/Scene.h"
 #include "engine/base/Time.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasScaler.h"
@@ -76,7 +76,8 @@ void ScreenCtr::FixMultiScreen() {
   currentScreen = a;
   if (!cam) return;
   if (a > defaultScreen + 0.05f) {
-    cam->SetOrthographicSize(std::max(orthographicSizeMin, (distanceEdge + static_cast<float>(myC)) / (2 * cam->aspect())));
+    cam->SetOrthographicSize(
+        std::max(orthographicSizeMin, (distanceEdge + static_cast<float>(myC)) / (2 * cam->aspect())));
     const float t = (a - defaultScreen) / (2.3333333f - defaultScreen);
     cam->transform().SetPosition({3.5f, engine::Mathf::LerpUnclamped(2.2f, 1.9f, t), -20});
     if (BG) BG->transform().SetLocalPosition({0, cam->transform().position().y, 0});

@@ -5,9 +5,7 @@
 
 namespace octile {
 
-int Vec2::FastDistance(const Vec2& a, const Vec2& b) {
-  return std::max(std::abs(a.R - b.R), std::abs(a.C - b.C));
-}
+int Vec2::FastDistance(const Vec2& a, const Vec2& b) { return std::max(std::abs(a.R - b.R), std::abs(a.C - b.C)); }
 
 // Appended piece by piece: g++ 12 at -O2 takes `"(" + std::to_string(...)` for an overlapping
 // copy (-Wrestrict).

@@ -20,7 +20,7 @@ namespace {
 using engine::WaitSeconds;
 
 constexpr float kFirstWait = 1;
-constexpr float kAimWait = 0.4f;      // holding the piece before the move
+constexpr float kAimWait = 0.4f;  // holding the piece before the move
 constexpr float kAfterDrop = 2.2f;
 constexpr float kGameOverWait = 8.5f;  // the game-over screen stays this long before try-again
 constexpr float kAfterTryAgain = 2;

@@ -10,8 +10,8 @@
 namespace octile {
 
 namespace {
-constexpr std::array<std::string_view, 9> kLevelNames = {
-    "Level_1", "Level_2", "Level_3", "Level_4", "Level_5", "Level_6", "Level_7", "Level_8", "Level_9"};
+constexpr std::array<std::string_view, 9> kLevelNames = {"Level_1", "Level_2", "Level_3", "Level_4", "Level_5",
+                                                         "Level_6", "Level_7", "Level_8", "Level_9"};
 }  // namespace
 
 std::string_view LevelName(Level level) { return kLevelNames.at(static_cast<std::size_t>(level)); }

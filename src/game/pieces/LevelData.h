@@ -11,7 +11,15 @@
 namespace octile {
 
 enum class Level : std::int32_t {
-  Level_1 = 0, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9,
+  Level_1 = 0,
+  Level_2,
+  Level_3,
+  Level_4,
+  Level_5,
+  Level_6,
+  Level_7,
+  Level_8,
+  Level_9,
 };
 
 std::string_view LevelName(Level level);

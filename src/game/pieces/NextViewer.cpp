@@ -6,11 +6,11 @@
 #include "engine/core/Transform.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
-#include "game/pieces/Tutorial.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {
@@ -46,7 +46,8 @@ void NextViewer::RotatePattem(int numberRotate) {
 void NextViewer::FixCenterPos() {
   if (listBlock.empty()) return;
   engine::Vector2 mean{};
-  for (const CubeUnit* cell : listBlock) mean += engine::Vector2{static_cast<float>(cell->indexCol), static_cast<float>(cell->indexRow)};
+  for (const CubeUnit* cell : listBlock)
+    mean += engine::Vector2{static_cast<float>(cell->indexCol), static_cast<float>(cell->indexRow)};
   mean = mean / static_cast<float>(listBlock.size());
   for (CubeUnit* cell : listBlock) cell->MoveCenterPos(SlotPos(), mean);
 }

@@ -139,10 +139,8 @@ void NextViewerControl::CheckUpdateNewPattem() {
 }
 
 void NextViewerControl::UpdatePattems() {
-  if (IsEmptyAll())
-    GetNewPattems();
-  else
-    CheckGameOver();
+  if (IsEmptyAll()) GetNewPattems();
+  else CheckGameOver();
 }
 
 void NextViewerControl::CheckImpossiblePattem() {

@@ -22,7 +22,8 @@ void PattemCreater::Awake() {
   for (const PattemInfor& row : listPattemsInfor) {
     std::vector<Vec2> offsets;
     for (std::size_t j = 0; j < row.grid.size(); ++j)
-      if (row.grid[j]) offsets.emplace_back(static_cast<int>(j) / kPattemFrameWidth, static_cast<int>(j) % kPattemFrameWidth);
+      if (row.grid[j])
+        offsets.emplace_back(static_cast<int>(j) / kPattemFrameWidth, static_cast<int>(j) % kPattemFrameWidth);
     dataInfor[row.type] = std::move(offsets);
   }
 }

@@ -10,7 +10,6 @@
 #include "game/app/ClearRouting.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
-#include "game/pieces/Tutorial.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/ColorControl.h"
 #include "game/board/CubeUnit.h"
@@ -20,6 +19,7 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
+#include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {
@@ -143,8 +143,8 @@ void PlaneView::CheckSelectedBlock() {
   }
 
   const engine::Vector3 target{static_cast<float>(cellAcepted.C), static_cast<float>(cellAcepted.R), 0};
-  const float durationMove =
-      std::min(engine::Vector3::Distance(listBlock.front()->transform().position(), target) / speedMoveDrop, kMaxDropTime);
+  const float durationMove = std::min(
+      engine::Vector3::Distance(listBlock.front()->transform().position(), target) / speedMoveDrop, kMaxDropTime);
   const CubeUnit& anchor = *listBlock.front();
   std::vector<CubeUnit*> newCells;
   newCells.reserve(listBlock.size());

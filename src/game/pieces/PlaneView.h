@@ -31,13 +31,13 @@ class PlaneView : public engine::ComponentT<PlaneView> {
 
   // Scene data.
   engine::Camera* camera = nullptr;
-  float scale = 1;         // full size of the carried cells: one board cell apart
-  float scaleSmall = 0.5f; // size when picked up
+  float scale = 1;             // full size of the carried cells: one board cell apart
+  float scaleSmall = 0.5f;     // size when picked up
   float distanceTouch = 2.2f;  // world units the piece is held above the pointer
   float duration = 0.12f;      // grow from scaleSmall to scale
   // The carried copy, cell for cell the slot's piece.
   std::vector<CubeUnit*> listBlock;
-  int selected = 0;  // the slot it came from
+  int selected = 0;                // the slot it came from
   engine::Vector2 faceMousePos{};  // the pointer while isAuto
   bool isAuto = false;
   float speedMoveDrop = 40;  // world units per second of a placed piece's fall

@@ -1,7 +1,7 @@
 #include "game/pieces/Tutorial.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -16,7 +16,18 @@ namespace octile {
 
 namespace {
 // The finger's loop, one entry per step; the waits are the pauses between the moves.
-enum FingerStep { kApproach, kWaitAtSlot, kPress, kWaitPressed, kDrag, kRelease, kWaitReleased, kReturn, kWaitBack, kSteps };
+enum FingerStep {
+  kApproach,
+  kWaitAtSlot,
+  kPress,
+  kWaitPressed,
+  kDrag,
+  kRelease,
+  kWaitReleased,
+  kReturn,
+  kWaitBack,
+  kSteps
+};
 constexpr float kShortWait = 0.1f;
 constexpr float kBackWait = 0.3f;
 // Where the finger starts each approach, from the slot.
@@ -65,8 +76,7 @@ void Tutorial::Next() {
       state = State::Step3;
       MainState::typePlay = MainState::TypePlay::Normal;
       break;
-    case State::Step3:
-      break;
+    case State::Step3: break;
   }
 }
 
@@ -205,9 +215,7 @@ engine::Routine Tutorial::MoveFinger() {
         }
         place(p.preStart);
         break;
-      case kWaitBack:
-        co_await engine::WaitSeconds(kBackWait);
-        break;
+      case kWaitBack: co_await engine::WaitSeconds(kBackWait); break;
       default:  // the short pauses
         co_await engine::WaitSeconds(kShortWait);
         break;

@@ -8,12 +8,32 @@
 namespace octile {
 
 enum class Types : std::int32_t {
-  O0 = 0, O1, O2,
-  I0, I1, I2, I3,
-  L0, L1,
-  T0, T1,
-  LB0, Z0, U0, Plus, W,
-  New1, New2, New3, New4, New5, New6, New7, New8, New9, New10,
+  O0 = 0,
+  O1,
+  O2,
+  I0,
+  I1,
+  I2,
+  I3,
+  L0,
+  L1,
+  T0,
+  T1,
+  LB0,
+  Z0,
+  U0,
+  Plus,
+  W,
+  New1,
+  New2,
+  New3,
+  New4,
+  New5,
+  New6,
+  New7,
+  New8,
+  New9,
+  New10,
 };
 
 inline constexpr int kTypesCount = 26;

@@ -8,7 +8,7 @@ namespace {
 using engine::Vector3;
 
 std::vector<Vector3> Outline(float f) {
-  return {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, f, 0},     {0.5f, -f, 0},
+  return {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0},   {0.5f, f, 0},   {0.5f, -f, 0},
           {0.5f, -0.5f, 0}, {-0.5f, -0.5f, 0}, {-0.5f, -f, 0}, {-0.5f, f, 0}};
 }
 }  // namespace
@@ -25,8 +25,8 @@ std::shared_ptr<engine::Mesh> BandedQuad::TwelveVertex(float f) {
   std::vector<Vector3> vertices = Outline(f);
   vertices.insert(vertices.end(), {{0, 0.5f, 0}, {0, f, 0}, {0, -f, 0}, {0, -0.5f, 0}});
   mesh->SetVertices(std::move(vertices));
-  mesh->SetTriangles({0, 8, 7, 7, 8, 9, 7, 9, 6, 6, 9, 10, 6, 10, 5, 5, 10, 11,
-                      8, 1, 9, 9, 1, 2, 9, 2, 10, 10, 2, 3, 10, 3, 11, 11, 3, 4});
+  mesh->SetTriangles({0, 8, 7, 7, 8, 9, 7, 9, 6,  6,  9, 10, 6,  10, 5,  5,  10, 11,
+                      8, 1, 9, 9, 1, 2, 9, 2, 10, 10, 2, 3,  10, 3,  11, 11, 3,  4});
   return mesh;
 }
 

@@ -18,7 +18,8 @@ engine::Routine CupShaker::StartMove() {
   float counter = 0;
   while (counter < durationMove) {
     counter += engine::Time::deltaTime();
-    const engine::Vector2 now = engine::Vector2::Lerp(rec->transform().localScale().xy(), target, counter / durationMove);
+    const engine::Vector2 now =
+        engine::Vector2::Lerp(rec->transform().localScale().xy(), target, counter / durationMove);
     rec->transform().SetLocalScale({now.x, now.y, 0});
     co_await engine::NextFrame{};
   }

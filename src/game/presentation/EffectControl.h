@@ -41,8 +41,7 @@ class EffectControl {
   // World position; scaled, S.
   static engine::Routine Move(engine::GameObject* obj, engine::Vector3 to, float duration, Callback0 fn);
   // Anchored position; scaled, A; fn runs one frame after the rectangle reached `to`.
-  static engine::Routine MoveAnchor(engine::ui::RectTransform* rec, engine::Vector2 to, float duration,
-                                    Callback0 fn);
+  static engine::Routine MoveAnchor(engine::ui::RectTransform* rec, engine::Vector2 to, float duration, Callback0 fn);
   static void MoveAnchorNow(engine::GameObject* obj, engine::Vector2 to);
   // Local scale eased by quartEaseInOut; scaled, A.
   static engine::Routine Scale(engine::Transform* trans, engine::Vector3 to, float duration, Callback0 fn);

@@ -50,8 +50,7 @@ class FaderControl : public engine::ComponentT<FaderControl> {
 
   engine::Routine StartFade(Callback0 fn);
   engine::Routine StartSwichPanel(engine::ui::CanvasGroup* group1, engine::ui::CanvasGroup* group2, Callback0 fn);
-  engine::Routine StartSwichPanelFix(engine::ui::CanvasGroup* group1, engine::ui::CanvasGroup* group2,
-                                     Callback0 fn);
+  engine::Routine StartSwichPanelFix(engine::ui::CanvasGroup* group1, engine::ui::CanvasGroup* group2, Callback0 fn);
   engine::Routine StartFadeInPanel(engine::ui::CanvasGroup* group, Callback0 fn);
   engine::Routine StartFadeInPanelFix(engine::ui::CanvasGroup* group, Callback0 fn);
   engine::Routine StartFadeOutPanel(engine::ui::CanvasGroup* group, Callback0 fn);

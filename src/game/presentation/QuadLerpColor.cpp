@@ -27,8 +27,8 @@ void QuadLerpColor::SetColor() {
   color9 = color67;
   color10 = color67;
   color11 = color0;
-  mesh->SetColors({color0, color1, color23, color23, color4, color5, color67, color67, color8, color9, color10,
-                   color11});
+  mesh->SetColors(
+      {color0, color1, color23, color23, color4, color5, color67, color67, color8, color9, color10, color11});
 }
 
 }  // namespace octile

@@ -1,7 +1,7 @@
 #include "game/presentation/ScaleInOut.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 
 namespace octile {
 

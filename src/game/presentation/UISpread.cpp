@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace octile {

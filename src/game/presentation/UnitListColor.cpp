@@ -16,8 +16,9 @@ namespace {
 engine::Color ParseHex(const std::string& name, const std::string& hex) {
   const bool ok = (hex.size() == 7 || hex.size() == 9) && hex[0] == '#' &&
                   hex.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-  if (!ok) throw std::invalid_argument("theme colour " + engine::Quote(name, '"') + " is not #rrggbb or #rrggbbaa: " +
-                                engine::Quote(hex, '"'));
+  if (!ok)
+    throw std::invalid_argument("theme colour " + engine::Quote(name, '"') +
+                                " is not #rrggbb or #rrggbbaa: " + engine::Quote(hex, '"'));
   auto byte = [&](std::size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16); };
   return engine::Color::FromBytes(byte(1), byte(3), byte(5), hex.size() == 9 ? byte(7) : 255);
 }

@@ -36,7 +36,9 @@ void AdsControl::showAds() {
 
 void AdsControl::ShowFB() { engine::Application::OpenURL(socialPage); }
 
-void AdsControl::RateMyGame() { engine::Application::OpenURL(StorePage(storeAddress, storeDetailsPath, applicationId)); }
+void AdsControl::RateMyGame() {
+  engine::Application::OpenURL(StorePage(storeAddress, storeDetailsPath, applicationId));
+}
 
 std::string AdsControl::StorePage(const std::string& address, const std::string& path, const std::string& id) {
   std::string encoded;

@@ -37,8 +37,8 @@ class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public eng
   // `name` cut to `chars` characters (UTF-8), "..." marking a cut.
   static std::string ShortName(const std::string& name, std::size_t chars);
 
-  // Scene references: the panel under this canvas (hidden), one row per place, the caption naming the player, the line shown when
-  // there is no score yet, the close button; the row backs of others and of the player.
+  // Scene references: the panel under this canvas (hidden), one row per place, the caption naming the player, the line
+  // shown when there is no score yet, the close button; the row backs of others and of the player.
   engine::GameObject* panel = nullptr;
   std::vector<Row> rows;
   engine::ui::Text* playerText = nullptr;

@@ -64,17 +64,19 @@ std::string ScoreHistogram::Svg(const std::vector<int>& scores, const std::strin
       kWidth, kHeight, kWidth, kHeight);
   svg += Format("<text x=\"%.0f\" y=\"28\" font-size=\"16\">%s</text>\n", kLeft, Escaped(title).c_str());
   for (long long g = 0; static_cast<double>(g) <= yTop; g += yStep)
-    svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#dddddd\"/>\n"
-                  "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%lld</text>\n",
-                  kLeft, y(static_cast<double>(g)), kWidth - kRight, y(static_cast<double>(g)), kLeft - 6,
-                  y(static_cast<double>(g)) + 4, g);
+    svg += Format(
+        "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#dddddd\"/>\n"
+        "<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%lld</text>\n",
+        kLeft, y(static_cast<double>(g)), kWidth - kRight, y(static_cast<double>(g)), kLeft - 6,
+        y(static_cast<double>(g)) + 4, g);
   for (std::size_t i = 0; i < bins.size(); ++i) {
     if (bins[i] == 0) continue;
     const double x0 = x(static_cast<double>(i) * width), x1 = x(static_cast<double>(i + 1) * width);
-    svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#4a7bd0\"><title>%d-%d: %d "
-                  "games</title></rect>\n",
-                  x0 + 0.5, y(bins[i]), std::max(1.0, x1 - x0 - 1), y(0) - y(bins[i]), static_cast<int>(i) * width,
-                  static_cast<int>(i + 1) * width - 1, bins[i]);
+    svg += Format(
+        "<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#4a7bd0\"><title>%d-%d: %d "
+        "games</title></rect>\n",
+        x0 + 0.5, y(bins[i]), std::max(1.0, x1 - x0 - 1), y(0) - y(bins[i]), static_cast<int>(i) * width,
+        static_cast<int>(i + 1) * width - 1, bins[i]);
   }
   const std::size_t labelEvery = std::max<std::size_t>(1, (bins.size() + kXLabels - 1) / kXLabels);
   for (std::size_t i = 0; i <= bins.size(); i += labelEvery)
@@ -82,8 +84,7 @@ std::string ScoreHistogram::Svg(const std::vector<int>& scores, const std::strin
                   kHeight - kBottom + 18, static_cast<int>(i) * width);
   svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#333333\"/>\n", kLeft, y(0),
                 kWidth - kRight, y(0));
-  svg += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">score</text>\n", kLeft + plotW / 2,
-                kHeight - 10);
+  svg += Format("<text x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">score</text>\n", kLeft + plotW / 2, kHeight - 10);
   svg += Format("<text x=\"16\" y=\"%.1f\" transform=\"rotate(-90 16 %.1f)\" text-anchor=\"middle\">games</text>\n",
                 kTop + plotH / 2, kTop + plotH / 2);
 
@@ -96,9 +97,10 @@ std::string ScoreHistogram::Svg(const std::vector<int>& scores, const std::strin
   double labelY = kTop + 14;
   for (const auto& m : marks) {
     if (scores.empty()) break;
-    svg += Format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-dasharray=\"5,3\"/>\n"
-                  "<text x=\"%.1f\" y=\"%.1f\" fill=\"%s\">%s %.0f</text>\n",
-                  x(m.value), kTop, x(m.value), y(0), m.colour, x(m.value) + 4, labelY, m.colour, m.name, m.value);
+    svg += Format(
+        "<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"%s\" stroke-dasharray=\"5,3\"/>\n"
+        "<text x=\"%.1f\" y=\"%.1f\" fill=\"%s\">%s %.0f</text>\n",
+        x(m.value), kTop, x(m.value), y(0), m.colour, x(m.value) + 4, labelY, m.colour, m.name, m.value);
     labelY += 16;
   }
   svg += "</svg>\n";

@@ -36,9 +36,9 @@ std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
     hits += g.boundHits;
     gamesHit += g.boundHits > 0;
   }
-  std::string out = Format("Octile balance simulation: %zu games, policy %s, seed %llu, time scale %d\n\n",
-                           games.size(), DemoChooser::Name(r.policy), static_cast<unsigned long long>(r.seed),
-                           r.timeScale);
+  std::string out =
+      Format("Octile balance simulation: %zu games, policy %s, seed %llu, time scale %d\n\n", games.size(),
+             DemoChooser::Name(r.policy), static_cast<unsigned long long>(r.seed), r.timeScale);
   out += Format("%-18s %10s %10s %10s %10s\n", "per game", "mean", "median", "p90", "max");
   out += Row("score", games, [](const DemoWatch::Game& g) { return g.score; });
   out += Row("moves", games, [](const DemoWatch::Game& g) { return g.moves; });

@@ -26,9 +26,9 @@ double MiB(std::uint64_t bytes) { return static_cast<double>(bytes) / kMiB; }
 }  // namespace
 
 std::string SoakRun::Summary::Text() const {
-  std::string out = Format("Octile soak: %.0f game s at time scale %d (%llu frames) in %.1f wall s, seed %llu\n",
-                           gameSeconds, timeScale, static_cast<unsigned long long>(frames), wallSeconds,
-                           static_cast<unsigned long long>(seed));
+  std::string out =
+      Format("Octile soak: %.0f game s at time scale %d (%llu frames) in %.1f wall s, seed %llu\n", gameSeconds,
+             timeScale, static_cast<unsigned long long>(frames), wallSeconds, static_cast<unsigned long long>(seed));
   out += Format("games finished %llu, moves %llu, refused drops %llu, faults %llu\n",
                 static_cast<unsigned long long>(games), static_cast<unsigned long long>(moves),
                 static_cast<unsigned long long>(refused), static_cast<unsigned long long>(faultCount));
@@ -40,10 +40,11 @@ std::string SoakRun::Summary::Text() const {
     // The first half warms pools and caches; growth after it is what a leak would show.
     const Sample& half = samples[samples.size() / 2];
     const double growth = MiB(samples.back().residentBytes) - MiB(half.residentBytes);
-    out += Format("resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%zu samples); peak %.1f; "
-                  "second half %+.1f\n",
-                  MiB(samples.front().residentBytes), MiB(lo->residentBytes), MiB(hi->residentBytes),
-                  MiB(samples.back().residentBytes), samples.size(), MiB(peakResidentBytes), growth);
+    out += Format(
+        "resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%zu samples); peak %.1f; "
+        "second half %+.1f\n",
+        MiB(samples.front().residentBytes), MiB(lo->residentBytes), MiB(hi->residentBytes),
+        MiB(samples.back().residentBytes), samples.size(), MiB(peakResidentBytes), growth);
   }
   out += clean() ? "result: clean\n" : "result: FAILED\n";
   return out;

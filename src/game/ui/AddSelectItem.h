@@ -23,7 +23,7 @@ class AddSelectItem : public engine::ComponentT<AddSelectItem> {
   engine::GameObject* item = nullptr;  // carries an ItemUnit
   int row = 0;
   int col = 0;
-  float height = 0;                            // read by nothing
+  float height = 0;                             // read by nothing
   engine::ui::GridLayoutGroup* grid = nullptr;  // read by nothing: the layout places the entries
   engine::ui::RectTransform* rec = nullptr;     // read by nothing
   std::vector<ItemUnit*> listUnit;

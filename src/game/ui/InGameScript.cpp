@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/presentation/OnChangeScale.h"
 #include "game/app/MainCanvas.h"
+#include "game/presentation/OnChangeScale.h"
 #include "game/settings/Settings.h"
 #include "game/ui/PauseScript.h"
 

@@ -40,7 +40,7 @@ class InGameScript : public engine::ComponentT<InGameScript> {
   int lastBest = 0;
   engine::ui::CanvasGroup* group = nullptr;
   engine::GameObject* bgGrid = nullptr;
-  bool isOverBest = false;  // this game has stored a new best
+  bool isOverBest = false;            // this game has stored a new best
   OnChangeScale* scorePop = nullptr;  // pops the score label when points come in
 
   void Preload();

@@ -11,10 +11,7 @@ constexpr float kTimeTolerance = 1e-6f;
 }
 
 OnClickButton::OnClickButton(const OnClickButton& o)
-    : engine::Component(o),
-      number(o.number),
-      scaleZoom(o.scaleZoom),
-      timeZoomOut(o.timeZoomOut),
+    : engine::Component(o), number(o.number), scaleZoom(o.scaleZoom), timeZoomOut(o.timeZoomOut),
       timeZoomIn(o.timeZoomIn) {}
 
 void OnClickButton::Start() {

@@ -34,8 +34,7 @@ std::string StoreDeveloperUrl(const std::string& storeUrl, const std::string& de
 }
 
 void PauseScript::PauseGame() {
-  if (MainState::typePlay != MainState::TypePlay::Normal || MainState::state == MainState::State::Waiting ||
-      isFading)
+  if (MainState::typePlay != MainState::TypePlay::Normal || MainState::state == MainState::State::Waiting || isFading)
     return;
   isFading = true;
   Fader().FadeInPanelFix(group, [this] { OffFading(); });
@@ -105,7 +104,9 @@ void PauseScript::SoundBGClick() {
 
 void PauseScript::Exit() { engine::Application::Quit(); }
 
-void PauseScript::RateClick() { engine::Application::OpenURL(StoreDetailsUrl(storeUrl, engine::Application::identifier())); }
+void PauseScript::RateClick() {
+  engine::Application::OpenURL(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
+}
 
 void PauseScript::MoreClick() { engine::Application::OpenURL(StoreDeveloperUrl(storeUrl, developerId)); }
 

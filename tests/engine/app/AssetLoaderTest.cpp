@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/base/Log.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
@@ -30,7 +30,8 @@ class AssetLoading : public ::testing::Test {
   void Open(bool waitForAssets) {
     fs::create_directories(assets_.path() / "sprites");
     fs::create_directories(assets_.path() / "sounds");
-    for (int i = 0; i < 6; ++i) Image(8 + i, 4, Color(0, 0, static_cast<float>(i) / 5, 1)).SavePNG(assets_ / Picture(i));
+    for (int i = 0; i < 6; ++i)
+      Image(8 + i, 4, Color(0, 0, static_cast<float>(i) / 5, 1)).SavePNG(assets_ / Picture(i));
     assets_.Write("sprites/broken.png", "not a picture");
     fs::copy_file(fs::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.ogg", assets_ / "sounds/bop.ogg");
     AppConfig c;
@@ -107,9 +108,12 @@ TEST_F(AssetLoading, AReproducibleRunBuildsTheSceneInTheNextFrameWithEverythingD
   Open(true);
   std::vector<bool> decodedAtBuild;
   app_->scenes().Register("Empty", [](Scene&) {});
-  app_->scenes().Register("Game", [&](Scene&) {
-    for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
-  }, Assets());
+  app_->scenes().Register(
+      "Game",
+      [&](Scene&) {
+        for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
+      },
+      Assets());
   app_->scenes().Load("Empty");
   const auto op = app_->scenes().LoadAsync("Game");
   op->allowSceneActivation = false;
@@ -130,9 +134,12 @@ TEST_F(AssetLoading, InRealTimeFramesGoOnUntilTheAssetsAreIn) {
   Open(false);
   std::vector<bool> decodedAtBuild;
   app_->scenes().Register("Empty", [](Scene&) {});
-  app_->scenes().Register("Game", [&](Scene&) {
-    for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
-  }, Assets());
+  app_->scenes().Register(
+      "Game",
+      [&](Scene&) {
+        for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
+      },
+      Assets());
   app_->scenes().Load("Empty");
   const auto op = app_->scenes().LoadAsync("Game");
   int frames = 0;

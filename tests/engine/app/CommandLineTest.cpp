@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "engine/script/RunOctile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,9 +44,17 @@ TEST(CommandLine, ServiceProvidersArePicked) {
 
 TEST(CommandLine, EveryOptionIsParsed) {
   CommandLine cl;
-  EXPECT_EQ(CommandLine::Parse({"--headless", "--fullscreen", "--log", "--debug", "--size", "720x1280", "--fixed-dt", "0.02",
-                                "--frames", "30", "--screenshot", "shot.png", "--script", "-", "--seed",
-                                "18446744073709551615", "--data-dir", "data", "--assets", "assets", "--help"},
+  EXPECT_EQ(CommandLine::Parse({"--headless",   "--fullscreen",
+                                "--log",        "--debug",
+                                "--size",       "720x1280",
+                                "--fixed-dt",   "0.02",
+                                "--frames",     "30",
+                                "--screenshot", "shot.png",
+                                "--script",     "-",
+                                "--seed",       "18446744073709551615",
+                                "--data-dir",   "data",
+                                "--assets",     "assets",
+                                "--help"},
                                cl),
             std::nullopt);
   EXPECT_TRUE(cl.headless);
@@ -82,8 +90,11 @@ TEST(CommandLine, SelfPlayingOptionsAreParsed) {
       {{"--demo", "4"}, true, 4, 0, std::nullopt},
       {{"--demo", "--headless"}, true, std::nullopt, 0, std::nullopt},
       {{"--headless", "--demo", "100", "--fixed-dt", "0.02"}, true, 100, 0, std::nullopt},
-      {{"--simulate", "1000", "--demo-policy", "greedy", "--report", "r.svg", "--seed", "3"}, false, std::nullopt,
-       1000, std::nullopt},
+      {{"--simulate", "1000", "--demo-policy", "greedy", "--report", "r.svg", "--seed", "3"},
+       false,
+       std::nullopt,
+       1000,
+       std::nullopt},
       {{"--soak", "3600", "--demo", "8", "--no-render"}, true, 8, 0, 3600.0},
   };
   for (const auto& c : cases) {
@@ -158,8 +169,10 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--soak", "0"}, "--soak wants game seconds above 0 (e.g. 3600)"},
       {{"--soak", "inf"}, "--soak wants game seconds above 0 (e.g. 3600)"},
       {{"--simulate", "3", "--soak", "60"}, "--simulate and --soak are separate runs: give one of them"},
-      {{"--simulate", "3", "--frames", "60"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
-      {{"--soak", "60", "--script", "s.txt"}, "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
+      {{"--simulate", "3", "--frames", "60"},
+       "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
+      {{"--soak", "60", "--script", "s.txt"},
+       "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
       {{"--no-render", "--screenshot", "a.png"}, "--screenshot needs drawing: not with --no-render"},
       {{"--ads"}, "--ads wants default or test"},
       {{"--ads", "TEST"}, "--ads wants default or test"},
@@ -183,18 +196,18 @@ TEST(CommandLineBinary, AnUnknownOptionExitsWithCodeTwo) {
 TEST(CommandLineBinary, HelpListsEveryOption) {
   const auto run = test::RunOctile({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  for (const char* option : {"--headless", "--size", "--fullscreen", "--fixed-dt", "--frames", "--screenshot",
-                             "--script", "--seed", "--data-dir", "--assets", "--ads", "--games", "--log", "--help",
-                             "--no-render", "--demo", "--demo-policy", "--simulate", "--report", "--soak"})
+  for (const char* option :
+       {"--headless",  "--size",     "--fullscreen",  "--fixed-dt", "--frames", "--screenshot", "--script",
+        "--seed",      "--data-dir", "--assets",      "--ads",      "--games",  "--log",        "--help",
+        "--no-render", "--demo",     "--demo-policy", "--simulate", "--report", "--soak"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
 TEST(CommandLineBinary, ABadScriptLineExitsWithCodeTwoNamingTheLine) {
   test::TempFolder tmp;
   tmp.Write("script.txt", "# a tap\nwait 1\ndown 10\nquit\n");
-  const auto run =
-      test::RunOctile({"--headless", "--frames", "5", "--data-dir", tmp.path().string(), "--script",
-                       (tmp / "script.txt").string()});
+  const auto run = test::RunOctile(
+      {"--headless", "--frames", "5", "--data-dir", tmp.path().string(), "--script", (tmp / "script.txt").string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.err.find("line 3: down wants 2 arguments (X Y), got 1"), std::string::npos) << run.err;
 }

@@ -49,7 +49,7 @@ class TapLog : public ComponentT<TapLog, ui::Tap> {
 // 1080 x 1920 with a camera of half-height 5 at the origin: 192 px a world unit, world (0, 0)
 // at the screen's centre, which is also canvas (0, 0).
 constexpr Vector2 kCentre{540, 960};
-constexpr Vector2 kBelowButton{540, 1110};   // on the slot, off the button
+constexpr Vector2 kBelowButton{540, 1110};  // on the slot, off the button
 constexpr Vector2 kOnOther{540, 960 - 3 * 192};
 constexpr Vector2 kNowhere{100, 100};
 
@@ -138,8 +138,8 @@ TEST_F(PointerDispatcherTest, AWorldPressDraggedOntoTheUIIsNoTap) {
 }
 
 TEST_F(PointerDispatcherTest, AReleaseOverAnotherButtonTapsNeither) {
-  ui::RectTransform* second = MakeElement(*scene, &button->gameObject().parent()->transform().gameObject(), "Second",
-                                          {0, 300}, {200, 100});
+  ui::RectTransform* second =
+      MakeElement(*scene, &button->gameObject().parent()->transform().gameObject(), "Second", {0, 300}, {200, 100});
   second->gameObject().AddComponent<ui::Image>();
   second->gameObject().AddComponent<TapLog>(&log, "second");
   Press(kCentre);
@@ -213,8 +213,8 @@ class PointerDispatcherTopmost : public PointerDispatcherTest, public ::testing:
 TEST_P(PointerDispatcherTopmost, PicksTheHighestSpriteElseTheLastInHierarchy) {
   const TopCase& c = GetParam();
   const Vector2 at{540 + 5 * 192 / 2, 960};  // world (2.5, 0): only the two boxes below
-  for (const auto& [name, sprite, order] : {std::tuple{"first", c.firstHasSprite, c.firstOrder},
-                                            std::tuple{"second", c.secondHasSprite, c.secondOrder}}) {
+  for (const auto& [name, sprite, order] :
+       {std::tuple{"first", c.firstHasSprite, c.firstOrder}, std::tuple{"second", c.secondHasSprite, c.secondOrder}}) {
     GameObject* box = WorldBox(*scene, name, {2.5f, 0}, {1, 1});
     if (sprite) box->AddComponent<SpriteRenderer>()->SetSortingOrder(order);
   }

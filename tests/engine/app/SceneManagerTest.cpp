@@ -131,8 +131,8 @@ TEST_F(SceneLoads, DontDestroyOnLoadKeepsAnObjectAliveAndUpdating) {
   EXPECT_EQ(&a->gameObject().scene(), &scenes().persistent());
   scenes().Load("B");
   run.Step();
-  EXPECT_EQ(Take(), (HookLog{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "A.Update", "B.Start",
-                             "B.Update"}))
+  EXPECT_EQ(Take(),
+            (HookLog{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start", "A.Update", "B.Start", "B.Update"}))
       << "kept objects run before the active scene's";
   scenes().persistent().Destroy(&a->gameObject());
   run.Step();
@@ -186,12 +186,11 @@ TEST_F(SceneLoads, LatestLoadOfAFrameWinsAndTheOtherIsFreedUnbegun) {
 }
 
 TEST_F(SceneLoads, SceneWhoseAwakeLoadsAnotherIsReplacedOnceAwake) {
-  scenes().Register("Boot", [this](Scene& s) {
-    AddRecorded(s, log, "Boot")->onAwake = [this](Recorder&) { scenes().Load("B"); };
-  });
+  scenes().Register(
+      "Boot", [this](Scene& s) { AddRecorded(s, log, "Boot")->onAwake = [this](Recorder&) { scenes().Load("B"); }; });
   scenes().Load("Boot");
-  EXPECT_EQ(Take(), (HookLog{"Boot.Awake", "Boot.OnEnable", "Boot.OnDisable", "Boot.OnDestroy", "B.Awake",
-                             "B.OnEnable"}));
+  EXPECT_EQ(Take(),
+            (HookLog{"Boot.Awake", "Boot.OnEnable", "Boot.OnDisable", "Boot.OnDestroy", "B.Awake", "B.OnEnable"}));
   EXPECT_EQ(scenes().active()->name(), "B");
 }
 

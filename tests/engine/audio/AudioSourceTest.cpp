@@ -203,7 +203,7 @@ TEST_F(AudioSourceTest, PlaysOnAwakeAndEachTimeItIsEnabled) {
 
 TEST_F(AudioSourceTest, WithoutAClipNothingPlaysButPlaysAreCounted) {
   auto* source = scene_->CreateObject("bare")->AddComponent<AudioSource>();  // awake at once
-  EXPECT_EQ(source->playCount(), 0u);  // nothing to play on awake
+  EXPECT_EQ(source->playCount(), 0u);                                        // nothing to play on awake
   source->Play();
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->playCount(), 1u);

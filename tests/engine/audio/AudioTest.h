@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "engine/app/App.h"
-#include "engine/base/Log.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/Log.h"
 #include "support/TempFolder.h"
 
 namespace test {
@@ -31,12 +31,22 @@ inline void WriteToneWav(const std::filesystem::path& path, float seconds) {
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVEfmt ", 8);
-  u32(16); u16(1); u16(2); u32(rate); u32(rate * 4); u16(4); u16(16);
-  out.write("data", 4); u32(dataBytes);
+  out.write("RIFF", 4);
+  u32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(rate);
+  u32(rate * 4);
+  u16(4);
+  u16(16);
+  out.write("data", 4);
+  u32(dataBytes);
   for (std::uint32_t i = 0; i < frames; ++i) {
     const auto s = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate));
-    u16(static_cast<std::uint16_t>(s)); u16(static_cast<std::uint16_t>(s));
+    u16(static_cast<std::uint16_t>(s));
+    u16(static_cast<std::uint16_t>(s));
   }
 }
 

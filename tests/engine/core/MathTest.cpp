@@ -25,17 +25,16 @@ TEST_P(MatrixTRSRotation, TurnsAboutZThenXThenY) {
   EXPECT_TRUE(VectorNear(Matrix4::TRS({}, c.euler, Vector3::One()).MultiplyPoint(c.point), c.expected)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MatrixTRSRotation,
-    ::testing::Values(TurnCase{"z 90 on x", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
-                      TurnCase{"z 90 on y", {0, 0, 90}, {0, 1, 0}, {-1, 0, 0}},
-                      TurnCase{"z minus 90 on x", {0, 0, -90}, {1, 0, 0}, {0, -1, 0}},
-                      TurnCase{"x 90 on y", {90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                      TurnCase{"y 90 on z", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
-                      // Only the order z, x, y gives these two.
-                      TurnCase{"z then x", {90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
-                      TurnCase{"x then y", {90, 90, 0}, {0, 1, 0}, {1, 0, 0}}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, MatrixTRSRotation,
+                         ::testing::Values(TurnCase{"z 90 on x", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                                           TurnCase{"z 90 on y", {0, 0, 90}, {0, 1, 0}, {-1, 0, 0}},
+                                           TurnCase{"z minus 90 on x", {0, 0, -90}, {1, 0, 0}, {0, -1, 0}},
+                                           TurnCase{"x 90 on y", {90, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           TurnCase{"y 90 on z", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+                                           // Only the order z, x, y gives these two.
+                                           TurnCase{"z then x", {90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
+                                           TurnCase{"x then y", {90, 90, 0}, {0, 1, 0}, {1, 0, 0}}),
+                         test::ByName);
 
 TEST(Matrix4, TRSScalesThenTurnsThenMoves) {
   const Matrix4 m = Matrix4::TRS({10, 5, 0}, {0, 0, 90}, {2, 3, 1});

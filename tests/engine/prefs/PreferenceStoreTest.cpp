@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "support/TempFolder.h"
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ class LogCapture {
   ~LogCapture() { engine::Log::SetListener({}); }
   bool Contains(const std::string& part) const { return Count(part) > 0; }
   int Count(const std::string& part) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&part](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&part](const std::string& line) {
+      return line.find(part) != std::string::npos;
+    }));
   }
 
  private:
@@ -94,12 +95,9 @@ TEST(PreferenceStore, ValuesSurviveANewStore) {
     store.SetString("empty", "");
     store.SetString("quote \"and\" accents", "caf\xc3\xa9 \\ \n");
   }
-  const json expected = {{"best", 120},
-                         {"low", INT_MIN},
-                         {"high", INT_MAX},
-                         {"continuedata", "1;57;O0,1,3|L2,0,1"},
-                         {"empty", ""},
-                         {"quote \"and\" accents", "caf\xc3\xa9 \\ \n"}};
+  const json expected = {{"best", 120},     {"low", INT_MIN},
+                         {"high", INT_MAX}, {"continuedata", "1;57;O0,1,3|L2,0,1"},
+                         {"empty", ""},     {"quote \"and\" accents", "caf\xc3\xa9 \\ \n"}};
   EXPECT_EQ(json::parse(tmp.Read("prefs.json")), expected);
 
   PreferenceStore again(tmp.path());

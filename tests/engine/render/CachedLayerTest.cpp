@@ -111,13 +111,19 @@ TEST_P(CachedLayerChange, ComposesAgainAndDrawsAsWithoutTheLayer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, CachedLayerChange,
-    ::testing::Values(
-        ChangeCase{"MemberMoves", [](LayerScene& s) { s.frame->transform().SetLocalPosition({-2, 1, 0}); }},
-        ChangeCase{"MemberColour", [](LayerScene& s) { s.frame->SetColor(Color(0, 1, 0, 0.5f)); }},
-        ChangeCase{"MemberDisabled", [](LayerScene& s) { s.frame->SetEnabled(false); }},
-        ChangeCase{"MemberObjectHidden", [](LayerScene& s) { s.background->gameObject().SetActive(false); }},
-        ChangeCase{"ViewMoves", [](LayerScene& s) { s.camera->transform().SetLocalPosition({1, 0, -10}); }},
-        ChangeCase{"ClearColour", [](LayerScene& s) { s.camera->SetBackgroundColor(Color(0, 1, 0)); }}),
+    ::testing::Values(ChangeCase{"MemberMoves",
+                                 [](LayerScene& s) {
+                                   s.frame->transform().SetLocalPosition({-2, 1, 0});
+                                 }},
+                      ChangeCase{"MemberColour", [](LayerScene& s) { s.frame->SetColor(Color(0, 1, 0, 0.5f)); }},
+                      ChangeCase{"MemberDisabled", [](LayerScene& s) { s.frame->SetEnabled(false); }},
+                      ChangeCase{"MemberObjectHidden",
+                                 [](LayerScene& s) { s.background->gameObject().SetActive(false); }},
+                      ChangeCase{"ViewMoves",
+                                 [](LayerScene& s) {
+                                   s.camera->transform().SetLocalPosition({1, 0, -10});
+                                 }},
+                      ChangeCase{"ClearColour", [](LayerScene& s) { s.camera->SetBackgroundColor(Color(0, 1, 0)); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& testCase) { return testCase.param.name; });
 
 TEST(CachedLayer, DrawsTheSamePixelsAsItsMembersAndTheRestAboveThem) {

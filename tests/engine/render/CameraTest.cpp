@@ -49,10 +49,10 @@ TEST_F(CameraTest, BoardViewOnA16By9Screen) {
   const struct {
     Vector3 screen, world;
   } cases[] = {
-      {{270, 480, 20}, {3.5f, 2.2f, 0}},          // centre
-      {{0, 0, 20}, {-0.865f, 9.96f, 0}},          // top-left corner
-      {{540, 960, 20}, {7.865f, -5.56f, 0}},      // bottom-right corner
-      {{53.505f, 616.082f, 20}, {0, 0, 0}},       // board cell (0, 0)
+      {{270, 480, 20}, {3.5f, 2.2f, 0}},      // centre
+      {{0, 0, 20}, {-0.865f, 9.96f, 0}},      // top-left corner
+      {{540, 960, 20}, {7.865f, -5.56f, 0}},  // bottom-right corner
+      {{53.505f, 616.082f, 20}, {0, 0, 0}},   // board cell (0, 0)
   };
   for (const auto& c : cases) {
     ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world);

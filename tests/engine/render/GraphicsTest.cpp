@@ -134,7 +134,8 @@ TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   engine::Graphics& g = t.graphics();
   Image img(16, 8);
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 16; ++x) img.SetPixel(x, y, x < 8 ? Color::FromBytes(200, 100, 40) : Color::FromBytes(40, 240, 120));
+    for (int x = 0; x < 16; ++x)
+      img.SetPixel(x, y, x < 8 ? Color::FromBytes(200, 100, 40) : Color::FromBytes(40, 240, 120));
   const engine::Sprite& s = g.CreateSprite(g.CreateTexture(img, "two"), {0, 0, 16, 8});
   std::vector<Image> frames;
   for (int i = 0; i < 5; ++i) {  // drawn scaled and modulated until the draw has held for a few frames
@@ -233,8 +234,8 @@ TEST_F(GraphicsTest, AFullBudgetTakesRoomOnlyFromCopiesLongUnused) {
   engine::Graphics& g = t.graphics();
   const engine::Texture& big = g.CreateTexture(Image(96, 32, Color::White()), "big");
   constexpr int kSide = 64;
-  const long copies = engine::Texture::BakedPixelBudget() / (kSide * kSide) -
-                      engine::Texture::BakedPixels() / (kSide * kSide);
+  const long copies =
+      engine::Texture::BakedPixelBudget() / (kSide * kSide) - engine::Texture::BakedPixels() / (kSide * kSide);
   int made = 0;
   for (int x = 0; x < 64 && made < copies; ++x)
     for (int y = 0; y + 16 <= 32 && made < copies; y += 4)
@@ -262,11 +263,9 @@ TEST_F(GraphicsTest, GrayScaleBlendTurnsColoursGrey) {
     float factor;
     int r, gb;
   } cases[] = {
-      {false, 1, 255, 0},   // the factor alone does nothing
-      {true, 0, 255, 0},
-      {true, 1, 76, 76},    // the red's own grey
-      {true, 0.5f, 166, 38},
-      {true, 3, 76, 76},    // clamped
+      {false, 1, 255, 0},                        // the factor alone does nothing
+      {true, 0, 255, 0},     {true, 1, 76, 76},  // the red's own grey
+      {true, 0.5f, 166, 38}, {true, 3, 76, 76},  // clamped
   };
   for (const auto& c : cases) {
     engine::ShaderGlobals::Reset();
@@ -303,7 +302,7 @@ TEST_F(GraphicsTest, FillAmountsClipTheSprite) {
       {FillMethod::Radial360, 0.25f, 0, false, false, false, false, true},  // ... towards the right
       {FillMethod::Radial360, 0.75f, 2, true, false, true, true, true},     // from the top round to the left
       {FillMethod::Radial360, 0, 0, true, false, false, false, false},
-      {FillMethod::None, 0, 0, true, true, true, true, true},               // no fill: amount unused
+      {FillMethod::None, 0, 0, true, true, true, true, true},  // no fill: amount unused
   };
   for (const auto& c : cases) {
     engine::SpriteDrawOptions o;
@@ -333,7 +332,8 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
       img.SetPixel(x, y, edges == 2 ? Color(1, 0, 0) : edges == 1 ? Color(0, 1, 0) : Color(0, 0, 1));
     }
   engine::Graphics& g = t.graphics();
-  const engine::Sprite& panel = g.CreateSprite(g.CreateTexture(img), {0, 0, 6, 6}, {0.5f, 0.5f}, 100, "panel", {2, 2, 2, 2});
+  const engine::Sprite& panel =
+      g.CreateSprite(g.CreateTexture(img), {0, 0, 6, 6}, {0.5f, 0.5f}, 100, "panel", {2, 2, 2, 2});
   engine::SpriteDrawOptions o;
   o.sliced = true;
   o.borderScale = 2;  // 4 px borders on screen
@@ -341,12 +341,12 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
   g.Clear(Color::Black());
   g.DrawSprite(panel, Rect{2, 10, 60, 40}, Color::White(), o);
   const Image shot = g.Capture();
-  EXPECT_EQ(shot.GetPixel(3, 11), Color(1, 0, 0));    // corner
-  EXPECT_EQ(shot.GetPixel(60, 48), Color(1, 0, 0));   // opposite corner
-  EXPECT_EQ(shot.GetPixel(32, 11), Color(0, 1, 0));   // top edge, stretched along
-  EXPECT_EQ(shot.GetPixel(3, 30), Color(0, 1, 0));    // left edge
-  EXPECT_EQ(shot.GetPixel(32, 30), Color(0, 0, 1));   // centre
-  EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());    // outside
+  EXPECT_EQ(shot.GetPixel(3, 11), Color(1, 0, 0));   // corner
+  EXPECT_EQ(shot.GetPixel(60, 48), Color(1, 0, 0));  // opposite corner
+  EXPECT_EQ(shot.GetPixel(32, 11), Color(0, 1, 0));  // top edge, stretched along
+  EXPECT_EQ(shot.GetPixel(3, 30), Color(0, 1, 0));   // left edge
+  EXPECT_EQ(shot.GetPixel(32, 30), Color(0, 0, 1));  // centre
+  EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());   // outside
 }
 
 TEST_F(GraphicsTest, SlicedSpriteWithoutAMiddleStretchesItsBordersToMeet) {
@@ -355,7 +355,8 @@ TEST_F(GraphicsTest, SlicedSpriteWithoutAMiddleStretchesItsBordersToMeet) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) img.SetPixel(x, y, y < 2 ? Color(1, 0, 0) : Color(0, 1, 0));
   engine::Graphics& g = t.graphics();
-  const engine::Sprite& pill = g.CreateSprite(g.CreateTexture(img), {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "pill", {2, 2, 2, 2});
+  const engine::Sprite& pill =
+      g.CreateSprite(g.CreateTexture(img), {0, 0, 4, 4}, {0.5f, 0.5f}, 100, "pill", {2, 2, 2, 2});
   engine::SpriteDrawOptions o;
   o.sliced = true;
   o.borderScale = 2;  // 4 px borders on screen, 8 px of them across a 12 px tall rect

@@ -39,8 +39,7 @@ TEST(RenderSystem, DrawsPassesThenSortingOrderThenHierarchyOrder) {
   test::RenderTestApp t;
   std::vector<std::string> log;
   t.Load([&](engine::Scene& s) {
-    auto add = [&](const char* name, int order, engine::GameObject* parent = nullptr,
-                   DrawPass pass = DrawPass::World) {
+    auto add = [&](const char* name, int order, engine::GameObject* parent = nullptr, DrawPass pass = DrawPass::World) {
       engine::GameObject* o = s.CreateObject(name, parent);
       o->AddComponent<Recorder>(&log, name, order, pass);
       return o;
@@ -82,8 +81,8 @@ TEST(RenderSystem, HeadlessFrameOfTwoOverlappingSprites) {
       r->SetColor(c);
       r->SetSortingOrder(order);
     };
-    sprite("red", {0, 0, 0}, Color(1, 0, 0), 1);     // x -1..1, above
-    sprite("green", {1, 0, 0}, Color(0, 1, 0), 0);   // x 0..2, drawn first
+    sprite("red", {0, 0, 0}, Color(1, 0, 0), 1);    // x -1..1, above
+    sprite("green", {1, 0, 0}, Color(0, 1, 0), 0);  // x 0..2, drawn first
   });
   const std::string shot = (t.data.path() / "frame.png").string();
   t.app->RequestScreenshot(shot);
@@ -97,11 +96,11 @@ TEST(RenderSystem, HeadlessFrameOfTwoOverlappingSprites) {
     int x, y;
     Color c;
   } pixels[] = {
-      {35, 20, Color(1, 0, 0)},   // only red
-      {45, 20, Color(1, 0, 0)},   // the overlap: red is above
-      {55, 15, Color(0, 1, 0)},   // only green
-      {5, 5, Color(0, 0, 1)},     // background
-      {45, 35, Color(0, 0, 1)},   // below both
+      {35, 20, Color(1, 0, 0)},  // only red
+      {45, 20, Color(1, 0, 0)},  // the overlap: red is above
+      {55, 15, Color(0, 1, 0)},  // only green
+      {5, 5, Color(0, 0, 1)},    // background
+      {45, 35, Color(0, 0, 1)},  // below both
   };
   for (const auto& p : pixels) EXPECT_EQ(img->GetPixel(p.x, p.y), p.c) << p.x << "," << p.y;
 }

@@ -8,10 +8,10 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "support/TempFolder.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/ShaderGlobals.h"
+#include "support/TempFolder.h"
 
 namespace test {
 

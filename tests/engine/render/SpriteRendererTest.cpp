@@ -73,7 +73,7 @@ TEST_F(SpriteRendererTest, TurnsAndMirrorsMoveTheQuadrants) {
     Color topLeft, topRight;
   } cases[] = {
       {{0, 0, 0}, false, Color(1, 0, 0), Color(0, 1, 0)},
-      {{0, 0, 90}, false, Color(0, 1, 0), Color(1, 1, 1)},   // a quarter turn anticlockwise
+      {{0, 0, 90}, false, Color(0, 1, 0), Color(1, 1, 1)},  // a quarter turn anticlockwise
       {{0, 0, -90}, false, Color(0, 0, 1), Color(1, 0, 0)},
       {{0, 0, 180}, false, Color(1, 1, 1), Color(0, 0, 1)},
       {{0, 180, 0}, false, Color(0, 1, 0), Color(1, 0, 0)},  // turned about y: mirrored

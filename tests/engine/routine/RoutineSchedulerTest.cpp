@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ManualApp.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/routine/FreedFlag.h"
 #include "engine/routine/Routine.h"
 #include "support/CaseName.h"
@@ -147,7 +147,7 @@ struct WaitCase {
   const char* name;
   float dt;
   float seconds;
-  int framesBefore;       // frames run before the routine starts
+  int framesBefore;        // frames run before the routine starts
   std::uint64_t resumeOn;  // the frame it resumes in
   friend std::ostream& operator<<(std::ostream& os, const WaitCase& c) { return os << c.name; }
 };

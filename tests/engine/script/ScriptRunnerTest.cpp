@@ -11,10 +11,10 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -159,9 +159,8 @@ engine::AppConfig LogicConfig(const std::filesystem::path& dataDir) {
 class ScriptRunnerFrames : public testing::Test {
  protected:
   ScriptRunnerFrames() : app_(LogicConfig(data_.path())) {
-    app_.scenes().Register("Probe", [this](engine::Scene& s) {
-      s.CreateObject("probe")->AddComponent<Probe>(&frames_, &events_);
-    });
+    app_.scenes().Register(
+        "Probe", [this](engine::Scene& s) { s.CreateObject("probe")->AddComponent<Probe>(&frames_, &events_); });
     app_.scenes().Load("Probe");
   }
 
@@ -187,14 +186,15 @@ class ScriptRunnerFrames : public testing::Test {
 };
 
 TEST_F(ScriptRunnerFrames, CommandsLandInTheFrameAfterTheirWaits) {
-  Start("wait 3\n"
-        "down 100 200\n"
-        "wait 1\n"
-        "move 110 210\n"
-        "wait 0\n"
-        "move 120 220\n"  // the same frame as the move before: the last one stands
-        "wait 2\n"
-        "up 130 230\n");
+  Start(
+      "wait 3\n"
+      "down 100 200\n"
+      "wait 1\n"
+      "move 110 210\n"
+      "wait 0\n"
+      "move 120 220\n"  // the same frame as the move before: the last one stands
+      "wait 2\n"
+      "up 130 230\n");
   Frames(8);
   ASSERT_EQ(frames_.size(), 8u);
   for (std::uint64_t f = 1; f <= 3; ++f) EXPECT_FALSE(Seen(f).pressed) << f;
@@ -395,9 +395,9 @@ TEST(ScriptRunnerScreenshot, ShowsTheFrameLastDrawnInOrderWithTheOtherCommands) 
 // The built game, driven through standard input.
 TEST(ScriptRunnerGame, StreamedStateAndQuit) {
   test::TempFolder data;
-  const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "100", "--data-dir",
-                                    data.path().string(), "--script", "-"},
-                                   "wait 3\nstate -\nquit\n");
+  const auto run = test::RunOctile(
+      {"--headless", "--fixed-dt", "0.0166667", "--frames", "100", "--data-dir", data.path().string(), "--script", "-"},
+      "wait 3\nstate -\nquit\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto start = run.out.find("{\"");
   ASSERT_NE(start, std::string::npos) << run.out;
@@ -411,9 +411,9 @@ TEST(ScriptRunnerGame, StreamedStateAndQuit) {
 TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
   test::TempFolder data;
   data.Write("prefs.json", R"({"timeplay": 1})");
-  const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "200", "--data-dir",
-                                    data.path().string(), "--script", "-"},
-                                   "wait 120\nresize 1280 720\nwait 2\nstate -\nquit\n");
+  const auto run = test::RunOctile(
+      {"--headless", "--fixed-dt", "0.0166667", "--frames", "200", "--data-dir", data.path().string(), "--script", "-"},
+      "wait 120\nresize 1280 720\nwait 2\nstate -\nquit\n");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   const auto start = run.out.find("{\"");
   ASSERT_NE(start, std::string::npos) << run.out;

@@ -19,7 +19,9 @@ class RecordingView : public engine::AdView {
     cards.push_back(kind);
     close = std::move(closed);
   }
-  void SetBannerShown(const std::string& source, bool shown) override { banners.push_back(source + (shown ? " up" : " down")); }
+  void SetBannerShown(const std::string& source, bool shown) override {
+    banners.push_back(source + (shown ? " up" : " down"));
+  }
   std::vector<std::string> cards, banners;
   std::function<void()> close;
 };

@@ -29,22 +29,23 @@ TEST_P(CanvasScalerScale, BlendsWidthAndHeightInLogSpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasScalerScale,
-    ::testing::Values(ScaleCase{"reference, width", {1080, 1920}, 0, 1}, ScaleCase{"reference, height", {1080, 1920}, 1, 1},
-                      ScaleCase{"half, width", {540, 960}, 0, 0.5f}, ScaleCase{"half, height", {540, 960}, 1, 0.5f},
-                      ScaleCase{"3 by 4, width", {1536, 2048}, 0, 1536.0f / 1080},
-                      ScaleCase{"3 by 4, height", {1536, 2048}, 1, 2048.0f / 1920},
-                      ScaleCase{"3 by 4, half way is the geometric mean", {1536, 2048}, 0.5f,
-                                std::sqrt(1536.0f / 1080 * 2048.0f / 1920)},
-                      ScaleCase{"tall phone, width", {1080, 2340}, 0, 1},
-                      ScaleCase{"landscape, height", {1920, 1080}, 1, 0.5625f},
-                      ScaleCase{"no screen", {0, 0}, 0, 1}),
+    ::testing::Values(
+        ScaleCase{"reference, width", {1080, 1920}, 0, 1}, ScaleCase{"reference, height", {1080, 1920}, 1, 1},
+        ScaleCase{"half, width", {540, 960}, 0, 0.5f}, ScaleCase{"half, height", {540, 960}, 1, 0.5f},
+        ScaleCase{"3 by 4, width", {1536, 2048}, 0, 1536.0f / 1080},
+        ScaleCase{"3 by 4, height", {1536, 2048}, 1, 2048.0f / 1920},
+        ScaleCase{
+            "3 by 4, half way is the geometric mean", {1536, 2048}, 0.5f, std::sqrt(1536.0f / 1080 * 2048.0f / 1920)},
+        ScaleCase{"tall phone, width", {1080, 2340}, 0, 1}, ScaleCase{"landscape, height", {1920, 1080}, 1, 0.5625f},
+        ScaleCase{"no screen", {0, 0}, 0, 1}),
     test::ByName);
 
 TEST(CanvasScalerExpand, TheWholeReferenceFitsOnEveryShape) {
   const struct {
     Vector2 screen;
     float scale;
-  } cases[] = {{{540, 960}, 0.5f}, {{1080, 2340}, 1}, {{1536, 2048}, 2048.0f / 1920}, {{1280, 720}, 0.375f}, {{0, 0}, 1}};
+  } cases[] = {
+      {{540, 960}, 0.5f}, {{1080, 2340}, 1}, {{1536, 2048}, 2048.0f / 1920}, {{1280, 720}, 0.375f}, {{0, 0}, 1}};
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(CanvasScaler::ExpandFactor(c.screen, {1080, 1920}), c.scale) << c.screen.x << "x" << c.screen.y;
     CanvasScaler scaler;

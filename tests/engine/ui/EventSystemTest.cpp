@@ -82,27 +82,37 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EventSystemOverUI,
     ::testing::Values(
         OverCase{"as built", [](EventSystemTest&) {}, true},
-        OverCase{"transparent colour still catches", [](EventSystemTest& fixture) {
+        OverCase{"transparent colour still catches",
+                 [](EventSystemTest& fixture) {
                    fixture.button->SetColor(Color::Clear());
                    fixture.panel->SetColor(Color::Clear());
-                 }, true},
-        OverCase{"not raycast targets", [](EventSystemTest& fixture) {
+                 },
+                 true},
+        OverCase{"not raycast targets",
+                 [](EventSystemTest& fixture) {
                    fixture.button->SetRaycastTarget(false);
                    fixture.panel->SetRaycastTarget(false);
-                 }, false},
-        OverCase{"group faded out", [](EventSystemTest& fixture) {
-                   fixture.panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0);
-                 }, false},
-        OverCase{"group lets the pointer through", [](EventSystemTest& fixture) {
+                 },
+                 false},
+        OverCase{"group faded out",
+                 [](EventSystemTest& fixture) { fixture.panel->gameObject().AddComponent<CanvasGroup>()->SetAlpha(0); },
+                 false},
+        OverCase{"group lets the pointer through",
+                 [](EventSystemTest& fixture) {
                    fixture.panel->gameObject().AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
-                 }, false},
-        OverCase{"group not interactable still blocks", [](EventSystemTest& fixture) {
+                 },
+                 false},
+        OverCase{"group not interactable still blocks",
+                 [](EventSystemTest& fixture) {
                    fixture.panel->gameObject().AddComponent<CanvasGroup>()->SetInteractable(false);
-                 }, true},
-        OverCase{"graphics disabled", [](EventSystemTest& fixture) {
+                 },
+                 true},
+        OverCase{"graphics disabled",
+                 [](EventSystemTest& fixture) {
                    fixture.button->SetEnabled(false);
                    fixture.panel->SetEnabled(false);
-                 }, false},
+                 },
+                 false},
         OverCase{"panel hidden", [](EventSystemTest& fixture) { fixture.panel->gameObject().SetActive(false); }, false},
         OverCase{"canvas disabled", [](EventSystemTest& fixture) { fixture.canvas->SetEnabled(false); }, false}),
     test::ByName);

@@ -31,13 +31,16 @@ TEST(ImageDrawnRect, PreserveAspectFitsTheSpriteCentred) {
 class ImageDrawing : public test::UiFixture {
  protected:
   void SetUp() override {
-    Start(200, 100, [&](Scene& s) {
-      Canvas* canvas = MakeCanvas(s);
-      canvas->gameObject().GetComponent<CanvasScaler>()->SetEnabled(false);
-      RectTransform* full = MakeElement(s, &canvas->gameObject(), "Bar", {0, 0}, {0, 0});
-      full->SetAnchors({0, 0}, {1, 1});
-      bar = full->gameObject().AddComponent<Image>();
-    }, VideoMode::Headless);
+    Start(
+        200, 100,
+        [&](Scene& s) {
+          Canvas* canvas = MakeCanvas(s);
+          canvas->gameObject().GetComponent<CanvasScaler>()->SetEnabled(false);
+          RectTransform* full = MakeElement(s, &canvas->gameObject(), "Bar", {0, 0}, {0, 0});
+          full->SetAnchors({0, 0}, {1, 1});
+          bar = full->gameObject().AddComponent<Image>();
+        },
+        VideoMode::Headless);
     ASSERT_TRUE(app->ok()) << app->startError();
   }
   Color At(int x, int y) {

@@ -38,15 +38,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RectTransformPlace,
     ::testing::Values(
         PlaceCase{"centred", kParent, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {.5f, .5f}, {200, 100}, {100, 50}},
-        PlaceCase{"centred, moved", kParent, {.5f, .5f}, {.5f, .5f}, {30, -20}, {100, 50}, {.5f, .5f}, {230, 80}, {100, 50}},
-        PlaceCase{"stretched with margins", kParent, {0, 0}, {1, 1}, {0, 0}, {-20, -10}, {.5f, .5f}, {200, 100}, {380, 190}},
+        PlaceCase{
+            "centred, moved", kParent, {.5f, .5f}, {.5f, .5f}, {30, -20}, {100, 50}, {.5f, .5f}, {230, 80}, {100, 50}},
+        PlaceCase{
+            "stretched with margins", kParent, {0, 0}, {1, 1}, {0, 0}, {-20, -10}, {.5f, .5f}, {200, 100}, {380, 190}},
         PlaceCase{"top-left corner", kParent, {0, 1}, {0, 1}, {10, -10}, {50, 50}, {0, 1}, {10, 190}, {50, 50}},
         PlaceCase{"bottom-right corner", kParent, {1, 0}, {1, 0}, {-5, 5}, {50, 50}, {1, 0}, {395, 5}, {50, 50}},
         PlaceCase{"top bar", kParent, {0, 1}, {1, 1}, {0, -20}, {0, 80}, {.5f, 1}, {200, 180}, {400, 80}},
         // The pivot picks the anchor point inside the anchors' box as well as the element's corner.
-        PlaceCase{"left column, pivot bottom-left", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 200}},
-        PlaceCase{"left column, pivot top-right", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {1, 1}, {100, 200}, {100, 200}},
-        PlaceCase{"parent seen from its centre", kCentred, {1, 1}, {1, 1}, {-40, -40}, {20, 20}, {.5f, .5f}, {160, 60}, {20, 20}}),
+        PlaceCase{
+            "left column, pivot bottom-left", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 200}},
+        PlaceCase{
+            "left column, pivot top-right", kParent, {0, 0}, {.25f, 1}, {0, 0}, {0, 0}, {1, 1}, {100, 200}, {100, 200}},
+        PlaceCase{"parent seen from its centre",
+                  kCentred,
+                  {1, 1},
+                  {1, 1},
+                  {-40, -40},
+                  {20, 20},
+                  {.5f, .5f},
+                  {160, 60},
+                  {20, 20}}),
     test::ByName);
 
 class RectTransformOnCanvas : public test::UiFixture {};

@@ -19,13 +19,16 @@ TEST(TextPixelSize, FollowsTheCanvasScale) {
 class TextDrawing : public test::UiFixture {
  protected:
   void SetUp() override {
-    Start(540, 960, [&](Scene& s) {
-      RectTransform* rt = MakeElement(s, &MakeCanvas(s)->gameObject(), "Score", {0, 0}, {600, 200});
-      label = rt->gameObject().AddComponent<Text>();
-      label->SetText("1234");
-      label->SetFontSize(120);
-      label->SetAlignment(TextAnchor::MiddleCenter);
-    }, VideoMode::Headless);
+    Start(
+        540, 960,
+        [&](Scene& s) {
+          RectTransform* rt = MakeElement(s, &MakeCanvas(s)->gameObject(), "Score", {0, 0}, {600, 200});
+          label = rt->gameObject().AddComponent<Text>();
+          label->SetText("1234");
+          label->SetFontSize(120);
+          label->SetAlignment(TextAnchor::MiddleCenter);
+        },
+        VideoMode::Headless);
     ASSERT_TRUE(app->ok()) << app->startError();
   }
   Text* label = nullptr;

@@ -12,12 +12,12 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
-#include "support/TempFolder.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "support/TempFolder.h"
 #include "game/app/GameScenes.h"
 #include "game/app/Loading.h"
 #include "game/app/MainCanvas.h"
@@ -24,8 +24,8 @@
 #include "game/pieces/Tutorial.h"
 #include "game/settings/PlayModeState.h"
 #include "game/settings/Settings.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/ui/InGameScript.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {
@@ -147,8 +147,7 @@ TEST_F(MainSceneTest, TheFirstDealWaitsSevenTenthsOfAScaledSecond) {
     float timeScale;
     int frames;
   } cases[] = {
-      {1.0f / 60, 1, 42},
-      {0.05f, 0.5f, 28},  // scaled time: 1.4 s of frames
+      {1.0f / 60, 1, 42}, {0.05f, 0.5f, 28},  // scaled time: 1.4 s of frames
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame);

@@ -22,7 +22,8 @@ class BrokenAssets {
   BrokenAssets() {
     const std::filesystem::path shipped = OCTILE_ASSET_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(shipped))
-      if (entry.path().filename() != "data") std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename().string());
+      if (entry.path().filename() != "data")
+        std::filesystem::create_directory_symlink(entry.path(), dir_ / entry.path().filename().string());
     std::filesystem::copy(shipped / "data", dir_ / "data");
   }
   json Read(const std::string& file) const { return json::parse(std::ifstream(dir_ / "data" / file)); }
@@ -76,7 +77,8 @@ TEST(SceneData, ReadsAreCheckedInProcess) {
     (void)data->At("hud", "grid").at("waitDelete").get<std::string>();
     FAIL() << "a number read as text";
   } catch (const json::exception& fault) {
-    EXPECT_EQ(data->Describe(fault), assets.data() + "/hud.json at /grid/waitDelete: type must be string, but is number");
+    EXPECT_EQ(data->Describe(fault),
+              assets.data() + "/hud.json at /grid/waitDelete: type must be string, but is number");
   }
 }
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {
@@ -21,9 +21,8 @@ TEST(ColorControl, LoadsTheBlockSheetWhenCreated) {
   engine::App app(config);
   ASSERT_TRUE(app.ok()) << app.startError();
   ColorControl* colors = nullptr;
-  app.scenes().Register("Sprites", [&](engine::Scene& s) {
-    colors = s.CreateObject("ColorControl")->AddComponent<ColorControl>();
-  });
+  app.scenes().Register(
+      "Sprites", [&](engine::Scene& s) { colors = s.CreateObject("ColorControl")->AddComponent<ColorControl>(); });
   app.scenes().Load("Sprites");
 
   const auto& sheet = app.graphics()->LoadSprites("sprites/BlockAlias");
@@ -40,9 +39,8 @@ TEST(ColorControl, AnIndexTheSheetLacksGivesNoSprite) {
   config.dataDir = dir.path();
   engine::App app(config);
   ColorControl* colors = nullptr;
-  app.scenes().Register("Sprites", [&](engine::Scene& s) {
-    colors = s.CreateObject("ColorControl")->AddComponent<ColorControl>();
-  });
+  app.scenes().Register(
+      "Sprites", [&](engine::Scene& s) { colors = s.CreateObject("ColorControl")->AddComponent<ColorControl>(); });
   app.scenes().Load("Sprites");
   for (int index : {-1, 0, ColorControl::kGraySprite, 1000}) EXPECT_EQ(colors->GetSpriteData(index), nullptr) << index;
 }

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "game/GameSceneFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameSceneFixture.h"
 #include "game/pieces/PattemCreater.h"
 
 namespace octile {

@@ -31,9 +31,9 @@ class SpriteFitTest : public ::testing::Test {
 
   // A sprite of w x h world units (100 px a unit) on an object scaled (2, 3, 4).
   engine::GameObject* Sprite(float w, float h) {
-    sprites_.push_back(std::make_unique<engine::Sprite>(nullptr, engine::IntRect{0, 0, static_cast<int>(w * 100),
-                                                                                 static_cast<int>(h * 100)},
-                                                        engine::Vector2{0.5f, 0.5f}, 100.0f, "picture"));
+    sprites_.push_back(std::make_unique<engine::Sprite>(
+        nullptr, engine::IntRect{0, 0, static_cast<int>(w * 100), static_cast<int>(h * 100)},
+        engine::Vector2{0.5f, 0.5f}, 100.0f, "picture"));
     engine::GameObject* obj = scene_.CreateObject("Picture");
     obj->SetActive(false);
     obj->AddComponent<engine::SpriteRenderer>(sprites_.back().get());

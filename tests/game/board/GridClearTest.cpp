@@ -92,8 +92,11 @@ TEST_F(GridClearTest, APlacementScoresItsCellsPlusTheLineBonus) {
       {"two rows", Union({RowBut(0, {6, 7}), RowBut(1, {6, 7})}), {{0, 6}, {0, 7}, {1, 6}, {1, 7}}, 2, 34},
       {"one cell closes a row and a column", Union({RowBut(3, {5}), ColBut(5, {3})}), {{3, 5}}, 2, 31},
       // Column 4 goes first and takes (0, 4) with it; row 0 still counts as full there.
-      {"a row crossing a cleared column at an old block", Union({ColBut(4, {1}), RowBut(0, {3})}),
-       {{0, 3}, {1, 3}, {1, 4}}, 2, 33},
+      {"a row crossing a cleared column at an old block",
+       Union({ColBut(4, {1}), RowBut(0, {3})}),
+       {{0, 3}, {1, 3}, {1, 4}},
+       2,
+       33},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -161,8 +164,7 @@ TEST_F(TwoColumnsAndARow, CountsThreeLinesAndEmptiesThemAll) {
 TEST_F(TwoColumnsAndARow, BurstsGoColumnsFirstThenTheRowEachCellOnce) {
   std::vector<engine::Vector3> expected;
   for (int c : {2, 3})
-    for (int r = 0; r < 8; ++r)
-      expected.push_back({static_cast<float>(c), r == 0 ? 0.25f : static_cast<float>(r), 0});
+    for (int r = 0; r < 8; ++r) expected.push_back({static_cast<float>(c), r == 0 ? 0.25f : static_cast<float>(r), 0});
   for (int c : {0, 1, 4, 5, 6, 7}) expected.push_back({static_cast<float>(c), c == 4 ? 0.25f : 0.0f, 0});
   StepFor(30, kDt);  // every group has played
   const auto& pool = particles->GetPool(kColor);
@@ -252,7 +254,8 @@ TEST_F(GridClearTest, DeleteSomeBlockTakesSeventyPercentOneFlyOffAfterAnother) {
   grid->DeleteSomeBlock();
   EXPECT_EQ(Occupied(), 3u);
   const auto flying = [&] {
-    return std::count_if(blocks.begin(), blocks.end(), [](const CubeUnit* b) { return b->render->sortingOrder() == 3; });
+    return std::count_if(blocks.begin(), blocks.end(),
+                         [](const CubeUnit* b) { return b->render->sortingOrder() == 3; });
   };
   // 0.03 s apart, on frames of 0.02 s: the second starts on frame 2, the third on frame 4.
   EXPECT_EQ(flying(), 1);

@@ -58,8 +58,7 @@ std::string Checkerboard() {
 class GridSaveTest : public ScoringSceneFixture {
  protected:
   void SetUp() override {
-    table.listPattemsInfor = {Shape(Types::O0, {0}), Shape(Types::L0, {0, 1, 5}),
-                              Shape(Types::Plus, {1, 5, 6, 7, 11})};
+    table.listPattemsInfor = {Shape(Types::O0, {0}), Shape(Types::L0, {0, 1, 5}), Shape(Types::Plus, {1, 5, 6, 7, 11})};
     table.levelData = {{Level::Level_1, 100, {1, 1, 1}}};
     BuildScoring();
     MainState::state = MainState::State::Ingame;
@@ -144,8 +143,8 @@ TEST_F(GridSaveTest, AnEmptyRackIsNotSaved) {
 
 TEST_F(GridSaveTest, OnlyAGameInPlayOrPausedIsSaved) {
   SetUpExample();
-  for (MainState::State state : {MainState::State::Home, MainState::State::GameOver, MainState::State::Waiting,
-                                 MainState::State::Exit}) {
+  for (MainState::State state :
+       {MainState::State::Home, MainState::State::GameOver, MainState::State::Waiting, MainState::State::Exit}) {
     SCOPED_TRACE(MainState::Name(state));
     MainState::state = state;
     grid->OnApplicationPause(true);

@@ -86,9 +86,8 @@ TEST_F(GridTest, InvalidPointRefusesCellsOffTheBoardOrTaken) {
     bool refused;
   };
   const Case cases[] = {
-      {0, 0, false}, {0, 5, false}, {0, 6, true},  {7, 0, false}, {8, 0, true},
-      {-1, 0, true}, {0, -1, true}, {2, 1, false}, {2, 2, true},  {2, 4, true},
-      {2, 5, false},
+      {0, 0, false}, {0, 5, false}, {0, 6, true}, {7, 0, false}, {8, 0, true},  {-1, 0, true},
+      {0, -1, true}, {2, 1, false}, {2, 2, true}, {2, 4, true},  {2, 5, false},
   };
   for (const Case& c : cases) EXPECT_EQ(grid->InvalidPoint(bar, c.row, c.col), c.refused) << c.row << "," << c.col;
 }
@@ -101,7 +100,7 @@ TEST_F(GridTest, ABoardWithoutRowsFitsNothing) {
 
 TEST_F(GridTest, RowAndColumnFillIgnoreTheGivenCell) {
   for (int c = 0; c < 8; ++c)
-    if (c != 3) Occupy(2, c);  // row 2 full but for (2, 3)
+    if (c != 3) Occupy(2, c);                // row 2 full but for (2, 3)
   for (int c = 0; c < 8; ++c) Occupy(5, c);  // row 5 full
   for (int r = 0; r < 8; ++r)
     if (r != 2 && r != 5) Occupy(r, 6);  // column 6 full
@@ -113,8 +112,7 @@ TEST_F(GridTest, RowAndColumnFillIgnoreTheGivenCell) {
       {2, 3, true, false},  // the only gap of row 2 is the cell itself
       {2, 6, false, true},  // row 2 has its gap elsewhere
       {5, 0, true, false},  // a full row counts too
-      {5, 6, true, true},
-      {0, 0, false, false},
+      {5, 6, true, true},  {0, 0, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(grid->IsRowFillWith(c.r, c.c), c.row) << c.r << "," << c.c;

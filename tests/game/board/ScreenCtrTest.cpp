@@ -55,7 +55,8 @@ class ScreenCtrTest : public ::testing::Test {
   }
 
   Bar ShownBar() const {
-    EXPECT_EQ(screen_->topBar16x9->activeSelf() + screen_->topBar16x10->activeSelf() + screen_->topBar3x4->activeSelf(), 1)
+    EXPECT_EQ(screen_->topBar16x9->activeSelf() + screen_->topBar16x10->activeSelf() + screen_->topBar3x4->activeSelf(),
+              1)
         << "one top bar at a time";
     if (screen_->topBar16x10->activeSelf()) return Bar::B16x10;
     return screen_->topBar3x4->activeSelf() ? Bar::B3x4 : Bar::B16x9;

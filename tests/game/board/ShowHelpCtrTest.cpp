@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameSceneFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameSceneFixture.h"
 
 namespace octile {
 namespace {

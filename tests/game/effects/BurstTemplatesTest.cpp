@@ -11,9 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
-#include "support/TempFolder.h"
 #include "game/effects/BurstLook.h"
 #include "game/effects/ParticlePlayer.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {

@@ -9,11 +9,11 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "support/TempFolder.h"
 #include "game/effects/BurstLook.h"
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticlePlayer.h"
 #include "game/settings/PlayModeState.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {

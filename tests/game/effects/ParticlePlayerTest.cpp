@@ -9,8 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "support/TempFolder.h"
 #include "game/effects/ParticlePlayer2.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {

@@ -57,8 +57,8 @@ TEST_P(DemoChooserTest, ChoosesTheSlotAndTheTarget) {
 
 const SlotSetUp kEmpty{std::nullopt, State::Null};
 const SlotSetUp kDot{Types::O0};
-const SlotSetUp kSquare{Types::O1};   // 2 x 2
-const SlotSetUp kDomino{Types::I0};   // two cells side by side
+const SlotSetUp kSquare{Types::O1};  // 2 x 2
+const SlotSetUp kDomino{Types::I0};  // two cells side by side
 const SlotSetUp kDimmedDot{Types::O0, State::Hide};
 const SlotSetUp kDimmedDomino{Types::I0, State::Hide};
 // Free: (0,2), (0,5), (0,6) on row 0, and row 3 all but (3,6), (3,7).
@@ -69,25 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChoiceCase{"all three fit: slot 0 at the first cell", Policy::FirstFit, {}, {kDot, kDot, kDot}, 0, {0, 0}},
         ChoiceCase{"slot 0 dimmed: slot 1", Policy::FirstFit, {}, {kDimmedDot, kDot, kDot}, 1, {0, 0}},
-        ChoiceCase{"slot 0 shown but fitting nowhere: slot 1", Policy::FirstFit, {{4, 4}}, {kSquare, kDot, kDot}, 1,
-                   {4, 4}},
+        ChoiceCase{
+            "slot 0 shown but fitting nowhere: slot 1", Policy::FirstFit, {{4, 4}}, {kSquare, kDot, kDot}, 1, {4, 4}},
         ChoiceCase{"slots 0 and 1 used: slot 2", Policy::FirstFit, {}, {kEmpty, kEmpty, kSquare}, 2, {0, 0}},
         ChoiceCase{"slot 2 is played untested", Policy::FirstFit, {{4, 4}}, {kEmpty, kSquare, kSquare}, 2, {0, 0}},
         ChoiceCase{"no piece in the rack: wait", Policy::FirstFit, {}, {kEmpty, kEmpty, kEmpty}, std::nullopt, {}},
-        ChoiceCase{"slot 2 empty after two misfits: wait", Policy::FirstFit, {{4, 4}}, {kSquare, kSquare, kEmpty},
-                   std::nullopt, {}},
-        ChoiceCase{"first fit bottom row first, left to right", Policy::FirstFit, kRows, {kDomino, kDot, kDot}, 0,
-                   {0, 5}},
-        ChoiceCase{"greedy takes the move that clears a line", Policy::Greedy, kRows, {kDot, kDomino, kDot}, 1,
-                   {3, 6}},
+        ChoiceCase{"slot 2 empty after two misfits: wait",
+                   Policy::FirstFit,
+                   {{4, 4}},
+                   {kSquare, kSquare, kEmpty},
+                   std::nullopt,
+                   {}},
+        ChoiceCase{
+            "first fit bottom row first, left to right", Policy::FirstFit, kRows, {kDomino, kDot, kDot}, 0, {0, 5}},
+        ChoiceCase{"greedy takes the move that clears a line", Policy::Greedy, kRows, {kDot, kDomino, kDot}, 1, {3, 6}},
         ChoiceCase{"greedy ties go to the first found", Policy::Greedy, kRows, {kDot, kDot, kDot}, 0, {0, 2}},
-        ChoiceCase{"greedy never plays a dimmed piece", Policy::Greedy, kRows, {kDot, kDimmedDomino, kDot},
-                   0, {0, 2}},
+        ChoiceCase{"greedy never plays a dimmed piece", Policy::Greedy, kRows, {kDot, kDimmedDomino, kDot}, 0, {0, 2}},
         ChoiceCase{"greedy with no piece: wait", Policy::Greedy, {}, {kEmpty, kEmpty, kEmpty}, std::nullopt, {}}),
     test::ByName);
 
 TEST(DemoChooserPolicy, NamesReadBack) {
-  for (const Policy p : {Policy::FirstFit, Policy::Greedy}) EXPECT_EQ(DemoChooser::PolicyFromName(DemoChooser::Name(p)), p);
+  for (const Policy p : {Policy::FirstFit, Policy::Greedy})
+    EXPECT_EQ(DemoChooser::PolicyFromName(DemoChooser::Name(p)), p);
   EXPECT_EQ(DemoChooser::PolicyFromName("first-fit"), Policy::FirstFit);
   EXPECT_EQ(DemoChooser::PolicyFromName("Greedy"), std::nullopt);
   EXPECT_EQ(DemoChooser::PolicyFromName(""), std::nullopt);

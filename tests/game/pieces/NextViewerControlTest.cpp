@@ -43,7 +43,8 @@ class NextViewerControlTest : public GameFixture {
   }
   std::array<Types, 3> Kinds() const { return {slots[0]->myType, slots[1]->myType, slots[2]->myType}; }
   int Count(NextViewer::State state) const {
-    return static_cast<int>(std::count_if(slots.begin(), slots.end(), [state](const NextViewer* s) { return s->state == state; }));
+    return static_cast<int>(
+        std::count_if(slots.begin(), slots.end(), [state](const NextViewer* s) { return s->state == state; }));
   }
   bool FitsSomewhere(int k) const { return !grid->InvalidPlacePattem(slots[k]->listBlock); }
   // Two free cells in every row and every column, no two side by side: only one-cell pieces
@@ -232,7 +233,7 @@ TEST_F(NextViewerControlTest, ADimmedPieceBrightensWhenAPlacementClearsRoomForIt
 struct HelpCase {
   const char* name;
   std::array<std::optional<Types>, 3> pieces;  // none: an empty slot
-  bool markersBefore;                         // a hint is up before the check
+  bool markersBefore;                          // a hint is up before the check
   std::size_t markersAfter;
   friend std::ostream& operator<<(std::ostream& os, const HelpCase& c) { return os << c.name; }
 };

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/GameSceneFixture.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/GameSceneFixture.h"
 #include "game/board/CubeUnit.h"
 
 namespace octile {
@@ -126,14 +126,20 @@ struct DrawCase {
 TEST(PattemCreaterRandomWeight, ARunningTotalThatReachesRPicksTheIndex) {
   const DrawCase cases[] = {
       // (0, 5, 5): r = 0 picks the weightless first kind, 1 to 5 the second, 6 to 9 the third.
-      {{0, 5, 5}, 0, 0}, {{0, 5, 5}, 1, 1}, {{0, 5, 5}, 5, 1}, {{0, 5, 5}, 6, 2}, {{0, 5, 5}, 9, 2},
+      {{0, 5, 5}, 0, 0},
+      {{0, 5, 5}, 1, 1},
+      {{0, 5, 5}, 5, 1},
+      {{0, 5, 5}, 6, 2},
+      {{0, 5, 5}, 9, 2},
       // (4, 0, 6): the middle kind is never picked.
-      {{4, 0, 6}, 0, 0}, {{4, 0, 6}, 4, 0}, {{4, 0, 6}, 5, 2}, {{4, 0, 6}, 9, 2},
+      {{4, 0, 6}, 0, 0},
+      {{4, 0, 6}, 4, 0},
+      {{4, 0, 6}, 5, 2},
+      {{4, 0, 6}, 9, 2},
       {{0, 0, 0}, 0, 0},
       {{}, 0, 0},
   };
-  for (const DrawCase& c : cases)
-    EXPECT_EQ(PattemCreater::RandomWeight(c.weights, c.r), c.index) << "r = " << c.r;
+  for (const DrawCase& c : cases) EXPECT_EQ(PattemCreater::RandomWeight(c.weights, c.r), c.index) << "r = " << c.r;
   for (int r = 0; r < 10; ++r) EXPECT_NE(PattemCreater::RandomWeight({4, 0, 6}, r), 1);
 }
 

@@ -38,7 +38,8 @@ TEST(PattemTableObj, ReadsShapesAndBands) {
   const auto table = nlohmann::json::parse(R"({
     "listPattemsInfor": [{"type": "O0", "grid": ["#...."]}, {"type": "I1", "grid": ["###.."]}],
     "levelData": [{"level": "Level_2", "Score": 40, "weight": [3, 1]}]
-  })").get<PattemTableObj>();
+  })")
+                         .get<PattemTableObj>();
   ASSERT_EQ(table.listPattemsInfor.size(), 2u);
   EXPECT_EQ(table.listPattemsInfor[1].type, Types::I1);
   ASSERT_EQ(table.levelData.size(), 1u);
@@ -61,7 +62,8 @@ TEST(PattemTableObj, RefusesMalformedTables) {
       R"({"listPattemsInfor": [{"type": "O0", "grid": ["#...."]}],
           "levelData": [{"level": "Level_10", "Score": 5, "weight": [1]}]})",
   };
-  for (const char* text : bad) EXPECT_THROW(nlohmann::json::parse(text).get<PattemTableObj>(), nlohmann::json::exception) << text;
+  for (const char* text : bad)
+    EXPECT_THROW(nlohmann::json::parse(text).get<PattemTableObj>(), nlohmann::json::exception) << text;
 }
 
 class ShippedPieceTable : public ::testing::Test {
@@ -87,8 +89,7 @@ TEST_F(ShippedPieceTable, TheKindsTheGameReliesOnHaveTheirShapes) {
   EXPECT_EQ(Cells(Row(Types::O0)), (Cellset{{0, 0}}));
   EXPECT_EQ(Cells(Row(Types::I1)), (Cellset{{0, 0}, {0, 1}, {0, 2}}));
   EXPECT_EQ(Cells(Row(Types::O1)), (Cellset{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
-  EXPECT_EQ(Cells(Row(Types::O2)),
-            (Cellset{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(Cells(Row(Types::O2)), (Cellset{{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}));
 }
 
 TEST_F(ShippedPieceTable, NoTwoKindsAreTheSameShapeUnderQuarterTurns) {
@@ -126,7 +127,8 @@ TEST_F(ShippedPieceTable, BandsRiseAndReachPastAnyRealScore) {
 TEST(ShippedBlockData, FlyOffRangesAreOrderedAndTheCurveReads) {
   const auto block = Document("block.json");
   for (const char* range : {"speed0", "speedX", "duration"})
-    EXPECT_LE(block.at(std::string(range) + "Min").get<float>(), block.at(std::string(range) + "Max").get<float>()) << range;
+    EXPECT_LE(block.at(std::string(range) + "Min").get<float>(), block.at(std::string(range) + "Max").get<float>())
+        << range;
   const auto curve = block.at("acScale").get<engine::AnimationCurve>();
   EXPECT_FLOAT_EQ(curve.Evaluate(0), 0) << "a fly-off starts at full size";
   EXPECT_FLOAT_EQ(curve.Evaluate(1), 1) << "and ends at minScale";

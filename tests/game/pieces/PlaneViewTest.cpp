@@ -185,9 +185,9 @@ TEST_F(PlaneViewTest, ANewCarryOverTheLastDropsCellWorksItsPreviewOut) {
 
 struct RefusedCase {
   const char* name;
-  bool occupied;          // (3, 3) holds a block
-  int framesBeforeDrop;   // after the press
-  engine::Vector2 anchor; // where the piece's cell is held
+  bool occupied;           // (3, 3) holds a block
+  int framesBeforeDrop;    // after the press
+  engine::Vector2 anchor;  // where the piece's cell is held
   friend std::ostream& operator<<(std::ostream& os, const RefusedCase& c) { return os << c.name; }
 };
 
@@ -222,12 +222,11 @@ TEST_P(PlaneViewRefusedTest, RefusedDropFliesHomeWithinTheCap) {
   EXPECT_FLOAT_EQ(slots[0]->listBlock[0]->transform().localScale().x, slots[0]->scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlaneViewRefusedTest,
-    ::testing::Values(RefusedCase{"OffTheBoard", false, 10, {3.5f, 12}},
-                      RefusedCase{"OnABlock", true, 10, {3, 3}},
-                      RefusedCase{"WhileGrowing", false, 1, {3, 3}}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PlaneViewRefusedTest,
+                         ::testing::Values(RefusedCase{"OffTheBoard", false, 10, {3.5f, 12}},
+                                           RefusedCase{"OnABlock", true, 10, {3, 3}},
+                                           RefusedCase{"WhileGrowing", false, 1, {3, 3}}),
+                         test::ByName);
 
 TEST_F(PlaneViewTest, PlacedPieceBecomesBoardCellsAndEmptiesItsSlot) {
   ShowPiece(0, Types::L0, 0);

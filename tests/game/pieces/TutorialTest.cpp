@@ -13,13 +13,13 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/RunOctile.h"
-#include "support/CaseName.h"
-#include "support/TempFolder.h"
 #include "game/app/MainObjControl.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/Tutorial.h"
 #include "game/play/GameBot.h"
+#include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 namespace octile::play {
 namespace {
@@ -253,7 +253,8 @@ TEST_F(TutorialTest, TheWholeTutorialAndANormalGamePlayThroughAScript) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::size_t end = run.out.find_last_not_of('\n');
   const std::size_t start = run.out.rfind('\n', end);
-  const json replayed = json::parse(run.out.substr(start == std::string::npos ? 0 : start + 1, end + 1), nullptr, false);
+  const json replayed =
+      json::parse(run.out.substr(start == std::string::npos ? 0 : start + 1, end + 1), nullptr, false);
   ASSERT_TRUE(replayed.is_object()) << run.out;
   EXPECT_EQ(replayed.at("board").at("cells"), last.at("board").at("cells"));
   EXPECT_EQ(replayed.at("score"), last.at("score"));

@@ -17,7 +17,8 @@ BoardModel BoardModel::FromSnapshot(const nlohmann::json& board) {
 
 BoardModel::Offsets BoardModel::OffsetsOf(const nlohmann::json& slot) {
   Offsets piece;
-  for (const nlohmann::json& cell : slot.at("offsets")) piece.emplace_back(cell.at(0).get<int>(), cell.at(1).get<int>());
+  for (const nlohmann::json& cell : slot.at("offsets"))
+    piece.emplace_back(cell.at(0).get<int>(), cell.at(1).get<int>());
   return piece;
 }
 

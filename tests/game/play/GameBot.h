@@ -46,7 +46,7 @@ class GameBot {
   // One move as played and seen.
   struct Played {
     Move move;
-    BoardModel::Outcome outcome;  // worked out on the bot's board before the drop
+    BoardModel::Outcome outcome;   // worked out on the bot's board before the drop
     bool boardAsExpected = false;  // the snapshot after the drop is the bot's board after it
     nlohmann::json after;          // the snapshot right after the release frame
   };

@@ -9,13 +9,13 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/TextMesh.h"
-#include "support/TempFolder.h"
 #include "game/app/MainObjControl.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/play/GameBot.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
+#include "support/TempFolder.h"
 
 namespace octile::play {
 namespace {
@@ -40,7 +40,8 @@ class PlayTest : public ::testing::Test {
   // Frames of 1/60 s until `seconds` have passed, as the routines' clock counts them.
   static int FramesFor(float seconds) { return static_cast<int>(std::ceil(seconds * 60 - 1e-3f)); }
 
-  // A whole game of first-fit play (it fills the board from the bottom up and soon loses); the expected score from what the bot saw of every move.
+  // A whole game of first-fit play (it fills the board from the bottom up and soon loses); the expected score from what
+  // the bot saw of every move.
   int PlayToTheEnd(GameBot& bot) {
     const std::vector<GameBot::Played> moves = bot.PlayGame(Strategy::FirstFit);
     EXPECT_FALSE(moves.empty());
@@ -145,7 +146,8 @@ TEST_F(PlayTest, ADropOffTheBoardFliesHomeAndChangesNothing) {
   const NextViewer& view = *MainObjControl::Instant()->nextViewerCtr->listView[slot];
   EXPECT_TRUE(view.runningHome());
   const std::uint64_t released = bot.State().at("frame").get<std::uint64_t>();
-  ASSERT_TRUE(bot.StepUntil([&](const json&) { return !view.runningHome(); }, FramesFor(NextViewer::kMaxGoHomeTime) + 1));
+  ASSERT_TRUE(
+      bot.StepUntil([&](const json&) { return !view.runningHome(); }, FramesFor(NextViewer::kMaxGoHomeTime) + 1));
 
   const json after = bot.State();
   EXPECT_EQ(after.at("board").at("cells"), before.at("board").at("cells"));

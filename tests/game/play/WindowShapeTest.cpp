@@ -7,12 +7,12 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
-#include "support/TempFolder.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/play/GameBot.h"
+#include "support/TempFolder.h"
 
 namespace octile::play {
 namespace {
@@ -68,9 +68,7 @@ TEST_F(WindowShapeTest, APieceCarriedAcrossAResizeDropsWhereThePointerNowPoints)
 }
 
 TEST_F(WindowShapeTest, WaitingPiecesAndTheBoardFollowEveryResize) {
-  const struct {
-    int width, height;
-  } windows[] = {{900, 600}, {360, 1000}, {1200, 1920}, {540, 960}};
+  const struct { int width, height; } windows[] = {{900, 600}, {360, 1000}, {1200, 1920}, {540, 960}};
   for (const auto& w : windows) {
     SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
     bot_.app().Resize(w.width, w.height);

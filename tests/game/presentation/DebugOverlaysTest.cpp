@@ -60,7 +60,7 @@ TEST(FPSDisplay, DrawsItsLabelInTheTopLeftCorner) {
       for (int x = x0; x < x1; ++x) n += shot.GetPixel(x, y).r > 0.5f;
     return n;
   };
-  EXPECT_GT(lit(0, 0, 100, 4), 0);   // font size 2 px on a 100 px screen
+  EXPECT_GT(lit(0, 0, 100, 4), 0);  // font size 2 px on a 100 px screen
   EXPECT_EQ(lit(0, 4, 200, 100), 0);
 }
 
@@ -132,8 +132,8 @@ TEST(DrawLine, ZigZagOfWholeRowsExpandedAtEveryCorner) {
     zig->maxY = 2.7f;
   });
   s.Step();
-  const std::vector<Vector3> want = {{0, 1, 0},      {0.0004f, 1, 0}, {3.9996f, 1, 0},      {4, 1, 0},
-                                     {4, 1.0001f, 0}, {4, 1.9999f, 0}, {4, 2, 0},            {3.9996f, 2, 0},
+  const std::vector<Vector3> want = {{0, 1, 0},       {0.0004f, 1, 0}, {3.9996f, 1, 0}, {4, 1, 0},
+                                     {4, 1.0001f, 0}, {4, 1.9999f, 0}, {4, 2, 0},       {3.9996f, 2, 0},
                                      {0.0004f, 2, 0}, {0, 2, 0}};
   ASSERT_EQ(line->positionCount(), 10);
   for (int i = 0; i < 10; ++i) {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,31 +80,66 @@ TEST(EffectControl, LoopOrdersAtTheirEdges) {
     std::array<float, 5> values;  // after the start call, then after frames 1 to 4
   };
   const Case cases[] = {
-      {"MoveLocal S", [](TweenScene& s) { return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {}); }, LocalX,
+      {"MoveLocal S",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {});
+       },
+       LocalX,
        {0, 0.3f, 0.6f, 0.9f, 1}},
-      {"Move S", [](TweenScene& s) { return EffectControl::Move(s.target, {1, 0, 0}, 1, {}); },
-       [](TweenScene& s) { return s.target->transform().position().x; }, {0, 0.3f, 0.6f, 0.9f, 1}},
-      {"MoveLocalSpecial S", [](TweenScene& s) { return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1); },
-       [](TweenScene& s) { return s.target->transform().localPosition().y; }, {0, 0.3f, 0.6f, 0.9f, 1}},
-      {"FadeIn S", [](TweenScene& s) { return EffectControl::FadeIn(&s.target->transform(), 1); },
-       [](TweenScene& s) { return s.alpha(); }, {0, 0.3f, 0.6f, 0.9f, 1}},
-      {"FadeOut S", [](TweenScene& s) { return EffectControl::FadeOut(&s.target->transform(), 1); },
-       [](TweenScene& s) { return s.alpha(); }, {1, 0.7f, 0.4f, 0.1f, 0}},
-      {"MoveAnchor A", [](TweenScene& s) { return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {}); },
-       [](TweenScene& s) { return s.rect->anchoredPosition().x; }, {0.3f, 0.6f, 0.9f, 1, 1}},
-      {"RotateLocalZ A", [](TweenScene& s) { return EffectControl::RotateLocalZ(s.target, {0, 0, 1}, 1); },
-       [](TweenScene& s) { return s.target->transform().localEulerAngles().z; }, {0.3f, 0.6f, 0.9f, 1, 1}},
-      {"FadeInCanvas A", [](TweenScene& s) { return EffectControl::FadeInCanvas(s.target, 1); },
-       [](TweenScene& s) { return s.image->color().a; }, {0.3f, 0.6f, 0.9f, 1, 1}},
-      {"FadeOutCanvas A", [](TweenScene& s) { return EffectControl::FadeOutCanvas(s.target, 1); },
-       [](TweenScene& s) { return s.image->color().a; }, {0.7f, 0.4f, 0.1f, 0, 0}},
-      {"FadeInCanvasTo A", [](TweenScene& s) { return EffectControl::FadeInCanvasTo(s.target, 1, 0.5f); },
-       [](TweenScene& s) { return s.image->color().a; }, {0.15f, 0.3f, 0.45f, 0.5f, 0.5f}},
+      {"Move S",
+       [](TweenScene& s) {
+         return EffectControl::Move(s.target, {1, 0, 0}, 1, {});
+       },
+       [](TweenScene& s) { return s.target->transform().position().x; },
+       {0, 0.3f, 0.6f, 0.9f, 1}},
+      {"MoveLocalSpecial S",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1);
+       },
+       [](TweenScene& s) { return s.target->transform().localPosition().y; },
+       {0, 0.3f, 0.6f, 0.9f, 1}},
+      {"FadeIn S",
+       [](TweenScene& s) { return EffectControl::FadeIn(&s.target->transform(), 1); },
+       [](TweenScene& s) { return s.alpha(); },
+       {0, 0.3f, 0.6f, 0.9f, 1}},
+      {"FadeOut S",
+       [](TweenScene& s) { return EffectControl::FadeOut(&s.target->transform(), 1); },
+       [](TweenScene& s) { return s.alpha(); },
+       {1, 0.7f, 0.4f, 0.1f, 0}},
+      {"MoveAnchor A",
+       [](TweenScene& s) {
+         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {});
+       },
+       [](TweenScene& s) { return s.rect->anchoredPosition().x; },
+       {0.3f, 0.6f, 0.9f, 1, 1}},
+      {"RotateLocalZ A",
+       [](TweenScene& s) {
+         return EffectControl::RotateLocalZ(s.target, {0, 0, 1}, 1);
+       },
+       [](TweenScene& s) { return s.target->transform().localEulerAngles().z; },
+       {0.3f, 0.6f, 0.9f, 1, 1}},
+      {"FadeInCanvas A",
+       [](TweenScene& s) { return EffectControl::FadeInCanvas(s.target, 1); },
+       [](TweenScene& s) { return s.image->color().a; },
+       {0.3f, 0.6f, 0.9f, 1, 1}},
+      {"FadeOutCanvas A",
+       [](TweenScene& s) { return EffectControl::FadeOutCanvas(s.target, 1); },
+       [](TweenScene& s) { return s.image->color().a; },
+       {0.7f, 0.4f, 0.1f, 0, 0}},
+      {"FadeInCanvasTo A",
+       [](TweenScene& s) { return EffectControl::FadeInCanvasTo(s.target, 1, 0.5f); },
+       [](TweenScene& s) { return s.image->color().a; },
+       {0.15f, 0.3f, 0.45f, 0.5f, 0.5f}},
       // Unclamped, and the end step leaves the last alpha alone.
-      {"FadeOutSprite A", [](TweenScene& s) { return EffectControl::FadeOutSprite(s.target, 1); },
-       [](TweenScene& s) { return s.sprite->color().a; }, {0.7f, 0.4f, 0.1f, -0.2f, -0.2f}},
+      {"FadeOutSprite A",
+       [](TweenScene& s) { return EffectControl::FadeOutSprite(s.target, 1); },
+       [](TweenScene& s) { return s.sprite->color().a; },
+       {0.7f, 0.4f, 0.1f, -0.2f, -0.2f}},
       // Eased past 1 the value falls back (0.9872 at 1.2): only the end step lands on 1.
-      {"Scale A", [](TweenScene& s) { return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, {}); },
+      {"Scale A",
+       [](TweenScene& s) {
+         return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, {});
+       },
        [](TweenScene& s) { return s.target->transform().localScale().x; },
        {1.0648f, 1.7952f, 1.9992f, 1.9872f, 2}},
   };
@@ -130,8 +165,15 @@ TEST(EffectControl, ASecondTakesFiveFramesOfAQuarterInEitherOrder) {
     int reachFrame;
   };
   const Case cases[] = {
-      {"S", [](TweenScene& s) { return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {}); }, LocalX, 4},
-      {"A", [](TweenScene& s) { return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {}); },
+      {"S",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {});
+       },
+       LocalX, 4},
+      {"A",
+       [](TweenScene& s) {
+         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {});
+       },
        [](TweenScene& s) { return s.rect->anchoredPosition().x; }, 3},
   };
   for (const Case& c : cases) {
@@ -179,18 +221,28 @@ TEST(EffectControl, CallbacksRunOnceAsTheLastThingAndEmptyOnesAreSkipped) {
     ReadFn read;  // the animated value, on its target (1) when the callback runs
   };
   const Case cases[] = {
-      {"MoveLocal", [](TweenScene& s, EffectControl::Callback0 fn) {
-         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, std::move(fn)); }, LocalX},
-      {"Move", [](TweenScene& s, EffectControl::Callback0 fn) {
-         return EffectControl::Move(s.target, {1, 0, 0}, 1, std::move(fn)); }, LocalX},
-      {"MoveAnchor", [](TweenScene& s, EffectControl::Callback0 fn) {
-         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, std::move(fn)); },
+      {"MoveLocal",
+       [](TweenScene& s, EffectControl::Callback0 fn) {
+         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, std::move(fn));
+       },
+       LocalX},
+      {"Move",
+       [](TweenScene& s, EffectControl::Callback0 fn) {
+         return EffectControl::Move(s.target, {1, 0, 0}, 1, std::move(fn));
+       },
+       LocalX},
+      {"MoveAnchor",
+       [](TweenScene& s, EffectControl::Callback0 fn) {
+         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, std::move(fn));
+       },
        [](TweenScene& s) { return s.rect->anchoredPosition().x; }},
-      {"Scale", [](TweenScene& s, EffectControl::Callback0 fn) {
-         return EffectControl::Scale(&s.target->transform(), {1, 1, 1}, 1, std::move(fn)); },
+      {"Scale",
+       [](TweenScene& s, EffectControl::Callback0 fn) {
+         return EffectControl::Scale(&s.target->transform(), {1, 1, 1}, 1, std::move(fn));
+       },
        [](TweenScene& s) { return s.target->transform().localScale().x; }},
-      {"DeActive", [](TweenScene& s, EffectControl::Callback0 fn) {
-         return EffectControl::DeActive(s.target, 1, std::move(fn)); },
+      {"DeActive",
+       [](TweenScene& s, EffectControl::Callback0 fn) { return EffectControl::DeActive(s.target, 1, std::move(fn)); },
        [](TweenScene& s) { return s.target->activeSelf() ? 0.0f : 1.0f; }},
   };
   for (const Case& c : cases) {
@@ -226,22 +278,50 @@ TEST(EffectControl, TimeScaleZeroFreezesScaledTweensOnly) {
     bool runs;
   };
   const Case cases[] = {
-      {"MoveLocal", [](TweenScene& s) { return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {}); }, false},
-      {"MoveLocalWaiter", [](TweenScene& s) { return EffectControl::MoveLocalWaiter(s.target, {1, 0, 1}, 1, 0.2f); },
+      {"MoveLocal",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, {});
+       },
        false},
-      {"Move", [](TweenScene& s) { return EffectControl::Move(s.target, {1, 0, 0}, 1, {}); }, false},
-      {"MoveAnchor", [](TweenScene& s) { return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {}); }, false},
-      {"Scale", [](TweenScene& s) { return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, {}); }, false},
+      {"MoveLocalWaiter",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocalWaiter(s.target, {1, 0, 1}, 1, 0.2f);
+       },
+       false},
+      {"Move",
+       [](TweenScene& s) {
+         return EffectControl::Move(s.target, {1, 0, 0}, 1, {});
+       },
+       false},
+      {"MoveAnchor",
+       [](TweenScene& s) {
+         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, {});
+       },
+       false},
+      {"Scale",
+       [](TweenScene& s) {
+         return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, {});
+       },
+       false},
       {"ScaleInOut",
-       [](TweenScene& s) { return EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {2, 2, 2}, 1); },
+       [](TweenScene& s) {
+         return EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {2, 2, 2}, 1);
+       },
        false},
       {"FadeIn", [](TweenScene& s) { return EffectControl::FadeIn(&s.target->transform(), 1); }, false},
       {"FadeOut", [](TweenScene& s) { return EffectControl::FadeOut(&s.target->transform(), 1); }, false},
       {"FadeOutSprite", [](TweenScene& s) { return EffectControl::FadeOutSprite(s.target, 1); }, false},
       {"DeActive", [](TweenScene& s) { return EffectControl::DeActive(s.target, 1, {}); }, false},
-      {"MoveLocalSpecial", [](TweenScene& s) { return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1); },
+      {"MoveLocalSpecial",
+       [](TweenScene& s) {
+         return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1);
+       },
        false},
-      {"RotateLocalZ", [](TweenScene& s) { return EffectControl::RotateLocalZ(s.target, {0, 0, 90}, 1); }, false},
+      {"RotateLocalZ",
+       [](TweenScene& s) {
+         return EffectControl::RotateLocalZ(s.target, {0, 0, 90}, 1);
+       },
+       false},
       {"FadeOutCanvas", [](TweenScene& s) { return EffectControl::FadeOutCanvas(s.target, 1); }, true},
       {"FadeInCanvas", [](TweenScene& s) { return EffectControl::FadeInCanvas(s.target, 1); }, true},
       {"FadeInCanvasTo", [](TweenScene& s) { return EffectControl::FadeInCanvasTo(s.target, 1, 0.5f); }, true},
@@ -317,9 +397,8 @@ TEST(EffectControl, ShakeEndsWhenTheCounterReachesTheDuration) {
 TEST(EffectControl, ScaleInOutReachesEachTargetExactly) {
   TweenScene s;
   s.target->transform().SetLocalScale({1, 1, 1});
-  const RoutineHandle h =
-      s.StartAfterFrame(EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {1.3f, 1.3f, 1.3f}, 0.3f),
-                        1.0f / 60);
+  const RoutineHandle h = s.StartAfterFrame(
+      EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {1.3f, 1.3f, 1.3f}, 0.3f), 1.0f / 60);
   float peak = 0;
   int peakFrame = -1, frame = 0, lastBetween = -1;
   while (s.Running(h)) {
@@ -362,18 +441,35 @@ TEST(EffectControl, ATweenWhoseTargetIsDestroyedEndsWithoutItsEndAction) {
     bool waits;  // its next step comes only when its wait is over, after the object was freed
   };
   const Case cases[] = {
-      {"MoveLocal", [](TweenScene& s, Fn fn) { return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, std::move(fn)); },
+      {"MoveLocal",
+       [](TweenScene& s, Fn fn) {
+         return EffectControl::MoveLocal(s.target, {1, 0, 0}, 1, std::move(fn));
+       },
        false},
-      {"MoveLocalWaiter", [](TweenScene& s, Fn) { return EffectControl::MoveLocalWaiter(s.target, {1, 0, 1}, 1, 1); },
+      {"MoveLocalWaiter",
+       [](TweenScene& s, Fn) {
+         return EffectControl::MoveLocalWaiter(s.target, {1, 0, 1}, 1, 1);
+       },
        true},
-      {"Move", [](TweenScene& s, Fn fn) { return EffectControl::Move(s.target, {1, 0, 0}, 1, std::move(fn)); }, false},
-      {"MoveAnchor", [](TweenScene& s, Fn fn) { return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, std::move(fn)); },
+      {"Move",
+       [](TweenScene& s, Fn fn) {
+         return EffectControl::Move(s.target, {1, 0, 0}, 1, std::move(fn));
+       },
+       false},
+      {"MoveAnchor",
+       [](TweenScene& s, Fn fn) {
+         return EffectControl::MoveAnchor(s.rect, {1, 0}, 1, std::move(fn));
+       },
        false},
       {"Scale",
-       [](TweenScene& s, Fn fn) { return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, std::move(fn)); },
+       [](TweenScene& s, Fn fn) {
+         return EffectControl::Scale(&s.target->transform(), {2, 2, 2}, 1, std::move(fn));
+       },
        false},
       {"ScaleInOut",
-       [](TweenScene& s, Fn) { return EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {2, 2, 2}, 1); },
+       [](TweenScene& s, Fn) {
+         return EffectControl::ScaleInOut(&s.target->transform(), {1, 1, 1}, {2, 2, 2}, 1);
+       },
        false},
       {"FadeIn", [](TweenScene& s, Fn) { return EffectControl::FadeIn(&s.target->transform(), 1); }, false},
       {"FadeOut", [](TweenScene& s, Fn) { return EffectControl::FadeOut(&s.target->transform(), 1); }, false},
@@ -383,9 +479,16 @@ TEST(EffectControl, ATweenWhoseTargetIsDestroyedEndsWithoutItsEndAction) {
       {"FadeInCanvasTo", [](TweenScene& s, Fn) { return EffectControl::FadeInCanvasTo(s.target, 1, 0.5f); }, false},
       {"DeActive", [](TweenScene& s, Fn fn) { return EffectControl::DeActive(s.target, 1, std::move(fn)); }, true},
       {"StartShakeGO", [](TweenScene& s, Fn) { return EffectControl::StartShakeGO(s.target, 0.1f, 1); }, false},
-      {"MoveLocalSpecial", [](TweenScene& s, Fn) { return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1); },
+      {"MoveLocalSpecial",
+       [](TweenScene& s, Fn) {
+         return EffectControl::MoveLocalSpecial(s.target, {0, 1, 0}, 1);
+       },
        false},
-      {"RotateLocalZ", [](TweenScene& s, Fn) { return EffectControl::RotateLocalZ(s.target, {0, 0, 90}, 1); }, false},
+      {"RotateLocalZ",
+       [](TweenScene& s, Fn) {
+         return EffectControl::RotateLocalZ(s.target, {0, 0, 90}, 1);
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -92,24 +92,41 @@ TEST(FaderControl, CallbackTimingAndEndStateOfEveryOperation) {
   // The Fix callbacks come in the end step, before the faded-out panel is hidden and before
   // the final alpha is set (the last pass left it clamped at 0 or 1).
   const Case cases[] = {
-      {"FadeInPanel", [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeInPanel(s.b, std::move(fn)); },
-       0, {true, 0.5f, true, 0}, {true, 0.5f, true, 1}},
+      {"FadeInPanel",
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeInPanel(s.b, std::move(fn)); },
+       0,
+       {true, 0.5f, true, 0},
+       {true, 0.5f, true, 1}},
       {"FadeInPanelFix",
-       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeInPanelFix(s.b, std::move(fn)); }, 5,
-       {true, 0.5f, true, 1}, {true, 0.5f, true, 1}},
-      {"FadeOutPanel", [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeOutPanel(s.a, std::move(fn)); },
-       0, {true, 1, false, 0.5f}, {false, 1, false, 0.5f}},
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeInPanelFix(s.b, std::move(fn)); },
+       5,
+       {true, 0.5f, true, 1},
+       {true, 0.5f, true, 1}},
+      {"FadeOutPanel",
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeOutPanel(s.a, std::move(fn)); },
+       0,
+       {true, 1, false, 0.5f},
+       {false, 1, false, 0.5f}},
       {"FadeOutPanelFix",
-       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeOutPanelFix(s.a, std::move(fn)); }, 5,
-       {true, 0, false, 0.5f}, {false, 1, false, 0.5f}},
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->FadeOutPanelFix(s.a, std::move(fn)); },
+       5,
+       {true, 0, false, 0.5f},
+       {false, 1, false, 0.5f}},
       {"SwichPanel",
-       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->SwichPanel(s.a, s.b, std::move(fn)); }, 0,
-       {true, 1, true, 0}, {false, 1, true, 1}},
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->SwichPanel(s.a, s.b, std::move(fn)); },
+       0,
+       {true, 1, true, 0},
+       {false, 1, true, 1}},
       {"SwichPanelFix",
-       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->SwichPanelFix(s.a, s.b, std::move(fn)); }, 5,
-       {true, 0, true, 1}, {false, 1, true, 1}},
-      {"Fade", [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->Fade(std::move(fn)); }, 5,
-       {true, 0.5f, false, 0.5f}, {true, 0.5f, false, 0.5f}},
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->SwichPanelFix(s.a, s.b, std::move(fn)); },
+       5,
+       {true, 0, true, 1},
+       {false, 1, true, 1}},
+      {"Fade",
+       [](FaderScene& s, FaderControl::Callback0 fn) { s.fader->Fade(std::move(fn)); },
+       5,
+       {true, 0.5f, false, 0.5f},
+       {true, 0.5f, false, 0.5f}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -74,7 +74,7 @@ TEST_F(GradientMeshTest, BgQuadMeshIsSolidOutsideTheMiddleBandAndBlendsInIt) {
     quad->color1 = kBottom;
   });
   for (int x : {0, 20, 63}) {
-    for (int y : {0, 10, 18}) ExpectColor(shot, x, y, kTop, 0.005f);  // above y = 0.2
+    for (int y : {0, 10, 18}) ExpectColor(shot, x, y, kTop, 0.005f);      // above y = 0.2
     for (int y : {46, 55, 63}) ExpectColor(shot, x, y, kBottom, 0.005f);  // below y = -0.2
   }
   // Row 31 is centred half a pixel above y = 0, row 32 half a pixel below: their mean is y = 0.
@@ -145,8 +145,8 @@ TEST_F(GradientMeshTest, MeshesAreUnitQuadsCutAtTheirBandsAndStayValidWithEmptyB
     float f;
     bool twelve;
   };
-  for (const Case& c : {Case{"centre, f 0.5", 0.5f, false}, Case{"lerp, f 0.5", 0.5f, true},
-                        Case{"centre, f 0.3", 0.3f, false}}) {
+  for (const Case& c :
+       {Case{"centre, f 0.5", 0.5f, false}, Case{"lerp, f 0.5", 0.5f, true}, Case{"centre, f 0.3", 0.3f, false}}) {
     SCOPED_TRACE(c.name);
     test::RenderTestApp app(kSize, kSize);
     engine::GameObject* o = nullptr;

@@ -38,8 +38,8 @@ TEST(UIShaker, WobblesOutBackAndHomeThenRests) {
   });
   EXPECT_FLOAT_EQ(AngleZ(s), 0);  // enabled: back to no turn, first pass at frame time 0
   // z after frame n: 0 -> 10 over 4 frames, -> -10 over 8, -> 0 over 4, a rest of 8 frames.
-  const std::vector<std::pair<int, float>> expected = {{1, 2.5f},  {4, 10},  {5, 7.5f},  {12, -10}, {13, -7.5f},
-                                                       {16, 0},    {24, 0},  {25, 2.5f}, {28, 10},  {41, 0}};
+  const std::vector<std::pair<int, float>> expected = {{1, 2.5f}, {4, 10}, {5, 7.5f},  {12, -10}, {13, -7.5f},
+                                                       {16, 0},   {24, 0}, {25, 2.5f}, {28, 10},  {41, 0}};
   int frame = 0;
   for (const auto& [at, z] : expected) {
     s.Step(at - frame);

@@ -18,18 +18,18 @@ class AdsControlTest : public ServicesFixture {};
 TEST_F(AdsControlTest, ServiceObjectsSurviveASceneLoadAndTheSecondCopiesGo) {
   Open();
   StartScene();
-  const std::vector<const void*> first = {AdsControl::Instance(), InterstitialAdDemo::Instance(),
+  const std::vector<const void*> first = {AdsControl::Instance(),  InterstitialAdDemo::Instance(),
                                           VideoAdDemo::Instance(), GPGDemo::Instance(),
                                           LocalAdView::Instance(), LeaderboardPanel::Instance()};
   for (const void* instance : first) ASSERT_NE(instance, nullptr);
   AdsControl::Instance()->showAds();
   app->scenes().Load("MainScene");
   Step(2);
-  const std::vector<const void*> after = {AdsControl::Instance(), InterstitialAdDemo::Instance(),
+  const std::vector<const void*> after = {AdsControl::Instance(),  InterstitialAdDemo::Instance(),
                                           VideoAdDemo::Instance(), GPGDemo::Instance(),
                                           LocalAdView::Instance(), LeaderboardPanel::Instance()};
   EXPECT_EQ(after, first);
-  EXPECT_EQ(InterstitialAdDemo::Instance()->round, 1);  // counted on across the load
+  EXPECT_EQ(InterstitialAdDemo::Instance()->round, 1);             // counted on across the load
   EXPECT_EQ(app->scenes().active()->Find("AdsControl"), nullptr);  // the new scene's copy went
   AdsControl::Instance()->showAds();
   EXPECT_EQ(Snapshot().at("ads").at("requests"), 2);

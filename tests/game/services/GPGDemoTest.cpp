@@ -65,9 +65,7 @@ TEST_F(GPGDemoTest, AFailedSignInAtStartIsLoggedStillCountsAsTriedAndTheAnalytic
 // Never signed in this run: sign in and wait 0.5 s; the player is signed in by then, so 1 s
 // more; then the report and the screen.
 TEST_F(GPGDemoTest, TheLeaderboardSignsInReportsTheLargerOfScoreAndBestThenShows) {
-  const struct {
-    int score, best;
-  } cases[] = {{40, 120}, {300, 120}};
+  const struct { int score, best; } cases[] = {{40, 120}, {300, 120}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.score);
     app.reset();

@@ -64,8 +64,7 @@ TEST_P(PacingTest, EveryTenthRequestPrefersTheVideoAndEachServiceFallsBackToTheO
 INSTANTIATE_TEST_SUITE_P(Readiness, PacingTest,
                          ::testing::Values(Readiness{"both ready", true, true},
                                            Readiness{"interstitial only", true, false},
-                                           Readiness{"video only", false, true},
-                                           Readiness{"neither", false, false}),
+                                           Readiness{"video only", false, true}, Readiness{"neither", false, false}),
                          ::test::ByName);
 
 class InterstitialAdDemoTest : public ServicesFixture {

@@ -29,7 +29,8 @@ TEST_F(LeaderboardPanelTest, ShowsRankScoreAndDateWithThePlayersLinesHighlighted
   const struct {
     const char *rank, *score, *date;
     bool player;
-  } expected[] = {{"1", "900", "2026-12-20", false}, {"2", "500", "2026-12-21", true}, {"3", "300", "2026-12-22", false}};
+  } expected[] = {
+      {"1", "900", "2026-12-20", false}, {"2", "500", "2026-12-21", true}, {"3", "300", "2026-12-22", false}};
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(i);
     EXPECT_TRUE(rows[i].root->activeSelf());
@@ -48,7 +49,8 @@ TEST(LeaderboardPanelName, LongNamesAreCutByCharactersNotBytes) {
   EXPECT_EQ(LeaderboardPanel::ShortName("ann", 12), "ann");
   EXPECT_EQ(LeaderboardPanel::ShortName("abcdefghijkl", 12), "abcdefghijkl");
   EXPECT_EQ(LeaderboardPanel::ShortName("abcdefghijklm", 12), "abcdefghijkl...");
-  EXPECT_EQ(LeaderboardPanel::ShortName("\xc3\xa9\xc3\xa9\xc3\xa9", 2), "\xc3\xa9\xc3\xa9...");  // two e-acutes kept whole
+  EXPECT_EQ(LeaderboardPanel::ShortName("\xc3\xa9\xc3\xa9\xc3\xa9", 2),
+            "\xc3\xa9\xc3\xa9...");  // two e-acutes kept whole
 }
 
 TEST_F(LeaderboardPanelTest, AnEmptyBoardSaysSo) {
@@ -99,7 +101,7 @@ TEST_F(LeaderboardPanelTest, TheBackKeyClosesItAndLeavesTheGameOverScreenAsItIs)
   EXPECT_FALSE(Panel().IsShown());
   Step(Frames(3));
   EXPECT_EQ(MainState::state, MainState::State::GameOver);  // the press was the panel's, not try-again
-  Back();  // the next press, past the gap, is the screen's again
+  Back();                                                   // the next press, past the gap, is the screen's again
   Step(Frames(3));
   EXPECT_EQ(MainState::state, MainState::State::Ingame);
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/TempFolder.h"
 
 namespace octile {
 namespace {

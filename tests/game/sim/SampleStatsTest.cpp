@@ -14,9 +14,9 @@ TEST(SampleStats, MeanMedianNinetiethPercentileAndMaximum) {
   } cases[] = {
       {{}, {0, 0, 0, 0}},
       {{7}, {7, 7, 7, 7}},
-      {{4, 1, 3, 2}, {2.5, 2.5, 4, 4}},            // even count: the two middle ones averaged
-      {{5, 1, 4, 2, 3}, {3, 3, 5, 5}},             // p90 of five is the fifth (rank 4.5 up)
-      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {5.5, 5.5, 9, 10}},  // rank 9 exactly, not 10
+      {{4, 1, 3, 2}, {2.5, 2.5, 4, 4}},                       // even count: the two middle ones averaged
+      {{5, 1, 4, 2, 3}, {3, 3, 5, 5}},                        // p90 of five is the fifth (rank 4.5 up)
+      {{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {5.5, 5.5, 9, 10}},   // rank 9 exactly, not 10
       {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {6, 6, 10, 11}},  // rank 9.9 up to 10
   };
   for (const auto& c : cases) {

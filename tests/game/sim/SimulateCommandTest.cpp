@@ -61,7 +61,8 @@ TEST(SimulateCommand, ScoreBandsChangedInThePieceTableShowInTheGames) {
   std::ofstream(assets / "data" / "pieces.json") << table.dump();
 
   const auto shipped = test::RunOctile({"--simulate", "5", "--seed", "7", "--demo", "20"});
-  const auto big = test::RunOctile({"--simulate", "5", "--seed", "7", "--demo", "20", "--assets", assets.path().string()});
+  const auto big =
+      test::RunOctile({"--simulate", "5", "--seed", "7", "--demo", "20", "--assets", assets.path().string()});
   ASSERT_EQ(shipped.exitCode, 0) << shipped.err;
   ASSERT_EQ(big.exitCode, 0) << big.err;
   EXPECT_GT(Mean(big.out, "moves"), 0);

@@ -34,7 +34,9 @@ TEST_F(ListenBackButtonTest, TheBackKeyActsByState) {
     S to;
     bool quits;
   } cases[] = {
-      {S::Home, S::Home, true}, {S::Ingame, S::Pause, false}, {S::Waiting, S::Waiting, false},
+      {S::Home, S::Home, true},
+      {S::Ingame, S::Pause, false},
+      {S::Waiting, S::Waiting, false},
       {S::Exit, S::Exit, false},
   };
   for (const auto& c : cases) {
@@ -74,9 +76,9 @@ TEST_F(ListenBackButtonTest, APressWithinAFifthOfAGameSecondOfTheLastIsIgnored) 
     int framesBetween;  // at 1/60 s
     bool second;        // the second press is handled
   } cases[] = {
-      {1, 6, false},    // 0.1 s
-      {1, 12, false},   // 0.2 s: not more than the gap
-      {1, 13, true},    // 0.2167 s
+      {1, 6, false},      // 0.1 s
+      {1, 12, false},     // 0.2 s: not more than the gap
+      {1, 13, true},      // 0.2167 s
       {0.5f, 18, false},  // 0.3 s of frames, 0.15 s of game time
       {0.5f, 30, true},   // 0.25 s of game time
   };

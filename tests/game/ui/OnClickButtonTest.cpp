@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "game/ui/Button.h"

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/app/App.h"
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "game/audio/MainAudio.h"
 #include "support/TempFolder.h"

@@ -4,8 +4,8 @@
 
 #include "engine/app/App.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"

@@ -109,7 +109,7 @@ TEST_F(ScoreCtrTest, PraiseImagesStayInTheirRangeAboveTheNumber) {
     float expectedX;
   };
   const Case cases[] = {
-      {3, 0.0f, 1.5f}, {3, 7.0f, 5.5f}, {3, 3.0f, 3.0f},  {4, 1.0f, 2.0f},
+      {3, 0.0f, 1.5f}, {3, 7.0f, 5.5f},  {3, 3.0f, 3.0f}, {4, 1.0f, 2.0f},
       {4, 6.5f, 5.0f}, {5, -0.5f, 2.5f}, {7, 7.5f, 4.5f}, {5, 3.5f, 3.5f},
   };
   for (const Case& k : cases) {
