@@ -2,6 +2,7 @@
 // column (15 bursts, the bonus popup, the score count-up, the drop, the next deal), measured
 // frame by frame from the release on, against a bare SDL_Renderer loop drawing as many sprites
 // each frame; prints the 99th-percentile ratio and the heap allocations per frame once warm.
+// The same ratio for frames under the open pause panel and for the opening wave.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -28,15 +29,18 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/app/GameScenes.h"
+#include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/StateSnapshot.h"
 #include "game/board/ColorControl.h"
 #include "game/board/Grid.h"
+#include "game/board/ScreenCtr.h"
 #include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/presentation/DebugKeys.h"
 #include "game/settings/Settings.h"
+#include "game/ui/PauseScript.h"
 #include "support/AllocationCounter.h"
 #include "support/BareSdlLoop.h"
 
@@ -249,6 +253,60 @@ void BM_LineClearFramesDebugOverlays(benchmark::State& state) {
   state.counters["worst_ms"] = bench::Percentile(rig.frameMs, 1.0);
 }
 
+// Frames timed one by one while `during` holds, at most `limit` of them.
+template <typename While>
+std::vector<double> TimedFrames(Rig& rig, int limit, While during) {
+  std::vector<double> ms;
+  for (int i = 0; i < limit && during(); ++i) {
+    const auto start = Clock::now();
+    rig.app.Step(kDt);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return ms;
+}
+
+void Report(benchmark::State& state, const std::vector<double>& ms) {
+  state.counters["p50_ms"] = bench::Percentile(ms, 0.5);
+  state.counters["p99_ms"] = bench::Percentile(ms, 0.99);
+  state.counters["worst_ms"] = bench::Percentile(ms, 1.0);
+}
+
+// The restored board under the open pause panel: its fade-in, then a second of it shown.
+void BM_PausePanelFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  octile::PauseScript& pause = *octile::MainCanvas::Main()->pauseScript;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    rig.Restore();
+    pause.PauseGame();
+    const std::vector<double> round = TimedFrames(rig, 90, [] { return true; });
+    double seconds = 0;
+    for (double m : round) seconds += m / 1000;
+    state.SetIterationTime(seconds);
+    ms.insert(ms.end(), round.begin(), round.end());
+    pause.UnPause();
+    rig.Steps(30);
+  }
+  Report(state, ms);
+}
+
+// The diagonal wave of the board's tiles that opens a new game, from its first frame to its last.
+void BM_OpeningWaveFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  octile::ScreenCtr& screen = *octile::MainObjControl::Instant()->screenCtr;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    screen.StartAnim();
+    const std::vector<double> round = TimedFrames(rig, 240, [&screen] { return screen.gridMoving; });
+    double seconds = 0;
+    for (double m : round) seconds += m / 1000;
+    state.SetIterationTime(seconds);
+    ms.insert(ms.end(), round.begin(), round.end());
+    rig.Steps(30);
+  }
+  Report(state, ms);
+}
+
 // The same load each frame through the bare SDL loop.
 void BM_BareSdlFrames(benchmark::State& state) {
   Rig& rig = TheRig();
@@ -269,6 +327,8 @@ void BM_BareSdlFrames(benchmark::State& state) {
 
 BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_LineClearFramesDebugOverlays)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
+BENCHMARK(BM_PausePanelFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_OpeningWaveFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
 
 // Keeps each run's counters to print the ratio at the end.
@@ -288,15 +348,16 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto ours = reporter.p99.find("BM_LineClearFrames");
   const auto bare = reporter.p99.find("BM_BareSdlFrames");
-  if (ours != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
-    std::printf("p99 frame, line clear / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", ours->second,
+  for (const auto& [name, label] :
+       {std::pair{"BM_LineClearFrames", "line clear"},
+        std::pair{"BM_LineClearFramesDebugOverlays", "line clear with debug overlays"},
+        std::pair{"BM_PausePanelFrames", "pause panel open"}, std::pair{"BM_OpeningWaveFrames", "opening wave"}}) {
+    const auto ours = reporter.p99.find(name);
+    if (ours == reporter.p99.end() || bare == reporter.p99.end() || bare->second <= 0) continue;
+    std::printf("p99 frame, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", label, ours->second,
                 bare->second, ours->second / bare->second);
-  const auto debug = reporter.p99.find("BM_LineClearFramesDebugOverlays");
-  if (debug != reporter.p99.end() && bare != reporter.p99.end() && bare->second > 0)
-    std::printf("p99 frame, line clear with debug overlays / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
-                debug->second, bare->second, debug->second / bare->second);
+  }
   benchmark::Shutdown();
   return 0;
 }
