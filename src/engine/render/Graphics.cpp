@@ -406,6 +406,11 @@ void Graphics::DrawSprite(const Sprite& s, const Quad& q, Color c, const SpriteD
   const int level = o.followGray ? impl_->grayLevel : 0;
   const Color col = o.followGray ? Grayed(c) : c;
   const IntRect src = s.rect();
+  // Covers, dims and flat panels: a fill costs far less than a stretched, tinted copy.
+  if (t->solidWhite() && o.fill == FillMethod::None) {
+    FillQuad(q, col);
+    return;
+  }
   if (o.sliced && !s.border().empty()) {
     DrawSliced(s, q, col, level, o.borderScale);
     return;

@@ -67,6 +67,15 @@ bool AllOpaque(const SDL_Surface& s) {
   return true;
 }
 
+bool AllWhite(const SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if (row[x] != 0xffffffffu) return false;
+  }
+  return true;
+}
+
 Uint8 Luminance(Uint32 p) {
   const float r = static_cast<float>((p >> 16) & 0xff), g = static_cast<float>((p >> 8) & 0xff),
               b = static_cast<float>(p & 0xff);
@@ -110,6 +119,7 @@ struct Texture::Impl {
   std::string name;
   int width = 0, height = 0;
   bool opaque = false;
+  bool solidWhite = false;
   // The pixels as uploaded: dropped after the upload, read back from the renderer the first
   // time something needs them (a grey level, a copy, ToImage) and kept from then on.
   SurfacePtr pixels;
@@ -318,6 +328,7 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name)
   impl_->width = impl_->pixels->w;
   impl_->height = impl_->pixels->h;
   impl_->opaque = AllOpaque(*impl_->pixels);
+  impl_->solidWhite = impl_->opaque && AllWhite(*impl_->pixels);
   impl_->texture = impl_->Upload(*impl_->pixels);
   // The renderer holds the pixels now; keep a second copy only where they cannot be read back.
   if (impl_->texture && SDL_RenderTargetSupported(renderer)) impl_->pixels.reset();
@@ -336,6 +347,7 @@ int Texture::width() const { return impl_->width; }
 int Texture::height() const { return impl_->height; }
 const std::string& Texture::name() const { return impl_->name; }
 bool Texture::opaque() const { return impl_->opaque; }
+bool Texture::solidWhite() const { return impl_->solidWhite; }
 
 Image Texture::ToImage() const {
   const SDL_Surface& s = *impl_->Source();

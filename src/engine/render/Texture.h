@@ -37,6 +37,8 @@ class Texture {
   Image ToImage() const;
   // Every pixel fully opaque: drawn without blending when not made translucent.
   bool opaque() const;
+  // Every pixel opaque white: a tinted draw of it is a filled rectangle of the tint.
+  bool solidWhite() const;
 
   // Engine side: the handle to draw for a grey level (0..kGrayLevels), made lazily and kept.
   SDL_Texture* Handle(int grayLevel = 0) const;
