@@ -17,6 +17,7 @@ class DrawSignature {
   }
   template <class T>
   requires std::is_trivially_copyable_v<T>
+  // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer hashes by its value, on purpose
   void Add(const T& value) { AddBytes(&value, sizeof value); }
   template <class T>
   requires std::is_trivially_copyable_v<T>

@@ -16,7 +16,7 @@ using SceneBuilder = std::function<void(engine::Scene&, const SceneData&)>;
 
 // A builder whose data is at fault fails with a message that names the file and the key.
 engine::SceneManager::Builder Checked(std::shared_ptr<const SceneData> data, SceneBuilder build) {
-  return [data = std::move(data), build](engine::Scene& scene) {
+  return [data = std::move(data), build = std::move(build)](engine::Scene& scene) {
     try {
       build(scene, *data);
     } catch (const nlohmann::json::exception& fault) {

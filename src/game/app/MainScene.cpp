@@ -84,9 +84,9 @@ void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, 
   const nlohmann::json& board = data.Document("board");
   // The tiles, the opening wave and the saved game know one board only.
   const std::string side = std::to_string(GameDefine::boardSide);
+  const std::string why = "must be " + side + ": the board is " + side + " x " + side;
   for (const char* key : {"numberRow", "numberCol"})
-    if (board.at(key).get<int>() != GameDefine::boardSide)
-      SceneData::Refuse(board.at(key), "must be " + side + ": the board is " + side + " x " + side);
+    if (board.at(key).get<int>() != GameDefine::boardSide) SceneData::Refuse(board.at(key), why);
   grid.numberRow = board.at("numberRow");
   grid.numberCol = board.at("numberCol");
   const float midX = (grid.numberCol - 1) * 0.5f, midY = (grid.numberRow - 1) * 0.5f;
