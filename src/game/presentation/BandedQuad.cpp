@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
 namespace octile {
 
 namespace {
@@ -28,6 +32,13 @@ std::shared_ptr<engine::Mesh> BandedQuad::TwelveVertex(float f) {
   mesh->SetTriangles({0, 8, 7, 7, 8, 9, 7, 9, 6,  6,  9, 10, 6,  10, 5,  5,  10, 11,
                       8, 1, 9, 9, 1, 2, 9, 2, 10, 10, 2, 3,  10, 3,  11, 11, 3,  4});
   return mesh;
+}
+
+void BandedQuad::Attach(engine::GameObject& obj, std::shared_ptr<engine::Mesh> mesh,
+                        std::shared_ptr<engine::Material> material) {
+  auto* filter = obj.AddComponent<engine::MeshFilter>();
+  obj.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+  filter->SetMesh(std::move(mesh));
 }
 
 }  // namespace octile

@@ -6,6 +6,11 @@
 
 #include "engine/render/Mesh.h"
 
+namespace engine {
+class GameObject;
+class Material;
+}  // namespace engine
+
 namespace octile {
 
 class BandedQuad {
@@ -15,6 +20,9 @@ class BandedQuad {
   static std::shared_ptr<engine::Mesh> EightVertex(float f);
   // The eight plus 8-11 on the centre line x = 0, 36 indices (left half, then right half).
   static std::shared_ptr<engine::Mesh> TwelveVertex(float f);
+  // Gives `obj` a new mesh filter holding `mesh` and a new mesh renderer drawing it with `material`.
+  static void Attach(engine::GameObject& obj, std::shared_ptr<engine::Mesh> mesh,
+                     std::shared_ptr<engine::Material> material);
 };
 
 }  // namespace octile

@@ -1,19 +1,13 @@
 #include "game/presentation/QuadCenterColor.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/presentation/BandedQuad.h"
 
 namespace octile {
 
 void QuadCenterColor::Awake() {
-  auto* filter = gameObject().AddComponent<engine::MeshFilter>();
-  auto* render = gameObject().AddComponent<engine::MeshRenderer>();
   mesh = BandedQuad::EightVertex(f);
-  render->SetSharedMaterial(bgMat);
-  filter->SetMesh(mesh);
+  BandedQuad::Attach(gameObject(), mesh, bgMat);
 }
 
 void QuadCenterColor::SetColor() {
