@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,43 @@ TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {
   ExpectPixel(shot, 50, 10, 128, 128, 128);
   ExpectPixel(shot, 5, 50, 255, 0, 0, 3);
   ExpectPixel(shot, 60, 50, 0, 0, 255, 3);
+}
+
+// Large translucent fills go through tiles of their colour on the software renderer; they must
+// blend exactly as a fill does, over every tile, up to each edge, and inside a clip.
+TEST(GraphicsFillTest, LargeTranslucentFillsBlendAsAFillDoes) {
+  test::RenderTestApp t(600, 300);
+  engine::Graphics& g = t.graphics();
+  const struct {
+    Rect rect;
+    Color color;
+    bool clip;
+  } cases[] = {
+      {{0, 0, 600, 300}, Color::FromBytes(13, 16, 32, 179), false},  // the whole frame: 3 x 2 tiles
+      {{70, 30, 300, 257}, Color::FromBytes(255, 255, 255, 77), false},
+      {{-40, 250, 200, 100}, Color::FromBytes(200, 40, 90, 128), false},  // partly outside
+      {{0, 0, 600, 300}, Color::FromBytes(0, 200, 0, 100), true},
+  };
+  for (const auto& c : cases) {
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    for (int x = 0; x < 600; x += 50) g.FillRect({static_cast<float>(x), 0, 25, 300}, Color::FromBytes(250, 120, 10));
+    const Image under = g.Capture();
+    if (c.clip) g.SetClipRect({100, 100, 300, 100});
+    g.FillRect(c.rect, c.color);
+    g.ClearClipRect();
+    const Image shot = g.Capture();
+    for (int y = 0; y < 300; y += 7)
+      for (int x = 0; x < 600; x += 13) {
+        const bool inRect = x >= c.rect.x && x < c.rect.x + c.rect.w && y >= c.rect.y && y < c.rect.y + c.rect.h;
+        const bool inClip = !c.clip || (x >= 100 && x < 400 && y >= 100 && y < 200);
+        const Color u = under.GetPixel(x, y);
+        const float a = inRect && inClip ? c.color.a : 0;
+        ExpectPixel(shot, x, y, static_cast<int>(std::lround((c.color.r * a + u.r * (1 - a)) * 255)),
+                    static_cast<int>(std::lround((c.color.g * a + u.g * (1 - a)) * 255)),
+                    static_cast<int>(std::lround((c.color.b * a + u.b * (1 - a)) * 255)));
+      }
+  }
 }
 
 TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
