@@ -189,6 +189,36 @@ TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   }
 }
 
+// A fade changes a held draw's alpha every frame: the one copy of that tint is rewritten in
+// place and must draw, at every alpha and back at full, as the modulated source does.
+TEST(GraphicsFadeTest, AHeldCopyFadesInPlaceAndDrawsAsTheModulatedSource) {
+  test::RenderTestApp t(240, 240);
+  engine::Graphics& g = t.graphics();
+  Image img(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) img.SetPixel(x, y, Color::FromBytes(200, 100, 40, x < 8 ? 255 : 128));
+  const engine::Texture& tex = g.CreateTexture(img, "half");
+  const engine::Sprite& s = g.CreateSprite(tex, {0, 0, 16, 16});
+  const Color tint(1, 0.5f, 1);
+  SDL_Texture* copy = nullptr;
+  for (const float alpha : {1.0f, 1.0f, 1.0f, 1.0f, 0.75f, 0.5f, 0.2f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(alpha);
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(s, Rect{0, 0, 200, 200}, tint.WithAlpha(alpha));
+    const Image shot = g.Capture();
+    ExpectPixel(shot, 40, 100, static_cast<int>(std::lround(200 * alpha)), static_cast<int>(std::lround(50 * alpha)),
+                static_cast<int>(std::lround(40 * alpha)), 3);
+    const float half = alpha * 128 / 255;
+    ExpectPixel(shot, 160, 100, static_cast<int>(std::lround(200 * half)), static_cast<int>(std::lround(50 * half)),
+                static_cast<int>(std::lround(40 * half)), 3);
+    SDL_Texture* now = tex.BakedCopy({0, 0, 16, 16}, 200, 200, 0xff80ff00u | engine::ColorByte(alpha), 0, g.frame());
+    if (copy) EXPECT_EQ(now, copy) << "one copy for every alpha of the tint";
+    if (now) copy = now;
+  }
+  EXPECT_NE(copy, nullptr);
+}
+
 // The clear waits for the first draw and is left out only when that draw hides it entirely:
 // opaque pixels, unmodulated, over the whole frame, no clip.
 TEST_F(GraphicsTest, TheClearIsLeftOutOnlyUnderAFullOpaqueFirstDraw) {
