@@ -256,6 +256,9 @@ const std::vector<Sprite>& Graphics::LoadSprites(std::string_view resourcePath) 
     if (sprites.empty())
       sprites.emplace_back(t, IntRect{0, 0, t->width(), t->height()}, Vector2{0.5f, 0.5f},
                            static_cast<float>(t->width()), stem);
+    // Whether a sliced middle is flat is worked out now, not in the frame a panel first shows.
+    for (const Sprite& s : sprites)
+      if (!s.border().empty()) t->UniformColor(s.middle());
   } else {
     sprites.push_back(*impl_->missing);
   }
@@ -525,7 +528,7 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
       const IntRect texels{src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
       // A flat middle (a panel's body) is a fill: no stretched, modulated copy of it.
       if (i == 1 && j == 1)
-        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(texels)) {
+        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(s.middle())) {
           const Color t = TexelColor(*flat, grayLevel);
           FillQuad(part, {t.r * c.r, t.g * c.g, t.b * c.b, t.a * c.a});
           continue;
