@@ -58,7 +58,11 @@ class Canvas : public ComponentT<Canvas>, public Drawable {
     }
   }
 
+  // Every label of the tree, hidden ones included (a nested canvas's aside).
+  static void PrepareLabels(GameObject& obj, Graphics& g, float scale);
+
   int sortingOrder_ = 0;
+  float preparedScale_ = 0;  // the scale the labels were last rendered for
 };
 
 }  // namespace engine::ui

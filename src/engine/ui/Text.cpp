@@ -9,14 +9,19 @@ int Text::PixelSize(float canvasScale) const {
   return px < 1 ? 1 : static_cast<int>(px);
 }
 
+void Text::Prepare(Graphics& g, float canvasScale) {
+  if (text_.empty()) return;
+  // Anchors run left, centre, right in each row, as line alignments do.
+  const auto lines = static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
+  texture_.Update(g, font_, PixelSize(canvasScale), text_, lines);
+}
+
 void Text::DrawUI(Graphics& g, const UiDrawArgs& args) {
   const Color tint = Tinted(args.alpha);
   if (text_.empty() || tint.a <= 0) return;
   const int px = PixelSize(args.canvasScale);
   const Vector2 f = AnchorFraction(alignment_);  // from the left, from the top
-  // Anchors run left, centre, right in each row, as line alignments do.
-  const auto lines = static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
-  texture_.Update(g, font_, px, text_, lines);
+  Prepare(g, args.canvasScale);
   if (!texture_.texture()) return;
   const Rect& r = args.rect;
   const Vector2 at = args.toScreen.MultiplyPoint({r.x + f.x * r.w, r.y + (1 - f.y) * r.h, 0}).xy();

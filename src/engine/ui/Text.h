@@ -28,6 +28,9 @@ class Text : public ComponentT<Text, Graphic> {
 
   // The font's pixel size on a canvas of this scale.
   int PixelSize(float canvasScale) const;
+  // Renders the label for a canvas of this scale if its string, font or size changed: the
+  // canvas does it for hidden labels too, so that showing them costs no rendering.
+  void Prepare(Graphics& g, float canvasScale);
   // Renders made so far by this label.
   std::uint64_t renderCount() const { return texture_.renderCount(); }
   void DrawUI(Graphics& g, const UiDrawArgs& args) override;

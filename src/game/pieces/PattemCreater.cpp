@@ -1,5 +1,6 @@
 #include "game/pieces/PattemCreater.h"
 
+#include <algorithm>
 #include <cassert>
 #include <numeric>
 
@@ -78,6 +79,18 @@ CubeUnit* PattemCreater::GetCube() {
 void PattemCreater::SetCube(CubeUnit* cube) {
   listCube.push_back(cube);
   cube->transform().SetPosition(kParked);
+}
+
+void PattemCreater::WarmPool(int boardCells) {
+  if (!cubeTemplate) return;
+  std::size_t largest = 1;
+  for (const auto& [type, offsets] : dataInfor) largest = std::max(largest, offsets.size());
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, boardCells)) + (GameDefine::rackSlots + 1) * largest;
+  listCube.reserve(wanted);
+  while (listCube.size() < wanted) {
+    engine::GameObject* clone = gameObject().scene().Instantiate(*cubeTemplate);
+    SetCube(clone->GetComponent<CubeUnit>());
+  }
 }
 
 CubeUnit* PattemCreater::CreateABlock(engine::Vector2 pos, float scale) {

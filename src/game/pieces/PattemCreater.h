@@ -40,6 +40,10 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   CubeUnit* CreateABlockNew(engine::Vector2 pos, float scale, int cubeColor);
   // Back to the pool, parked out of view at (0, -100, 0).
   void SetCube(CubeUnit* cube);
+  // Fills the pool with what a game on a board of `boardCells` holds at once (a full board, a
+  // full rack of the largest kind and its carried copy), so that play takes cells without
+  // cloning. Once, when the scene is built.
+  void WarmPool(int boardCells);
   // The kind named `text` in the table, else O0.
   Types GetTypeFromString(const std::string& text) const;
 
