@@ -50,6 +50,23 @@ TEST_F(TextDrawing, RendersAgainOnlyWhenTheStringFontOrSizeChange) {
   EXPECT_EQ(label->renderCount(), 3u);
 }
 
+TEST_F(TextDrawing, AHiddenLabelRendersWithItsCanvasAndAgainAfterARefitSoShowingItRendersNothing) {
+  label->gameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(label->renderCount(), 1u) << "the canvas's first draw renders its hidden labels";
+  label->gameObject().SetActive(true);
+  Step(2);
+  EXPECT_EQ(label->renderCount(), 1u);
+
+  label->gameObject().SetActive(false);
+  app->Resize(1080, 1920);
+  Step();
+  EXPECT_EQ(label->renderCount(), 2u) << "a new canvas scale renders hidden labels at their new size";
+  label->gameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(label->renderCount(), 2u);
+}
+
 TEST_F(TextDrawing, DrawsInsideItsRectangle) {
   label->SetColor({1, 1, 0, 1});
   Step();
