@@ -1,6 +1,7 @@
 // A UI text label: a string in a TrueType font, sized in canvas units, tinted, placed in the
 // element's rectangle by its alignment. Rendered again only when the string, font or pixel size
 // changes (the pixel size follows the canvas scale); colour, alpha, scale and turns are free.
+// A number is drawn from its font's digit glyphs instead, so that counting renders nothing.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextTexture.h"
 #include "engine/ui/Graphic.h"
+
+namespace engine {
+class DigitGlyphs;
+}
 
 namespace engine::ui {
 
@@ -31,11 +36,15 @@ class Text : public ComponentT<Text, Graphic> {
   // Renders the label for a canvas of this scale if its string, font or size changed: the
   // canvas does it for hidden labels too, so that showing them costs no rendering.
   void Prepare(Graphics& g, float canvasScale);
-  // Renders made so far by this label.
+  // Renders made so far by this label (a number drawn from digit glyphs makes none).
   std::uint64_t renderCount() const { return texture_.renderCount(); }
   void DrawUI(Graphics& g, const UiDrawArgs& args) override;
 
  private:
+  // The font's digits when the text is a number they can draw, else null.
+  const DigitGlyphs* Digits(Graphics& g, int pixelSize) const;
+  void DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale, float degreesCCW) const;
+
   std::string text_;
   std::string font_{Graphics::kDefaultFont};
   float fontSize_ = 40;
