@@ -36,15 +36,15 @@ RectSpace Canvas::SpaceFor(Vector2 sz) {
 
 void Canvas::PrepareLabels(GameObject& obj, Graphics& g, float scale) {
   for (const auto& c : obj.components())
-    if (auto* text = dynamic_cast<Text*>(c.get())) text->Prepare(g, scale);
+    if (auto* text = dynamic_cast<Text*>(c.get()); text && text->readyWhileHidden()) text->Prepare(g, scale);
   for (GameObject* child : obj.children())
     if (!child->GetComponent<Canvas>()) PrepareLabels(*child, g, scale);
 }
 
 void Canvas::Draw(Graphics& g) {
   const float scale = scaleFactor();
-  // Fonts open and labels render when the canvas is first drawn and after a refit, not in the
-  // frame a panel first shows.
+  // Labels wanted ready while hidden open their fonts and render when the canvas is first drawn
+  // and after a refit, not in the frame their panel first shows.
   if (scale != preparedScale_) {
     PrepareLabels(gameObject(), g, scale);
     preparedScale_ = scale;

@@ -58,7 +58,7 @@ class Canvas : public ComponentT<Canvas>, public Drawable {
     }
   }
 
-  // Every label of the tree, hidden ones included (a nested canvas's aside).
+  // The labels of the tree to have ready while hidden (a nested canvas's aside).
   static void PrepareLabels(GameObject& obj, Graphics& g, float scale);
 
   int sortingOrder_ = 0;

@@ -12,6 +12,11 @@ int Text::PixelSize(float canvasScale) const {
   return px < 1 ? 1 : static_cast<int>(px);
 }
 
+TextAlignment Text::LineAlignment() const {
+  // Anchors run left, centre, right in each row, as line alignments do.
+  return static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
+}
+
 const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
   if (!DigitGlyphs::IsNumber(text_)) return nullptr;
   const Font* font = g.GetFont(font_, pixelSize);
@@ -21,10 +26,7 @@ const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
 void Text::Prepare(Graphics& g, float canvasScale) {
   if (text_.empty()) return;
   const int px = PixelSize(canvasScale);
-  if (Digits(g, px)) return;
-  // Anchors run left, centre, right in each row, as line alignments do.
-  const auto lines = static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
-  texture_.Update(g, font_, px, text_, lines);
+  if (!Digits(g, px)) texture_.Update(g, font_, px, text_, LineAlignment());
 }
 
 void Text::DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale,
@@ -47,7 +49,7 @@ void Text::DrawUI(Graphics& g, const UiDrawArgs& args) {
   const int px = PixelSize(args.canvasScale);
   const Vector2 f = AnchorFraction(alignment_);  // from the left, from the top
   const DigitGlyphs* digits = Digits(g, px);
-  if (!digits) Prepare(g, args.canvasScale);
+  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment());
   if (!digits && !texture_.texture()) return;
   const Rect& r = args.rect;
   const Vector2 at = args.toScreen.MultiplyPoint({r.x + f.x * r.w, r.y + (1 - f.y) * r.h, 0}).xy();

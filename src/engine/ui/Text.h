@@ -33,14 +33,19 @@ class Text : public ComponentT<Text, Graphic> {
 
   // The font's pixel size on a canvas of this scale.
   int PixelSize(float canvasScale) const;
-  // Renders the label for a canvas of this scale if its string, font or size changed: the
-  // canvas does it for hidden labels too, so that showing them costs no rendering.
+  // Made ready (its font opened and its text rendered, or its digits made) when its canvas is
+  // first drawn and after each refit, even while hidden: for a label on a panel that shows
+  // during play, so that the panel's first frame opens and renders nothing.
+  bool readyWhileHidden() const { return readyWhileHidden_; }
+  void SetReadyWhileHidden(bool on) { readyWhileHidden_ = on; }
+  // Makes the label ready to draw on a canvas of this scale.
   void Prepare(Graphics& g, float canvasScale);
   // Renders made so far by this label (a number drawn from digit glyphs makes none).
   std::uint64_t renderCount() const { return texture_.renderCount(); }
   void DrawUI(Graphics& g, const UiDrawArgs& args) override;
 
  private:
+  TextAlignment LineAlignment() const;
   // The font's digits when the text is a number they can draw, else null.
   const DigitGlyphs* Digits(Graphics& g, int pixelSize) const;
   void DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale, float degreesCCW) const;
@@ -49,6 +54,7 @@ class Text : public ComponentT<Text, Graphic> {
   std::string font_{Graphics::kDefaultFont};
   float fontSize_ = 40;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
+  bool readyWhileHidden_ = false;
   TextTexture texture_;  // a copied label renders its own on first draw
 };
 
