@@ -13,6 +13,7 @@
 #include "engine/platform/SdlHandles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
+#include "engine/render/FillTiles.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineBatch.h"
@@ -45,6 +46,7 @@ struct Graphics::Impl {
   std::filesystem::path assetDir;
   TtfInitGuard ttf;  // fonts work without the platform too (tools)
   bool bakedCopies = false;
+  std::unique_ptr<FillTiles> fillTiles;  // the software renderer's translucent fills
 
   std::vector<std::unique_ptr<Texture>> textures;
   std::map<std::string, const Texture*, std::less<>> textureByPath;
@@ -83,6 +85,9 @@ struct Graphics::Impl {
   Color clearColor;
   bool clipped = false;
   std::vector<TexturePtr> layerTargets;
+  // Layers are opaque: in the window's own format when it has no alpha, their copy to the
+  // screen is a plain one, with no conversion.
+  Uint32 layerFormat = SDL_PIXELFORMAT_ARGB8888;
   bool screenClearPending = false;  // the screen's, while a layer is drawn
 
   void FlushClear() {
@@ -120,6 +125,10 @@ Graphics::Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir) : imp
   SDL_RendererInfo info{};
   // Scaled and modulated blits are the software renderer's slow paths; a GPU does them for free.
   impl_->bakedCopies = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (impl_->bakedCopies) impl_->fillTiles = std::make_unique<FillTiles>(renderer);
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer);
+      window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+    impl_->layerFormat = SDL_PIXELFORMAT_RGB888;
   impl_->QueryOutput();
   impl_->halfWidth = impl_->halfHeight * static_cast<float>(impl_->width) / static_cast<float>(impl_->height);
   impl_->lines = std::make_unique<LineBatch>(*this);
@@ -300,8 +309,8 @@ bool Graphics::BeginLayer(int id) {
   if (!SDL_RenderTargetSupported(impl_->renderer)) return false;
   TexturePtr& target = impl_->layerTargets.at(static_cast<std::size_t>(id));
   if (!LayerTargetFits(id)) {
-    target.reset(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl_->width,
-                                   impl_->height));
+    target.reset(
+        SDL_CreateTexture(impl_->renderer, impl_->layerFormat, SDL_TEXTUREACCESS_TARGET, impl_->width, impl_->height));
     if (!target) return false;
   }
   if (SDL_SetRenderTarget(impl_->renderer, target.get()) != 0) return false;
@@ -379,6 +388,11 @@ void Graphics::FillRect(const Rect& r, Color c) {
   if (d.w <= 0 || d.h <= 0) return;
   if (c.a >= 1 && impl_->CoversOutput(d)) impl_->clearPending = false;
   impl_->FlushClear();
+  const Uint8 alpha = ColorByte(c.a);
+  if (alpha == 0) return;
+  if (alpha < 255 && impl_->fillTiles &&
+      impl_->fillTiles->Fill(d, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), alpha))
+    return;
   impl_->SetDrawColor(c);
   SDL_RenderFillRect(impl_->renderer, &d);
 }

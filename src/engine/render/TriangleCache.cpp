@@ -66,20 +66,26 @@ struct TriangleCache::Impl {
     dst = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     baked = true;
     if (dst.w == 0 || dst.h == 0) return true;
+    // Untextured and filling its bounds, the list is nothing but linear colour ramps: baked at
+    // half size and stretched back, it looks the same in a quarter of the memory (a full-screen
+    // background on a large screen is several megabytes).
+    const int shrink = opaque && !source ? 2 : 1;
+    const int w = (dst.w + shrink - 1) / shrink, h = (dst.h + shrink - 1) / shrink;
     SDL_Renderer* r = g.renderer();
-    if (!texture || textureW != dst.w || textureH != dst.h) {
-      texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h));
-      textureW = dst.w;
-      textureH = dst.h;
+    if (!texture || textureW != w || textureH != h) {
+      texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+      textureW = w;
+      textureH = h;
     }
     if (!texture) return baked = false;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     // An opaque list is copied without blending, the cheap copy.
     this->opaque = opaque;
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     shifted.assign(vertices.begin(), vertices.end());
     for (Vertex2D& v : shifted) {
-      v.x -= static_cast<float>(left);
-      v.y -= static_cast<float>(top);
+      v.x = (v.x - static_cast<float>(left)) * static_cast<float>(w) / static_cast<float>(dst.w);
+      v.y = (v.y - static_cast<float>(top)) * static_cast<float>(h) / static_cast<float>(dst.h);
     }
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     if (SDL_SetRenderTarget(r, texture.get()) != 0) return baked = false;

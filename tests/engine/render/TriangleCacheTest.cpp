@@ -58,6 +58,21 @@ TEST_F(TriangleCacheTest, ABakedListLooksLikeItsDirectDraw) {
   }
 }
 
+// A background: opaque colour ramps over whole pixels, baked at half size and stretched back.
+TEST_F(TriangleCacheTest, AnOpaqueRampOverItsWholeBoundsLooksLikeItsDirectDraw) {
+  const std::vector<Vertex2D> ramp = {
+      Vertex2D::At({0, 0}, Color(0.9f, 0.2f, 0.6f)),     Vertex2D::At({64, 0}, Color(0.9f, 0.2f, 0.6f)),
+      Vertex2D::At({64, 40}, Color(0.3f, 0.1f, 0.5f)),   Vertex2D::At({0, 40}, Color(0.3f, 0.1f, 0.5f)),
+      Vertex2D::At({64, 64}, Color(0.05f, 0.05f, 0.2f)), Vertex2D::At({0, 64}, Color(0.05f, 0.05f, 0.2f))};
+  const std::vector<int> bands = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
+  engine::TriangleCache cache;
+  const engine::Image direct = Frame(cache, ramp, bands);
+  Frame(cache, ramp, bands);
+  const engine::Image baked = Frame(cache, ramp, bands);
+  EXPECT_TRUE(cache.baked());
+  EXPECT_LE(MaxDifference(direct, baked), 2.5f / 255);
+}
+
 TEST_F(TriangleCacheTest, ALoneTriangleLeavesTheRestOfItsBoundsAlone) {
   // Opaque and on whole pixels, but half of its bounds is not covered.
   const std::vector<Vertex2D> triangle = {Vertex2D::At({0, 0}, Color(1, 0, 0)), Vertex2D::At({64, 0}, Color(1, 0, 0)),
