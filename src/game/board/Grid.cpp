@@ -371,7 +371,7 @@ bool Grid::LoadDataSave() {
     slot->state = NextViewer::State::Show;
     // Turned within one round only: a huge stored count would spin the cells for seconds. The
     // slot still records the stored count, as a piece given those turns would.
-    slot->SetPattem(std::move(cells), type, stored.rotateTime % GameDefine::turnsPerRound);
+    slot->SetPattem(cells, type, stored.rotateTime % GameDefine::turnsPerRound);
     if (!NextViewer::IsNeverTurned(type)) slot->rotateTime = stored.rotateTime;
     slot->FixCenterPos();
     slot->CheckImpossible();

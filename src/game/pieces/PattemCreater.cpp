@@ -34,6 +34,12 @@ std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, engine::Vector2 p
 }
 
 std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale) {
+  std::vector<CubeUnit*> cells;
+  Create(thisType, pos, scale, cells);
+  return cells;
+}
+
+void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells) {
   static const std::vector<Vec2> kOneCell{Vec2(0, 0)};
   auto found = dataInfor.find(thisType);
   if (found == dataInfor.end())
@@ -41,7 +47,7 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
   const std::vector<Vec2>& offsets = found == dataInfor.end() ? kOneCell : found->second;
 
   const int color = engine::Random::Range(0, GameDefine::colorCount);
-  std::vector<CubeUnit*> cells;
+  cells.clear();
   cells.reserve(offsets.size());
   for (const Vec2& offset : offsets) {
     CubeUnit* cube = GetCube();
@@ -55,7 +61,6 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
     cube->indexRow = offset.R;
     cube->indexCol = offset.C;
   }
-  return cells;
 }
 
 CubeUnit* PattemCreater::GetCube() {

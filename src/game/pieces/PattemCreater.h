@@ -35,6 +35,8 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   std::vector<CubeUnit*> CreatePattem(Types type, engine::Vector2 pos, float scale);
   // One cell per offset of the kind, one colour for all, the frame origin at pos.
   std::vector<CubeUnit*> Create(Types thisType, engine::Vector2 pos, float scale);
+  // The same into `cells` (emptied first), whose room is reused.
+  void Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells);
   // One cell at pos, its colour as it was.
   CubeUnit* CreateABlock(engine::Vector2 pos, float scale);
   CubeUnit* CreateABlockNew(engine::Vector2 pos, float scale, int cubeColor);

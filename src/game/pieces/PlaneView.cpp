@@ -87,7 +87,7 @@ void PlaneView::SetAllBlock() {
     cell->SetLayer(GameDefine::freeLayer);
     pattemCreater->SetCube(cell);
   }
-  listBlock = {};
+  listBlock.clear();
 }
 
 void PlaneView::Update() {
