@@ -39,6 +39,16 @@ Vector2 SquareEdge(float degrees) {
 }
 
 constexpr std::size_t kLabelReserve = 64;
+
+// A texel (ARGB bytes) at a grey level, moved towards its grey as a grey texture's pixels are.
+Color TexelColor(std::uint32_t argb, int grayLevel) {
+  const int r = static_cast<int>((argb >> 16) & 0xff), g = static_cast<int>((argb >> 8) & 0xff),
+            b = static_cast<int>(argb & 0xff);
+  const int l = static_cast<int>(
+      std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
+  auto mix = [&](int c) { return c + (l - c) * grayLevel / Texture::kGrayLevels; };
+  return Color::FromBytes(mix(r), mix(g), mix(b), static_cast<int>(argb >> 24));
+}
 }  // namespace
 
 struct Graphics::Impl {
@@ -512,8 +522,15 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
       if (px[i + 1] <= px[i] || py[j + 1] <= py[j] || fu[i + 1] <= fu[i] || fv[j + 1] <= fv[j]) continue;
       const Quad part{
           {Lerp(q, fu[i], fv[j]), Lerp(q, fu[i + 1], fv[j]), Lerp(q, fu[i + 1], fv[j + 1]), Lerp(q, fu[i], fv[j + 1])}};
-      DrawQuadWith(*s.texture(), {src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, part, c,
-                   grayLevel);
+      const IntRect texels{src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
+      // A flat middle (a panel's body) is a fill: no stretched, modulated copy of it.
+      if (i == 1 && j == 1)
+        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(texels)) {
+          const Color t = TexelColor(*flat, grayLevel);
+          FillQuad(part, {t.r * c.r, t.g * c.g, t.b * c.b, t.a * c.a});
+          continue;
+        }
+      DrawQuadWith(*s.texture(), texels, part, c, grayLevel);
     }
   }
 }

@@ -136,7 +136,8 @@ struct Texture::Impl {
   std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
   std::vector<BakedCopyEntry> copies;
   std::vector<BakedCopyEntry> smallCopies;
-  long bakedPixels = 0;  // this texture's share of gBakedPixels
+  std::vector<std::pair<IntRect, std::optional<std::uint32_t>>> uniform;  // UniformColor's answers
+  long bakedPixels = 0;                                                   // this texture's share of gBakedPixels
   SurfacePtr scratch;
 
   Impl() { Registry().push_back(this); }
@@ -286,6 +287,11 @@ struct Texture::Impl {
       bakedPixels += e.Cost();
       gBakedPixels += e.Cost();
     }
+    if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
+      bakedPixels -= static_cast<long>(e.alphas.size()) / 4;
+      gBakedPixels -= static_cast<long>(e.alphas.size()) / 4;
+      e.alphas = {};
+    }
     if (streaming) BakeStreaming(e, level);
     else if (level <= 0) StretchOnRenderer(k, e.texture.get());
     else BakeGray(e, level);
@@ -408,6 +414,30 @@ int Texture::height() const { return impl_->height; }
 const std::string& Texture::name() const { return impl_->name; }
 bool Texture::opaque() const { return impl_->opaque; }
 bool Texture::solidWhite() const { return impl_->solidWhite; }
+
+std::optional<std::uint32_t> Texture::UniformColor(IntRect rect) const {
+  Impl& m = *impl_;
+  for (const auto& [r, colour] : m.uniform)
+    if (r == rect) return colour;
+  std::optional<std::uint32_t> colour;
+  const SurfacePtr readBack = m.pixels ? nullptr : m.ReadBack();  // not kept: asked once a rect
+  const SDL_Surface* s = m.pixels ? m.pixels.get() : readBack.get();
+  if (s && rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= s->w &&
+      rect.y + rect.h <= s->h) {
+    const auto at = [s](int x, int y) {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    colour = at(rect.x, rect.y);
+    for (int y = rect.y; y < rect.y + rect.h && colour; ++y)
+      for (int x = rect.x; x < rect.x + rect.w; ++x)
+        if (at(x, y) != *colour) {
+          colour.reset();
+          break;
+        }
+  }
+  m.uniform.emplace_back(rect, colour);
+  return colour;
+}
 
 Image Texture::ToImage() const {
   const SDL_Surface& s = *impl_->Source();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderTypes.h"
@@ -40,6 +41,9 @@ class Texture {
   // Every pixel opaque white: a tinted draw of it is a filled rectangle of the tint.
   bool solidWhite() const;
 
+  // The one colour (ARGB bytes, A highest) of every pixel of `rect` when they are all the same:
+  // such a part is drawn as a fill. Worked out once per rect.
+  std::optional<std::uint32_t> UniformColor(IntRect rect) const;
   // Engine side: the handle to draw for a grey level (0..kGrayLevels), made lazily and kept.
   SDL_Texture* Handle(int grayLevel = 0) const;
   // A copy of `src` stretched to w x h with the tint (RGBA bytes) multiplied in, once the same

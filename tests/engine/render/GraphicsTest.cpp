@@ -417,6 +417,41 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
   EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());   // outside
 }
 
+// A flat middle is drawn as a fill: tinted, translucent and grey, it must look as the same
+// colour drawn from a texture does.
+TEST_F(GraphicsTest, AFlatSlicedMiddleDrawsAsItsTextureWould) {
+  const Color body = Color::FromBytes(36, 31, 79, 254);
+  Image img(6, 6, Color(1, 1, 1));
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) img.SetPixel(x, y, body);
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& panel =
+      g.CreateSprite(g.CreateTexture(img), {0, 0, 6, 6}, {0.5f, 0.5f}, 100, "panel", {2, 2, 2, 2});
+  const engine::Sprite& flat = g.CreateSprite(g.CreateTexture(Image(4, 4, body)), {0, 0, 4, 4});
+  for (const float gray : {0.0f, 0.5f}) {
+    SCOPED_TRACE(gray);
+    engine::ShaderGlobals::Reset();
+    engine::ShaderGlobals::EnableKeyword(engine::ShaderGlobals::kGrayKeyword);
+    engine::ShaderGlobals::SetGlobalFloat(engine::ShaderGlobals::kGrayFactor, gray);
+    engine::SpriteDrawOptions o;
+    o.sliced = true;
+    o.followGray = true;
+    const Color tint(1, 0.6f, 0.9f, 0.7f);
+    g.BeginFrame(nullptr);
+    g.Clear(Color(0.1f, 0.5f, 0.2f));
+    g.DrawSprite(panel, Rect{0, 0, 64, 30}, tint, o);
+    engine::SpriteDrawOptions plain;
+    plain.followGray = true;
+    g.DrawSprite(flat, Rect{0, 34, 64, 30}, tint, plain);
+    const Image shot = g.Capture();
+    const Color a = shot.GetPixel(32, 15), b = shot.GetPixel(32, 49);
+    ExpectPixel(shot, 32, 15, static_cast<int>(std::lround(b.r * 255)), static_cast<int>(std::lround(b.g * 255)),
+                static_cast<int>(std::lround(b.b * 255)));
+    EXPECT_NE(a, Color(0.1f, 0.5f, 0.2f));
+  }
+  engine::ShaderGlobals::Reset();
+}
+
 TEST_F(GraphicsTest, SlicedSpriteWithoutAMiddleStretchesItsBordersToMeet) {
   // 4 x 4 px, 2 px borders all round: red on the top half, green on the bottom half.
   Image img(4, 4);
