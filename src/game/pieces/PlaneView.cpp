@@ -158,14 +158,15 @@ void PlaneView::CheckSelectedBlock() {
     placedCells.push_back(cell);
     cell->DropDown(from, {static_cast<float>(col), static_cast<float>(row), 0}, durationMove);
   }
-  const Grid::Cleared cleared = grid->CheckGrid(placedCells, durationMove);
+  const Grid::Cleared& cleared = grid->CheckGrid(placedCells, durationMove);
   RouteCleared(cleared);
+  const bool clearedLines = cleared.lines > 0;
 
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
   else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
-  MainAudio::Main()->PlaySound(cleared.lines > 0 ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
+  MainAudio::Main()->PlaySound(clearedLines ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 
 bool PlaneView::CheckPlaceInTuto() const {
