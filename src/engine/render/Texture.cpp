@@ -340,17 +340,17 @@ struct Texture::Impl {
   // Into the streaming texture's own pixels; the renderer's stretch goes through a passing target.
   void BakeStreaming(BakedCopyEntry& e, int level) {
     const DrawKey& k = e.key;
-    void* pixels = nullptr;
+    void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(e.texture.get(), nullptr, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) != 0) return;
     if (level > 0) {
-      if (const SurfacePtr out{SDL_CreateRGBSurfaceWithFormatFrom(pixels, k.w, k.h, 32, pitch, kFormat)})
+      if (const SurfacePtr out{SDL_CreateRGBSurfaceWithFormatFrom(locked, k.w, k.h, 32, pitch, kFormat)})
         StretchGray(k, level, *out);
     } else if (const TexturePtr target{SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h)}) {
       StretchOnRenderer(k, target.get());
       SDL_Texture* previous = SDL_GetRenderTarget(renderer);
       SDL_SetRenderTarget(renderer, target.get());
-      SDL_RenderReadPixels(renderer, nullptr, kFormat, pixels, pitch);
+      SDL_RenderReadPixels(renderer, nullptr, kFormat, locked, pitch);
       SDL_SetRenderTarget(renderer, previous);
     }
     SDL_UnlockTexture(e.texture.get());
@@ -360,15 +360,15 @@ struct Texture::Impl {
   // would do, without its slow blit. The copy's alpha is kept the first time.
   bool ApplyAlpha(BakedCopyEntry& e, std::uint8_t alpha) {
     if (e.alpha == alpha) return true;
-    void* pixels = nullptr;
+    void* locked = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(e.texture.get(), nullptr, &pixels, &pitch) != 0) return false;
+    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) != 0) return false;
     const int w = e.key.w, h = e.key.h;
     if (e.alphas.empty()) {
       const long before = e.Cost();
       e.alphas.resize(static_cast<std::size_t>(w) * h);
       for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) + y * pitch);
         for (int x = 0; x < w; ++x)
           e.alphas[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(row[x] >> 24);
       }
@@ -376,7 +376,7 @@ struct Texture::Impl {
       gBakedPixels += e.Cost() - before;
     }
     for (int y = 0; y < h; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
       const std::uint8_t* a = e.alphas.data() + static_cast<std::size_t>(y) * w;
       for (int x = 0; x < w; ++x) row[x] = (row[x] & 0x00ffffffu) | (Uint32{a[x]} * alpha / 255) << 24;
     }

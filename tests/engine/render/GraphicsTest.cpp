@@ -213,7 +213,9 @@ TEST(GraphicsFadeTest, AHeldCopyFadesInPlaceAndDrawsAsTheModulatedSource) {
     ExpectPixel(shot, 160, 100, static_cast<int>(std::lround(200 * half)), static_cast<int>(std::lround(50 * half)),
                 static_cast<int>(std::lround(40 * half)), 3);
     SDL_Texture* now = tex.BakedCopy({0, 0, 16, 16}, 200, 200, 0xff80ff00u | engine::ColorByte(alpha), 0, g.frame());
-    if (copy) EXPECT_EQ(now, copy) << "one copy for every alpha of the tint";
+    if (copy) {
+      EXPECT_EQ(now, copy) << "one copy for every alpha of the tint";
+    }
     if (now) copy = now;
   }
   EXPECT_NE(copy, nullptr);
