@@ -23,10 +23,12 @@ const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
   return font ? font->Digits(g, font_) : nullptr;
 }
 
-void Text::Prepare(Graphics& g, float canvasScale) {
-  if (text_.empty()) return;
+const DigitGlyphs* Text::Prepare(Graphics& g, float canvasScale) {
+  if (text_.empty()) return nullptr;
   const int px = PixelSize(canvasScale);
-  if (!Digits(g, px)) texture_.Update(g, font_, px, text_, LineAlignment());
+  const DigitGlyphs* digits = Digits(g, px);
+  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment());
+  return digits;
 }
 
 void Text::DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale,
@@ -48,8 +50,7 @@ void Text::DrawUI(Graphics& g, const UiDrawArgs& args) {
   if (text_.empty() || tint.a <= 0) return;
   const int px = PixelSize(args.canvasScale);
   const Vector2 f = AnchorFraction(alignment_);  // from the left, from the top
-  const DigitGlyphs* digits = Digits(g, px);
-  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment());
+  const DigitGlyphs* digits = Prepare(g, args.canvasScale);
   if (!digits && !texture_.texture()) return;
   const Rect& r = args.rect;
   const Vector2 at = args.toScreen.MultiplyPoint({r.x + f.x * r.w, r.y + (1 - f.y) * r.h, 0}).xy();

@@ -38,8 +38,9 @@ class Text : public ComponentT<Text, Graphic> {
   // during play, so that the panel's first frame opens and renders nothing.
   bool readyWhileHidden() const { return readyWhileHidden_; }
   void SetReadyWhileHidden(bool on) { readyWhileHidden_ = on; }
-  // Makes the label ready to draw on a canvas of this scale.
-  void Prepare(Graphics& g, float canvasScale);
+  // Makes the label ready to draw on a canvas of this scale; the digits it is drawn from when
+  // its text is a number, else null.
+  const DigitGlyphs* Prepare(Graphics& g, float canvasScale);
   // Renders made so far by this label (a number drawn from digit glyphs makes none).
   std::uint64_t renderCount() const { return texture_.renderCount(); }
   void DrawUI(Graphics& g, const UiDrawArgs& args) override;
