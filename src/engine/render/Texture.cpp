@@ -152,10 +152,13 @@ struct Texture::Impl {
     return all;
   }
 
+  // Counts pixels taken (or given back, when negative) in this texture's and the global tally.
+  void Account(long count) {
+    bakedPixels += count;
+    gBakedPixels += count;
+  }
   void Free(BakedCopyEntry& e) {
-    const long freed = e.Cost();
-    bakedPixels -= freed;
-    gBakedPixels -= freed;
+    Account(-e.Cost());
     e.texture.reset();
     e.alphas = {};
   }
@@ -284,12 +287,10 @@ struct Texture::Impl {
       e.texture.reset(SDL_CreateTexture(renderer, kFormat,
                                         streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, k.w, k.h));
       if (!e.texture) return;
-      bakedPixels += e.Cost();
-      gBakedPixels += e.Cost();
+      Account(e.Cost());
     }
     if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
-      bakedPixels -= static_cast<long>(e.alphas.size()) / 4;
-      gBakedPixels -= static_cast<long>(e.alphas.size()) / 4;
+      Account(-static_cast<long>(e.alphas.size()) / 4);
       e.alphas = {};
     }
     if (streaming) BakeStreaming(e, level);
@@ -372,8 +373,7 @@ struct Texture::Impl {
         for (int x = 0; x < w; ++x)
           e.alphas[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(row[x] >> 24);
       }
-      bakedPixels += e.Cost() - before;
-      gBakedPixels += e.Cost() - before;
+      Account(e.Cost() - before);
     }
     for (int y = 0; y < h; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
