@@ -600,6 +600,7 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
   const Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
   SDL_Texture* h = nullptr;
   const SDL_Rect* from = &srcRect;
+  SDL_Rect copyRect{};  // a copy sits in its texture's top-left
   // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation; a small
   // scaled copy needs no scaling. Opaque pixels drawn unmodulated and unturned need no blending.
   auto pick = [&](int w, int hgt, bool turned) {
@@ -607,13 +608,14 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
     const bool blend = !t.opaque() || alpha < 255 || turned;
     if (impl_->bakedCopies) {
       const std::uint32_t tint = std::uint32_t{r8} << 24 | std::uint32_t{g8} << 16 | std::uint32_t{b8} << 8 | alpha;
+      copyRect = {0, 0, w, hgt};
       if ((h = t.BakedCopy(src, w, hgt, tint, grayLevel, impl_->frame))) {
-        from = nullptr;
+        from = &copyRect;
         SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return blend;
       }
       h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
-      if (h) from = nullptr;
+      if (h) from = &copyRect;
     }
     if (!h) h = t.Handle(grayLevel);
     SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -18,6 +18,10 @@ constexpr std::size_t kMaxBakedCopies = 24;
 // sizes come back often while their tints change every frame.
 constexpr long kMaxSmallCopyPixels = 160L * 160;
 constexpr std::size_t kMaxSmallCopies = 256;
+// A small copy sits in the top-left of a texture whose sides are rounded up to this step, so a
+// draw that changes size every frame (a particle) re-bakes into the texture it has.
+constexpr int kSmallSlotStep = 8;
+int SmallSlotSide(int n) { return (n + kSmallSlotStep - 1) / kSmallSlotStep * kSmallSlotStep; }
 // Draws waiting to hold, in a table indexed by their hash: draws that change every frame
 // (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
 constexpr std::size_t kCandidateSlots = 1024;
@@ -50,13 +54,14 @@ struct Candidate {
 };
 
 struct BakedCopyEntry {
-  DrawKey key;     // the tint's alpha byte is always 0xff: alpha is applied in place
-  int level = -1;  // grey level the copy was made from
+  DrawKey key;               // the tint's alpha byte is always 0xff: alpha is applied in place
+  int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
+  int level = -1;            // grey level the copy was made from
   std::uint64_t lastFrame = 0;
   TexturePtr texture;                // streaming: its pixels can be rewritten
   std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
   std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
-  long Cost() const { return static_cast<long>(key.w) * key.h + static_cast<long>(alphas.size()) / 4; }
+  long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
 };
 
 SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
@@ -248,25 +253,31 @@ struct Texture::Impl {
     return c.streak >= kHoldFrames;
   }
 
-  // A slot for a new copy in `table`: a free one, else the copy unused the longest if it has
-  // been unused for `staleFrames`.
+  // A slot for a new copy in `table`: one unused for `staleFrames` whose texture is slotW x
+  // slotH already, else a new one, else the one unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
-                                  std::uint64_t frame) {
+                                  std::uint64_t frame, int slotW, int slotH) {
+    BakedCopyEntry* stale = nullptr;
+    for (BakedCopyEntry& e : table) {
+      if (e.lastFrame + staleFrames >= frame) continue;
+      if (e.texture && e.slotW == slotW && e.slotH == slotH) return &e;
+      if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
+    }
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
     }
-    BakedCopyEntry* stale = nullptr;
-    for (BakedCopyEntry& e : table)
-      if (e.lastFrame + staleFrames < frame && (!stale || e.lastFrame < stale->lastFrame)) stale = &e;
     return stale;
   }
 
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
   SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
     if (!slot) return nullptr;
-    if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) Free(*slot);
-    if (!slot->texture && !MakeRoom(static_cast<long>(key.w) * key.h, frame)) return nullptr;
+    const int w = streaming ? key.w : SmallSlotSide(key.w), h = streaming ? key.h : SmallSlotSide(key.h);
+    if (slot->texture && (slot->slotW != w || slot->slotH != h)) Free(*slot);
+    if (!slot->texture && !MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
+    slot->slotW = w;
+    slot->slotH = h;
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level, streaming);
@@ -284,8 +295,8 @@ struct Texture::Impl {
   void Bake(BakedCopyEntry& e, int level, bool streaming) {
     const DrawKey& k = e.key;
     if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat,
-                                        streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, k.w, k.h));
+      e.texture.reset(SDL_CreateTexture(
+          renderer, kFormat, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, e.slotW, e.slotH));
       if (!e.texture) return;
       Account(e.Cost());
     }
@@ -309,7 +320,8 @@ struct Texture::Impl {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
     SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
-    SDL_RenderCopy(renderer, texture.get(), &s, nullptr);
+    const SDL_Rect d{0, 0, k.w, k.h};
+    SDL_RenderCopy(renderer, texture.get(), &s, &d);
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
@@ -335,7 +347,8 @@ struct Texture::Impl {
     if (!scratch || scratch->w < k.w || scratch->h < k.h)
       scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
     StretchGray(k, level, *scratch);
-    SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
+    const SDL_Rect d{0, 0, k.w, k.h};
+    SDL_UpdateTexture(e.texture.get(), &d, scratch->pixels, scratch->pitch);
   }
 
   // Into the streaming texture's own pixels; the renderer's stretch goes through a passing target.
@@ -463,7 +476,7 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
     if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
   } else {
     if (!m.Holds(key, frame) ||
-        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame), key, grayLevel, frame, true))
+        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true))
       return nullptr;
     e = Impl::Find(m.copies, key);
   }
@@ -480,7 +493,8 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame), key, grayLevel, frame, false);
+  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
+                grayLevel, frame, false);
 }
 
 long Texture::BakedPixels() { return gBakedPixels; }
