@@ -17,7 +17,7 @@ constexpr std::size_t kMaxBakedCopies = 24;
 // Small draws (particles, cells in flight) get an untinted copy at their size at once: their
 // sizes come back often while their tints change every frame.
 constexpr long kMaxSmallCopyPixels = 160L * 160;
-constexpr std::size_t kMaxSmallCopies = 256;
+constexpr std::size_t kMaxSmallCopies = 512;
 // A small copy sits in the top-left of a texture whose sides are rounded up to this step, so a
 // draw that changes size every frame (a particle) re-bakes into the texture it has.
 constexpr int kSmallSlotStep = 8;
@@ -51,17 +51,6 @@ struct Candidate {
   DrawKey key;
   std::uint64_t lastFrame = 0;
   int streak = 0;
-};
-
-struct BakedCopyEntry {
-  DrawKey key;               // the tint's alpha byte is always 0xff: alpha is applied in place
-  int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
-  int level = -1;            // grey level the copy was made from
-  std::uint64_t lastFrame = 0;
-  TexturePtr texture;                // streaming: its pixels can be rewritten
-  std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
-  std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
-  long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
 };
 
 SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
@@ -123,6 +112,19 @@ void ApplyTint(SDL_Surface& s, int w, int h, std::uint32_t tint) {
 }  // namespace
 
 struct Texture::Impl {
+  // One copy of a draw of this texture: its slot in a table, its texture and what it holds.
+  struct BakedCopyEntry {
+    Impl* owner = nullptr;     // small copies: the texture whose copy this is
+    DrawKey key;               // the tint's alpha byte is always 0xff: alpha is applied in place
+    int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
+    int level = -1;            // grey level the copy was made from
+    std::uint64_t lastFrame = 0;
+    TexturePtr texture;                // streaming: its pixels can be rewritten
+    std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
+    std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
+    long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
+  };
+
   SDL_Renderer* renderer;
   std::string name;
   int width = 0, height = 0;
@@ -140,13 +142,17 @@ struct Texture::Impl {
   int blendLevel = -1;
   std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
   std::vector<BakedCopyEntry> copies;
-  std::vector<BakedCopyEntry> smallCopies;
   std::vector<std::pair<IntRect, std::optional<std::uint32_t>>> uniform;  // UniformColor's answers
   long bakedPixels = 0;                                                   // this texture's share of gBakedPixels
   SurfacePtr scratch;
 
   Impl() { Registry().push_back(this); }
   ~Impl() {
+    for (BakedCopyEntry& e : SmallCopies())
+      if (e.owner == this) {
+        Free(e);
+        e.owner = nullptr;
+      }
     gBakedPixels -= bakedPixels;
     auto& all = Registry();
     all.erase(std::find(all.begin(), all.end(), this));
@@ -155,6 +161,12 @@ struct Texture::Impl {
   static std::vector<Impl*>& Registry() {
     static std::vector<Impl*> all;
     return all;
+  }
+  // The small copies of every texture in one table: a slot one texture stopped drawing serves
+  // another's draw of the same slot size without a new texture.
+  static std::vector<BakedCopyEntry>& SmallCopies() {
+    static std::vector<BakedCopyEntry> table;
+    return table;
   }
 
   // Counts pixels taken (or given back, when negative) in this texture's and the global tally.
@@ -174,10 +186,10 @@ struct Texture::Impl {
     for (Impl* t : Registry()) {
       for (BakedCopyEntry& e : t->copies)
         if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
-      for (BakedCopyEntry& e : t->smallCopies)
-        if (!fits() && e.texture && e.lastFrame + 1 < frame) t->Free(e);
       if (fits()) return true;
     }
+    for (BakedCopyEntry& e : SmallCopies())
+      if (!fits() && e.texture && e.lastFrame + 1 < frame) e.owner->Free(e);
     return fits();
   }
 
@@ -258,11 +270,14 @@ struct Texture::Impl {
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
                                   std::uint64_t frame, int slotW, int slotH) {
     BakedCopyEntry* stale = nullptr;
+    BakedCopyEntry* roomy = nullptr;  // a texture up to twice the area needed serves as well
     for (BakedCopyEntry& e : table) {
       if (e.lastFrame + staleFrames >= frame) continue;
       if (e.texture && e.slotW == slotW && e.slotH == slotH) return &e;
+      if (e.texture && e.slotW >= slotW && e.slotH >= slotH && e.slotW * e.slotH <= 2 * slotW * slotH) roomy = &e;
       if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
     }
+    if (roomy) return roomy;
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
@@ -274,19 +289,28 @@ struct Texture::Impl {
   SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
     if (!slot) return nullptr;
     const int w = streaming ? key.w : SmallSlotSide(key.w), h = streaming ? key.h : SmallSlotSide(key.h);
-    if (slot->texture && (slot->slotW != w || slot->slotH != h)) Free(*slot);
-    if (!slot->texture && !MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
-    slot->slotW = w;
-    slot->slotH = h;
+    if (slot->texture && slot->owner && slot->owner != this) {  // another texture's slot changes hands
+      slot->owner->bakedPixels -= slot->Cost();
+      bakedPixels += slot->Cost();
+    }
+    if (!streaming) slot->owner = this;
+    // A held copy's streaming texture is its exact size; a small copy may sit in a larger one.
+    if (slot->texture && (streaming ? slot->slotW != w || slot->slotH != h : slot->slotW < w || slot->slotH < h))
+      Free(*slot);
+    if (!slot->texture) {
+      if (!MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
+      slot->slotW = w;
+      slot->slotH = h;
+    }
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level, streaming);
     return slot->texture.get();
   }
 
-  static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key) {
+  static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key, const Impl* owner = nullptr) {
     for (BakedCopyEntry& e : table)
-      if (e.key == key && e.texture) return &e;
+      if (e.key == key && e.texture && (!owner || e.owner == owner)) return &e;
     return nullptr;
   }
 
@@ -470,7 +494,7 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
   Impl& m = *impl_;
   // One copy serves every alpha of a tint (a fade rewrites it in place).
   const DrawKey key{src, w, h, tint | 0xffu};
-  BakedCopyEntry* e = Impl::Find(m.copies, key);
+  Impl::BakedCopyEntry* e = Impl::Find(m.copies, key);
   if (e) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
@@ -487,13 +511,13 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels) return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, kNoTint};
-  if (BakedCopyEntry* e = Impl::Find(m.smallCopies, key)) {
+  if (Impl::BakedCopyEntry* e = Impl::Find(Impl::SmallCopies(), key, &m)) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel, false);
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
+  return m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
                 grayLevel, frame, false);
 }
 

@@ -304,6 +304,24 @@ TEST_F(GraphicsTest, ASmallDrawChangingSizeReusesItsCopysTexture) {
   }
 }
 
+// A small copy's slot that one texture stopped drawing serves another texture's draw of the
+// same slot size: particles of many pictures come and go without new textures.
+TEST_F(GraphicsTest, ASmallCopySlotPassesToAnotherTexture) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& a = g.CreateTexture(Image(8, 8, Color(1, 0, 0)), "a");
+  const engine::Texture& b = g.CreateTexture(Image(8, 8, Color(0, 0, 1)), "b");
+  const long before = engine::Texture::BakedPixels();
+  SDL_Texture* first = a.ScaledCopy({0, 0, 8, 8}, 20, 20, 0, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(b.ScaledCopy({0, 0, 8, 8}, 18, 22, 0, 3), first) << "a's copy went unused for a frame";
+  EXPECT_EQ(engine::Texture::BakedPixels(), before + 24 * 24);
+  const engine::Sprite& blue = g.CreateSprite(b, {0, 0, 8, 8});
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.DrawSprite(blue, Rect{0, 0, 18, 22});
+  ExpectPixel(g.Capture(), 9, 11, 0, 0, 255);
+}
+
 TEST_F(GraphicsTest, CopiesOfEveryTextureShareOneBudgetThatTheirTexturesGiveBack) {
   const long before = engine::Texture::BakedPixels();
   {
