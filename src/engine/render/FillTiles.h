@@ -13,7 +13,7 @@ namespace engine {
 
 class FillTiles {
  public:
-  static constexpr int kTileSize = 256;
+  static constexpr int kTileSize = 128;
   // Smaller fills gain too little to pay for the copies.
   static constexpr long kMinPixels = 64L * 64;
 
