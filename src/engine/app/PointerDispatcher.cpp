@@ -46,7 +46,7 @@ PointerDispatcher::WorldScan PointerDispatcher::ScanWorld(const std::vector<Scen
     for (GameObject* root : s->roots()) {
       WalkActive(*root, [&](GameObject& obj) {
         for (const auto& c : obj.components()) {
-          const auto* box = dynamic_cast<const BoxCollider2D*>(c.get());
+          const BoxCollider2D* box = c->AsBoxCollider();
           if (!box) continue;
           const Tracked t{box, box->serial()};
           if (t == hovered_) scan.hovered = &obj;
@@ -91,12 +91,18 @@ void PointerDispatcher::ReleaseUI(const std::vector<Scene*>& scenes, ui::Tap* un
 
 void PointerDispatcher::Dispatch(const std::vector<Scene*>& scenes) {
   const Vector2 screen = Input::pointerPosition();
-  const ui::UiHit ui = ui::EventSystem::Raycast(scenes, screen);
-  const bool overUI = ui.graphic != nullptr;
   std::optional<Vector2> world;
-  if (const Camera* cam = overUI ? nullptr : Camera::main())
-    world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-  const WorldScan scan = ScanWorld(scenes, world);
+  if (const Camera* cam = Camera::main()) world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  WorldScan scan = ScanWorld(scenes, world);
+  // The UI matters to a press, and to hover only where a collider is under the pointer: a frame
+  // without either (most of them) skips the walk through every canvas.
+  ui::UiHit ui;
+  if (scan.top || Input::pressBegan() || Input::pressEnded()) ui = ui::EventSystem::Raycast(scenes, screen);
+  const bool overUI = ui.graphic != nullptr;
+  if (overUI) {
+    scan.top = nullptr;  // the UI in front hides the world
+    scan.topCollider = {};
+  }
   Hover(scan);
 
   GameObject* pressedObj = scan.pressed;

@@ -19,6 +19,8 @@ class BoxCollider2D : public ComponentT<BoxCollider2D> {
   Vector2 offset() const { return offset_; }
   void SetOffset(Vector2 o) { offset_ = o; }
 
+  const BoxCollider2D* AsBoxCollider() const override { return this; }
+
   // True when the world point (x, y; z ignored) lies in the box, edges included.
   bool OverlapPoint(Vector2 world) const;
 
