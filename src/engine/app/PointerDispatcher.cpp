@@ -30,6 +30,15 @@ long long RankOf(const GameObject& obj) {
   return rank;
 }
 
+// A necessary condition for the walk to find a collider under the point, checked on the few
+// colliders there are instead of on every component of every object.
+bool AnyColliderUnder(std::optional<Vector2> world) {
+  if (!world) return false;
+  for (const BoxCollider2D* box : BoxCollider2D::Live())
+    if (box->enabled() && box->gameObject().activeInHierarchy() && box->OverlapPoint(*world)) return true;
+  return false;
+}
+
 template <class Fn>
 void WalkActive(GameObject& obj, const Fn& fn) {
   if (!obj.activeInHierarchy()) return;
@@ -93,6 +102,9 @@ void PointerDispatcher::Dispatch(const std::vector<Scene*>& scenes) {
   const Vector2 screen = Input::pointerPosition();
   std::optional<Vector2> world;
   if (const Camera* cam = Camera::main()) world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  // No press, nothing hovered and no collider under the pointer: the frame would change nothing,
+  // so it skips the walk (objects moving under a still pointer are still seen here).
+  if (!Input::pressBegan() && !Input::pressEnded() && hovered_ == Tracked{} && !AnyColliderUnder(world)) return;
   WorldScan scan = ScanWorld(scenes, world);
   // The UI matters to a press, and to hover only where a collider is under the pointer: a frame
   // without either (most of them) skips the walk through every canvas.

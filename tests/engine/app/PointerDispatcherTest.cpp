@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -192,6 +193,21 @@ TEST_F(PointerDispatcherTest, AStillPointerSeesTheWorldChangeUnderIt) {
   other->SetActive(true);
   Step(2);
   EXPECT_EQ(log, (Log{"other enter", "other exit", "other enter", "other enter"}));
+}
+
+// A clone brings its own collider: seen under a still pointer, and forgotten once it is freed.
+TEST_F(PointerDispatcherTest, ACloneUnderAStillPointerIsHoveredAndForgottenWhenFreed) {
+  Move(kNowhere);
+  GameObject* clone = scene->Instantiate(*other);
+  clone->transform().SetLocalPosition({-2.3f, 4.5f, 0});
+  const BoxCollider2D* box = clone->GetComponent<BoxCollider2D>();
+  const auto& live = BoxCollider2D::Live();
+  EXPECT_NE(std::find(live.begin(), live.end(), box), live.end());
+  Step();
+  scene->Destroy(clone);
+  Step(2);
+  EXPECT_EQ(std::find(live.begin(), live.end(), box), live.end());
+  EXPECT_EQ(log, (Log{"other enter"}));
 }
 
 // The UI in front of a hovered collider takes the hover from it, pointer still or not.
