@@ -28,5 +28,11 @@ TEST(Quote, TheCutNeverSplitsACharacter) {
   EXPECT_LE(shown.size(), kQuotedPrefix);
 }
 
+TEST(Quote, ControlBytesAreShownAsHex) {
+  // An escape sequence from a binary file must not reach the terminal as one.
+  EXPECT_EQ(Quote("a\x1b[2J\tb\n\x7f\xc3\xa9"), "'a\\x1b[2J\\x09b\\x0a\\x7f\xc3\xa9'");
+  EXPECT_EQ(Quote(std::string(kQuotedPrefix + 1, '\r')).substr(0, 9), "'\\x0d\\x0d");
+}
+
 }  // namespace
 }  // namespace engine
