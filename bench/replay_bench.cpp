@@ -4,8 +4,11 @@
 // same run, three times over. Prints the worst frame and the 99th percentile against the bare
 // loop's p50 and p99, for one run and for each frame's least time of the runs,
 // the heap allocations per frame of play (malloc included), and the peak resident memory of the
-// replay alone at 540 x 960 and 1080 x 1920 (each in a child process of its own).
+// replay alone at 540 x 960 and 1080 x 1920 (each in a child process of its own), and of the
+// executable itself playing its demo at both sizes, loading scene included, as a player runs it.
 #include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,6 +219,36 @@ void PrintTimes(const char* what, const std::vector<double>& ours, const std::ve
   std::printf("  p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
 }
 
+// Peak resident memory in MiB of the executable, started afresh, playing its demo at the size
+// for a whole game and more.
+double ExecutablePeakRssMiB(int width, int height) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("octile-replay-bench-exe-" + std::to_string(getpid()) + "-" + std::to_string(width));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << R"({"timeplay": 1})";
+  const std::vector<std::string> args = {
+      OCTILE_BINARY, "--headless", "--size", std::to_string(width) + "x" + std::to_string(height),
+      "--fixed-dt",  "0.0166667",  "--seed", std::to_string(kSeed),
+      "--data-dir",  dir.string(), "--demo", "4",
+      "--frames",    "4000"};
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  rusage usage{};
+  int status = 0;
+  const bool ended = spawned && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::filesystem::remove_all(dir);
+  return ended ? static_cast<double>(usage.ru_maxrss) / 1024 : -1;
+}
+
 }  // namespace
 
 int main() {
@@ -255,5 +288,9 @@ int main() {
               static_cast<double>(engine::Texture::BakedPixelBudget()) * 4 / (1024 * 1024));
   std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", rssSmall, kRssGoalMiB);
   std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", rssLarge, kRssLargeGoalMiB);
+  std::printf("peak RSS of the executable's demo, loading included, 540 x 960: %.1f MiB (goal <= %.0f)\n",
+              ExecutablePeakRssMiB(540, 960), kRssGoalMiB);
+  std::printf("peak RSS of the executable's demo, loading included, 1080 x 1920: %.1f MiB (goal <= %.0f)\n",
+              ExecutablePeakRssMiB(1080, 1920), kRssLargeGoalMiB);
   return 0;
 }

@@ -9,6 +9,9 @@
 #endif
 
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>  // mallopt
+#endif
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -75,7 +78,17 @@ bool Platform::MoveTaskToBack() {
 bool Platform::MoveTaskToBack() { return false; }
 #endif
 
+void Platform::KeepHeapSmall() {
+#if defined(__GLIBC__)
+  // A set threshold also stops glibc from raising it after each large free, which is what
+  // leaves decoded pictures resident once uploaded.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& error) {
+  KeepHeapSmall();
   if (config.headless) {
     // Set by the program itself so a headless run never needs the caller's environment.
     setenv("SDL_VIDEODRIVER", "dummy", 1);

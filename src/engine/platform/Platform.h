@@ -30,6 +30,10 @@ class Platform {
   static std::filesystem::path DefaultDataDir();
   // "Linux", "Android", "Windows" ...; needs no Create.
   static std::string Name();
+  // Holds the allocator to a small footprint where it can be told (glibc): large buffers
+  // (pictures, sounds, frames) are mapped and given back whole, and threads share few arenas,
+  // instead of freed megabytes staying resident. Called by Create; needs no Create.
+  static void KeepHeapSmall();
   // Android: sends the app's task to the back, as the back key at home does; false elsewhere.
   static bool MoveTaskToBack();
   ~Platform();

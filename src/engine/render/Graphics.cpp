@@ -13,6 +13,7 @@
 #include "engine/platform/SdlHandles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawSignature.h"
+#include "engine/render/FillTiles.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/LineBatch.h"
@@ -38,6 +39,16 @@ Vector2 SquareEdge(float degrees) {
 }
 
 constexpr std::size_t kLabelReserve = 64;
+
+// A texel (ARGB bytes) at a grey level, moved towards its grey as a grey texture's pixels are.
+Color TexelColor(std::uint32_t argb, int grayLevel) {
+  const int r = static_cast<int>((argb >> 16) & 0xff), g = static_cast<int>((argb >> 8) & 0xff),
+            b = static_cast<int>(argb & 0xff);
+  const int l = static_cast<int>(
+      std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
+  auto mix = [&](int c) { return c + (l - c) * grayLevel / Texture::kGrayLevels; };
+  return Color::FromBytes(mix(r), mix(g), mix(b), static_cast<int>(argb >> 24));
+}
 }  // namespace
 
 struct Graphics::Impl {
@@ -45,6 +56,7 @@ struct Graphics::Impl {
   std::filesystem::path assetDir;
   TtfInitGuard ttf;  // fonts work without the platform too (tools)
   bool bakedCopies = false;
+  std::unique_ptr<FillTiles> fillTiles;  // the software renderer's translucent fills
 
   std::vector<std::unique_ptr<Texture>> textures;
   std::map<std::string, const Texture*, std::less<>> textureByPath;
@@ -83,6 +95,9 @@ struct Graphics::Impl {
   Color clearColor;
   bool clipped = false;
   std::vector<TexturePtr> layerTargets;
+  // Layers are opaque: in the window's own format when it has no alpha, their copy to the
+  // screen is a plain one, with no conversion.
+  Uint32 layerFormat = SDL_PIXELFORMAT_ARGB8888;
   bool screenClearPending = false;  // the screen's, while a layer is drawn
 
   void FlushClear() {
@@ -120,6 +135,10 @@ Graphics::Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir) : imp
   SDL_RendererInfo info{};
   // Scaled and modulated blits are the software renderer's slow paths; a GPU does them for free.
   impl_->bakedCopies = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (impl_->bakedCopies) impl_->fillTiles = std::make_unique<FillTiles>(renderer);
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer);
+      window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+    impl_->layerFormat = SDL_PIXELFORMAT_RGB888;
   impl_->QueryOutput();
   impl_->halfWidth = impl_->halfHeight * static_cast<float>(impl_->width) / static_cast<float>(impl_->height);
   impl_->lines = std::make_unique<LineBatch>(*this);
@@ -300,8 +319,8 @@ bool Graphics::BeginLayer(int id) {
   if (!SDL_RenderTargetSupported(impl_->renderer)) return false;
   TexturePtr& target = impl_->layerTargets.at(static_cast<std::size_t>(id));
   if (!LayerTargetFits(id)) {
-    target.reset(SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl_->width,
-                                   impl_->height));
+    target.reset(
+        SDL_CreateTexture(impl_->renderer, impl_->layerFormat, SDL_TEXTUREACCESS_TARGET, impl_->width, impl_->height));
     if (!target) return false;
   }
   if (SDL_SetRenderTarget(impl_->renderer, target.get()) != 0) return false;
@@ -379,6 +398,11 @@ void Graphics::FillRect(const Rect& r, Color c) {
   if (d.w <= 0 || d.h <= 0) return;
   if (c.a >= 1 && impl_->CoversOutput(d)) impl_->clearPending = false;
   impl_->FlushClear();
+  const Uint8 alpha = ColorByte(c.a);
+  if (alpha == 0) return;
+  if (alpha < 255 && impl_->fillTiles &&
+      impl_->fillTiles->Fill(d, ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), alpha))
+    return;
   impl_->SetDrawColor(c);
   SDL_RenderFillRect(impl_->renderer, &d);
 }
@@ -498,8 +522,15 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
       if (px[i + 1] <= px[i] || py[j + 1] <= py[j] || fu[i + 1] <= fu[i] || fv[j + 1] <= fv[j]) continue;
       const Quad part{
           {Lerp(q, fu[i], fv[j]), Lerp(q, fu[i + 1], fv[j]), Lerp(q, fu[i + 1], fv[j + 1]), Lerp(q, fu[i], fv[j + 1])}};
-      DrawQuadWith(*s.texture(), {src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]}, part, c,
-                   grayLevel);
+      const IntRect texels{src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
+      // A flat middle (a panel's body) is a fill: no stretched, modulated copy of it.
+      if (i == 1 && j == 1)
+        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(texels)) {
+          const Color t = TexelColor(*flat, grayLevel);
+          FillQuad(part, {t.r * c.r, t.g * c.g, t.b * c.b, t.a * c.a});
+          continue;
+        }
+      DrawQuadWith(*s.texture(), texels, part, c, grayLevel);
     }
   }
 }

@@ -11,8 +11,9 @@ namespace engine {
 Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
   assert(width >= 0 && height >= 0 && "image size must not be negative");
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) SetPixel(x, y, fill);
+  if (fill == Color::Clear()) return;  // the bytes start at zero: a decoder writes over them next
+  const std::uint8_t pixel[4] = {ColorByte(fill.r), ColorByte(fill.g), ColorByte(fill.b), ColorByte(fill.a)};
+  for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], pixel, 4);
 }
 
 std::size_t Image::Offset(int x, int y) const {
@@ -36,8 +37,13 @@ void Image::SetPixel(int x, int y, Color c) {
 std::optional<Image> Image::LoadPNG(const std::filesystem::path& path) {
   SurfacePtr loaded(IMG_Load(path.string().c_str()));
   if (!loaded) return std::nullopt;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return std::nullopt;
+  // Most pictures decode as RGBA already: no converted copy then.
+  SurfacePtr converted;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
+  }
+  const SDL_Surface* rgba = converted ? converted.get() : loaded.get();
   Image img(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y)

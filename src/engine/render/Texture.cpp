@@ -50,10 +50,13 @@ struct Candidate {
 };
 
 struct BakedCopyEntry {
-  DrawKey key;
+  DrawKey key;     // the tint's alpha byte is always 0xff: alpha is applied in place
   int level = -1;  // grey level the copy was made from
   std::uint64_t lastFrame = 0;
-  TexturePtr texture;
+  TexturePtr texture;                // streaming: its pixels can be rewritten
+  std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
+  std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
+  long Cost() const { return static_cast<long>(key.w) * key.h + static_cast<long>(alphas.size()) / 4; }
 };
 
 SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
@@ -133,7 +136,8 @@ struct Texture::Impl {
   std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
   std::vector<BakedCopyEntry> copies;
   std::vector<BakedCopyEntry> smallCopies;
-  long bakedPixels = 0;  // this texture's share of gBakedPixels
+  std::vector<std::pair<IntRect, std::optional<std::uint32_t>>> uniform;  // UniformColor's answers
+  long bakedPixels = 0;                                                   // this texture's share of gBakedPixels
   SurfacePtr scratch;
 
   Impl() { Registry().push_back(this); }
@@ -148,11 +152,15 @@ struct Texture::Impl {
     return all;
   }
 
+  // Counts pixels taken (or given back, when negative) in this texture's and the global tally.
+  void Account(long count) {
+    bakedPixels += count;
+    gBakedPixels += count;
+  }
   void Free(BakedCopyEntry& e) {
-    const long freed = static_cast<long>(e.key.w) * e.key.h;
-    bakedPixels -= freed;
-    gBakedPixels -= freed;
+    Account(-e.Cost());
     e.texture.reset();
+    e.alphas = {};
   }
   // Frees copies of every texture until `needed` more pixels fit the budget: held copies unused
   // for kStaleFrames, small ones (quick to remake) unused for a frame; whether they fit.
@@ -255,13 +263,13 @@ struct Texture::Impl {
   }
 
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
-  SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame) {
+  SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
     if (!slot) return nullptr;
     if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) Free(*slot);
     if (!slot->texture && !MakeRoom(static_cast<long>(key.w) * key.h, frame)) return nullptr;
     slot->key = key;
     slot->lastFrame = frame;
-    Bake(*slot, level);
+    Bake(*slot, level, streaming);
     return slot->texture.get();
   }
 
@@ -271,26 +279,33 @@ struct Texture::Impl {
     return nullptr;
   }
 
-  void Bake(BakedCopyEntry& e, int level) {
+  // Small copies come and go: the renderer stretches straight into a target texture. Held
+  // copies are streaming textures instead, so that a fade can rewrite their alpha in place.
+  void Bake(BakedCopyEntry& e, int level, bool streaming) {
     const DrawKey& k = e.key;
     if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h));
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat,
+                                        streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, k.w, k.h));
       if (!e.texture) return;
-      bakedPixels += static_cast<long>(k.w) * k.h;
-      gBakedPixels += static_cast<long>(k.w) * k.h;
+      Account(e.Cost());
     }
-    if (level <= 0) BakeOnRenderer(e);
+    if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
+      Account(-static_cast<long>(e.alphas.size()) / 4);
+      e.alphas = {};
+    }
+    if (streaming) BakeStreaming(e, level);
+    else if (level <= 0) StretchOnRenderer(k, e.texture.get());
     else BakeGray(e, level);
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     e.level = level;
+    e.alpha = 0xff;
   }
 
-  // The renderer stretches and tints the uploaded texture into the copy: no CPU pixels needed.
-  void BakeOnRenderer(BakedCopyEntry& e) {
-    const DrawKey& k = e.key;
+  // The renderer stretches and tints the uploaded texture into `target`: no CPU pixels needed.
+  void StretchOnRenderer(const DrawKey& k, SDL_Texture* target) {
     const SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, e.texture.get());
+    SDL_SetRenderTarget(renderer, target);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
     SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
@@ -299,24 +314,75 @@ struct Texture::Impl {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
 
-  // Grey levels exist only as CPU pixels: stretched and tinted there, then uploaded.
+  // Grey levels exist only as CPU pixels: stretched and tinted there.
+  void StretchGray(const DrawKey& k, int level, SDL_Surface& out) {
+    SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
+    SDL_Surface* from = Pixels(level);
+    if (k.w == k.src.w && k.h == k.src.h) {
+      for (int y = 0; y < k.h; ++y)
+        std::memcpy(static_cast<Uint8*>(out.pixels) + y * out.pitch,
+                    static_cast<const Uint8*>(from->pixels) + (k.src.y + y) * from->pitch + k.src.x * 4,
+                    static_cast<std::size_t>(k.w) * 4);
+    } else {
+      SDL_Rect d{0, 0, k.w, k.h};
+      SDL_SoftStretchLinear(from, &s, &out, &d);
+    }
+    ApplyTint(out, k.w, k.h, k.tint);
+  }
+
   void BakeGray(BakedCopyEntry& e, int level) {
     const DrawKey& k = e.key;
     if (!scratch || scratch->w < k.w || scratch->h < k.h)
       scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
-    SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
-    SDL_Rect d{0, 0, k.w, k.h};
-    SDL_Surface* from = Pixels(level);
-    if (k.w == k.src.w && k.h == k.src.h) {
-      for (int y = 0; y < k.h; ++y)
-        std::memcpy(static_cast<Uint8*>(scratch->pixels) + y * scratch->pitch,
-                    static_cast<const Uint8*>(from->pixels) + (k.src.y + y) * from->pitch + k.src.x * 4,
-                    static_cast<std::size_t>(k.w) * 4);
-    } else {
-      SDL_SoftStretchLinear(from, &s, scratch.get(), &d);
-    }
-    ApplyTint(*scratch, k.w, k.h, k.tint);
+    StretchGray(k, level, *scratch);
     SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
+  }
+
+  // Into the streaming texture's own pixels; the renderer's stretch goes through a passing target.
+  void BakeStreaming(BakedCopyEntry& e, int level) {
+    const DrawKey& k = e.key;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) != 0) return;
+    if (level > 0) {
+      if (const SurfacePtr out{SDL_CreateRGBSurfaceWithFormatFrom(locked, k.w, k.h, 32, pitch, kFormat)})
+        StretchGray(k, level, *out);
+    } else if (const TexturePtr target{SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h)}) {
+      StretchOnRenderer(k, target.get());
+      SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+      SDL_SetRenderTarget(renderer, target.get());
+      SDL_RenderReadPixels(renderer, nullptr, kFormat, locked, pitch);
+      SDL_SetRenderTarget(renderer, previous);
+    }
+    SDL_UnlockTexture(e.texture.get());
+  }
+
+  // Multiplies the copy's own alpha by `alpha` in place: what the renderer's alpha modulation
+  // would do, without its slow blit. The copy's alpha is kept the first time.
+  bool ApplyAlpha(BakedCopyEntry& e, std::uint8_t alpha) {
+    if (e.alpha == alpha) return true;
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) != 0) return false;
+    const int w = e.key.w, h = e.key.h;
+    if (e.alphas.empty()) {
+      const long before = e.Cost();
+      e.alphas.resize(static_cast<std::size_t>(w) * h);
+      for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) + y * pitch);
+        for (int x = 0; x < w; ++x)
+          e.alphas[static_cast<std::size_t>(y) * w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+      }
+      Account(e.Cost() - before);
+    }
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + y * pitch);
+      const std::uint8_t* a = e.alphas.data() + static_cast<std::size_t>(y) * w;
+      for (int x = 0; x < w; ++x) row[x] = (row[x] & 0x00ffffffu) | (Uint32{a[x]} * alpha / 255) << 24;
+    }
+    SDL_UnlockTexture(e.texture.get());
+    e.alpha = alpha;
+    return true;
   }
 };
 
@@ -349,6 +415,30 @@ const std::string& Texture::name() const { return impl_->name; }
 bool Texture::opaque() const { return impl_->opaque; }
 bool Texture::solidWhite() const { return impl_->solidWhite; }
 
+std::optional<std::uint32_t> Texture::UniformColor(IntRect rect) const {
+  Impl& m = *impl_;
+  for (const auto& [r, colour] : m.uniform)
+    if (r == rect) return colour;
+  std::optional<std::uint32_t> colour;
+  const SurfacePtr readBack = m.pixels ? nullptr : m.ReadBack();  // not kept: asked once a rect
+  const SDL_Surface* s = m.pixels ? m.pixels.get() : readBack.get();
+  if (s && rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= s->w &&
+      rect.y + rect.h <= s->h) {
+    const auto at = [s](int x, int y) {
+      return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+    };
+    colour = at(rect.x, rect.y);
+    for (int y = rect.y; y < rect.y + rect.h && colour; ++y)
+      for (int x = rect.x; x < rect.x + rect.w; ++x)
+        if (at(x, y) != *colour) {
+          colour.reset();
+          break;
+        }
+  }
+  m.uniform.emplace_back(rect, colour);
+  return colour;
+}
+
 Image Texture::ToImage() const {
   const SDL_Surface& s = *impl_->Source();
   Image img(s.w, s.h);
@@ -365,14 +455,19 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
       static_cast<long>(w) * h <= kMaxSmallCopyPixels)
     return nullptr;
   Impl& m = *impl_;
-  const DrawKey key{src, w, h, tint};
-  if (BakedCopyEntry* e = Impl::Find(m.copies, key)) {
+  // One copy serves every alpha of a tint (a fade rewrites it in place).
+  const DrawKey key{src, w, h, tint | 0xffu};
+  BakedCopyEntry* e = Impl::Find(m.copies, key);
+  if (e) {
     e->lastFrame = frame;
-    if (e->level != grayLevel) m.Bake(*e, grayLevel);
-    return e->texture.get();
+    if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
+  } else {
+    if (!m.Holds(key, frame) ||
+        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame), key, grayLevel, frame, true))
+      return nullptr;
+    e = Impl::Find(m.copies, key);
   }
-  if (!m.Holds(key, frame)) return nullptr;
-  return m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame), key, grayLevel, frame);
+  return e && m.ApplyAlpha(*e, static_cast<std::uint8_t>(tint & 0xffu)) ? e->texture.get() : nullptr;
 }
 
 SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const {
@@ -381,11 +476,11 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   const DrawKey key{src, w, h, kNoTint};
   if (BakedCopyEntry* e = Impl::Find(m.smallCopies, key)) {
     e->lastFrame = frame;
-    if (e->level != grayLevel) m.Bake(*e, grayLevel);
+    if (e->level != grayLevel) m.Bake(*e, grayLevel, false);
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame), key, grayLevel, frame);
+  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame), key, grayLevel, frame, false);
 }
 
 long Texture::BakedPixels() { return gBakedPixels; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/RenderTypes.h"
@@ -40,12 +41,16 @@ class Texture {
   // Every pixel opaque white: a tinted draw of it is a filled rectangle of the tint.
   bool solidWhite() const;
 
+  // The one colour (ARGB bytes, A highest) of every pixel of `rect` when they are all the same:
+  // such a part is drawn as a fill. Worked out once per rect.
+  std::optional<std::uint32_t> UniformColor(IntRect rect) const;
   // Engine side: the handle to draw for a grey level (0..kGrayLevels), made lazily and kept.
   SDL_Texture* Handle(int grayLevel = 0) const;
   // A copy of `src` stretched to w x h with the tint (RGBA bytes) multiplied in, once the same
   // draw has been asked for on a few consecutive frames; null until then (draw the source
-  // scaled and modulated meanwhile). Null too when there is nothing to bake, and for small
-  // draws (see ScaledCopy).
+  // scaled and modulated meanwhile). One copy serves every alpha of a tint: a fade rewrites
+  // its alpha in place, far cheaper than the renderer's modulated blit. Null too when there is
+  // nothing to bake, and for small draws (see ScaledCopy).
   SDL_Texture* BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel, std::uint64_t frame) const;
   // A copy of `src` stretched to w x h without a tint, made at once for small draws (a
   // particle's size, a cell in flight): modulate it as the source would be. Null when the

@@ -36,6 +36,27 @@ struct TriangleCache::Impl {
     indices.assign(is.begin(), is.end());
     baked = false;
   }
+  // Every triangle's colours change only with y: no channel has a slope across.
+  bool ShadedOnlyDownwards() const {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      const Vertex2D &a = vertices[static_cast<std::size_t>(indices[i])],
+                     &b = vertices[static_cast<std::size_t>(indices[i + 1])],
+                     &c = vertices[static_cast<std::size_t>(indices[i + 2])];
+      const float det = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+      if (std::fabs(det) < 1e-6f) continue;
+      // d(channel)/dx of the triangle's plane, times det.
+      auto slope = [&](std::uint8_t Vertex2D::*ch) {
+        const float ca = static_cast<float>(a.*ch), cb = static_cast<float>(b.*ch), cc = static_cast<float>(c.*ch);
+        return std::fabs((cb - ca) * (c.y - a.y) - (cc - ca) * (b.y - a.y));
+      };
+      // Less than a hundredth of a level across the whole triangle.
+      const float limit = 0.01f * std::fabs(det) /
+                          std::max(1.0f, std::max({std::fabs(b.x - a.x), std::fabs(c.x - a.x), std::fabs(c.x - b.x)}));
+      if (slope(&Vertex2D::r) > limit || slope(&Vertex2D::g) > limit || slope(&Vertex2D::b) > limit) return false;
+    }
+    return true;
+  }
+
   // Renders the list into a texture of its bounds (clipped to the screen); false when the
   // renderer cannot draw into textures.
   bool Bake(Graphics& g) {
@@ -66,19 +87,26 @@ struct TriangleCache::Impl {
     dst = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     baked = true;
     if (dst.w == 0 || dst.h == 0) return true;
+    // Untextured, filling its bounds and shaded only from top to bottom (a background), every
+    // row is one colour: a column of them, stretched across, gives the same pixels in a sliver
+    // of the memory (a full-screen texture is megabytes on a large screen).
+    const bool column = opaque && !source && ShadedOnlyDownwards();
+    const int w = column ? 1 : dst.w, h = dst.h;
     SDL_Renderer* r = g.renderer();
-    if (!texture || textureW != dst.w || textureH != dst.h) {
-      texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h));
-      textureW = dst.w;
-      textureH = dst.h;
+    if (!texture || textureW != w || textureH != h) {
+      texture.reset(SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                      SDL_TEXTUREACCESS_TARGET, w, h));
+      textureW = w;
+      textureH = h;
     }
     if (!texture) return baked = false;
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     // An opaque list is copied without blending, the cheap copy.
     this->opaque = opaque;
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     shifted.assign(vertices.begin(), vertices.end());
     for (Vertex2D& v : shifted) {
-      v.x -= static_cast<float>(left);
+      v.x = (v.x - static_cast<float>(left)) * static_cast<float>(w) / static_cast<float>(dst.w);
       v.y -= static_cast<float>(top);
     }
     SDL_Texture* previous = SDL_GetRenderTarget(r);

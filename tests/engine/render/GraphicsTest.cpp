@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,43 @@ TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {
   ExpectPixel(shot, 60, 50, 0, 0, 255, 3);
 }
 
+// Large translucent fills go through tiles of their colour on the software renderer; they must
+// blend exactly as a fill does, over every tile, up to each edge, and inside a clip.
+TEST(GraphicsFillTest, LargeTranslucentFillsBlendAsAFillDoes) {
+  test::RenderTestApp t(600, 300);
+  engine::Graphics& g = t.graphics();
+  const struct {
+    Rect rect;
+    Color color;
+    bool clip;
+  } cases[] = {
+      {{0, 0, 600, 300}, Color::FromBytes(13, 16, 32, 179), false},  // the whole frame: 3 x 2 tiles
+      {{70, 30, 300, 257}, Color::FromBytes(255, 255, 255, 77), false},
+      {{-40, 250, 200, 100}, Color::FromBytes(200, 40, 90, 128), false},  // partly outside
+      {{0, 0, 600, 300}, Color::FromBytes(0, 200, 0, 100), true},
+  };
+  for (const auto& c : cases) {
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    for (int x = 0; x < 600; x += 50) g.FillRect({static_cast<float>(x), 0, 25, 300}, Color::FromBytes(250, 120, 10));
+    const Image under = g.Capture();
+    if (c.clip) g.SetClipRect({100, 100, 300, 100});
+    g.FillRect(c.rect, c.color);
+    g.ClearClipRect();
+    const Image shot = g.Capture();
+    for (int y = 0; y < 300; y += 7)
+      for (int x = 0; x < 600; x += 13) {
+        const bool inRect = x >= c.rect.x && x < c.rect.x + c.rect.w && y >= c.rect.y && y < c.rect.y + c.rect.h;
+        const bool inClip = !c.clip || (x >= 100 && x < 400 && y >= 100 && y < 200);
+        const Color u = under.GetPixel(x, y);
+        const float a = inRect && inClip ? c.color.a : 0;
+        ExpectPixel(shot, x, y, static_cast<int>(std::lround((c.color.r * a + u.r * (1 - a)) * 255)),
+                    static_cast<int>(std::lround((c.color.g * a + u.g * (1 - a)) * 255)),
+                    static_cast<int>(std::lround((c.color.b * a + u.b * (1 - a)) * 255)));
+      }
+  }
+}
+
 TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   engine::Graphics& g = t.graphics();
   Image img(16, 8);
@@ -149,6 +187,38 @@ TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
     ExpectPixel(f, 50, 20, 20, 60, 60);
     ExpectPixel(f, 4, 20, 0, 0, 0);
   }
+}
+
+// A fade changes a held draw's alpha every frame: the one copy of that tint is rewritten in
+// place and must draw, at every alpha and back at full, as the modulated source does.
+TEST(GraphicsFadeTest, AHeldCopyFadesInPlaceAndDrawsAsTheModulatedSource) {
+  test::RenderTestApp t(240, 240);
+  engine::Graphics& g = t.graphics();
+  Image img(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) img.SetPixel(x, y, Color::FromBytes(200, 100, 40, x < 8 ? 255 : 128));
+  const engine::Texture& tex = g.CreateTexture(img, "half");
+  const engine::Sprite& s = g.CreateSprite(tex, {0, 0, 16, 16});
+  const Color tint(1, 0.5f, 1);
+  SDL_Texture* copy = nullptr;
+  for (const float alpha : {1.0f, 1.0f, 1.0f, 1.0f, 0.75f, 0.5f, 0.2f, 0.5f, 1.0f}) {
+    SCOPED_TRACE(alpha);
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(s, Rect{0, 0, 200, 200}, tint.WithAlpha(alpha));
+    const Image shot = g.Capture();
+    ExpectPixel(shot, 40, 100, static_cast<int>(std::lround(200 * alpha)), static_cast<int>(std::lround(50 * alpha)),
+                static_cast<int>(std::lround(40 * alpha)), 3);
+    const float half = alpha * 128 / 255;
+    ExpectPixel(shot, 160, 100, static_cast<int>(std::lround(200 * half)), static_cast<int>(std::lround(50 * half)),
+                static_cast<int>(std::lround(40 * half)), 3);
+    SDL_Texture* now = tex.BakedCopy({0, 0, 16, 16}, 200, 200, 0xff80ff00u | engine::ColorByte(alpha), 0, g.frame());
+    if (copy) {
+      EXPECT_EQ(now, copy) << "one copy for every alpha of the tint";
+    }
+    if (now) copy = now;
+  }
+  EXPECT_NE(copy, nullptr);
 }
 
 // The clear waits for the first draw and is left out only when that draw hides it entirely:
@@ -347,6 +417,41 @@ TEST_F(GraphicsTest, SlicedSpriteKeepsItsBorders) {
   EXPECT_EQ(shot.GetPixel(3, 30), Color(0, 1, 0));   // left edge
   EXPECT_EQ(shot.GetPixel(32, 30), Color(0, 0, 1));  // centre
   EXPECT_EQ(shot.GetPixel(32, 8), Color::Black());   // outside
+}
+
+// A flat middle is drawn as a fill: tinted, translucent and grey, it must look as the same
+// colour drawn from a texture does.
+TEST_F(GraphicsTest, AFlatSlicedMiddleDrawsAsItsTextureWould) {
+  const Color body = Color::FromBytes(36, 31, 79, 254);
+  Image img(6, 6, Color(1, 1, 1));
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) img.SetPixel(x, y, body);
+  engine::Graphics& g = t.graphics();
+  const engine::Sprite& panel =
+      g.CreateSprite(g.CreateTexture(img), {0, 0, 6, 6}, {0.5f, 0.5f}, 100, "panel", {2, 2, 2, 2});
+  const engine::Sprite& flat = g.CreateSprite(g.CreateTexture(Image(4, 4, body)), {0, 0, 4, 4});
+  for (const float gray : {0.0f, 0.5f}) {
+    SCOPED_TRACE(gray);
+    engine::ShaderGlobals::Reset();
+    engine::ShaderGlobals::EnableKeyword(engine::ShaderGlobals::kGrayKeyword);
+    engine::ShaderGlobals::SetGlobalFloat(engine::ShaderGlobals::kGrayFactor, gray);
+    engine::SpriteDrawOptions o;
+    o.sliced = true;
+    o.followGray = true;
+    const Color tint(1, 0.6f, 0.9f, 0.7f);
+    g.BeginFrame(nullptr);
+    g.Clear(Color(0.1f, 0.5f, 0.2f));
+    g.DrawSprite(panel, Rect{0, 0, 64, 30}, tint, o);
+    engine::SpriteDrawOptions plain;
+    plain.followGray = true;
+    g.DrawSprite(flat, Rect{0, 34, 64, 30}, tint, plain);
+    const Image shot = g.Capture();
+    const Color a = shot.GetPixel(32, 15), b = shot.GetPixel(32, 49);
+    ExpectPixel(shot, 32, 15, static_cast<int>(std::lround(b.r * 255)), static_cast<int>(std::lround(b.g * 255)),
+                static_cast<int>(std::lround(b.b * 255)));
+    EXPECT_NE(a, Color(0.1f, 0.5f, 0.2f));
+  }
+  engine::ShaderGlobals::Reset();
 }
 
 TEST_F(GraphicsTest, SlicedSpriteWithoutAMiddleStretchesItsBordersToMeet) {

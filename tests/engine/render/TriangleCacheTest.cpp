@@ -58,6 +58,28 @@ TEST_F(TriangleCacheTest, ABakedListLooksLikeItsDirectDraw) {
   }
 }
 
+// Opaque ramps over whole pixels: shaded only downwards (a background, baked as one column
+// stretched across) and across (baked whole), each drawn as it would be directly.
+TEST_F(TriangleCacheTest, AnOpaqueRampOverItsWholeBoundsLooksLikeItsDirectDraw) {
+  const Color top(0.9f, 0.2f, 0.6f), middle(0.3f, 0.1f, 0.5f), bottom(0.05f, 0.05f, 0.2f);
+  const std::vector<int> bands = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
+  for (const bool across : {false, true}) {
+    SCOPED_TRACE(across ? "shaded across" : "shaded downwards");
+    const std::vector<Vertex2D> ramp = {Vertex2D::At({0, 0}, top),
+                                        Vertex2D::At({64, 0}, across ? bottom : top),
+                                        Vertex2D::At({64, 40}, across ? bottom : middle),
+                                        Vertex2D::At({0, 40}, across ? top : middle),
+                                        Vertex2D::At({64, 64}, bottom),
+                                        Vertex2D::At({0, 64}, across ? top : bottom)};
+    engine::TriangleCache cache;
+    const engine::Image direct = Frame(cache, ramp, bands);
+    Frame(cache, ramp, bands);
+    const engine::Image baked = Frame(cache, ramp, bands);
+    EXPECT_TRUE(cache.baked());
+    EXPECT_LE(MaxDifference(direct, baked), 1.5f / 255);
+  }
+}
+
 TEST_F(TriangleCacheTest, ALoneTriangleLeavesTheRestOfItsBoundsAlone) {
   // Opaque and on whole pixels, but half of its bounds is not covered.
   const std::vector<Vertex2D> triangle = {Vertex2D::At({0, 0}, Color(1, 0, 0)), Vertex2D::At({64, 0}, Color(1, 0, 0)),
