@@ -31,7 +31,11 @@ TEST(Quote, TheCutNeverSplitsACharacter) {
 TEST(Quote, ControlBytesAreShownAsHex) {
   // An escape sequence from a binary file must not reach the terminal as one.
   EXPECT_EQ(Quote("a\x1b[2J\tb\n\x7f\xc3\xa9"), "'a\\x1b[2J\\x09b\\x0a\\x7f\xc3\xa9'");
-  EXPECT_EQ(Quote(std::string(kQuotedPrefix + 1, '\r')).substr(0, 9), "'\\x0d\\x0d");
+  // Shown four bytes each, they count as four towards the prefix: the message stays short.
+  std::string shown;
+  for (std::size_t i = 0; i < kQuotedPrefix / 4; ++i) shown += "\\x0d";
+  EXPECT_EQ(Quote(std::string(kQuotedPrefix, '\r')),
+            "'" + shown + "'... (" + std::to_string(kQuotedPrefix) + " bytes)");
 }
 
 }  // namespace
