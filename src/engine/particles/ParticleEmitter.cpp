@@ -32,9 +32,14 @@ ParticleEmitter::ParticleEmitter() : random_(NextSeed()) {}
 
 ParticleEmitter::ParticleEmitter(const Settings& settings) : settings_(settings), random_(NextSeed()) {}
 
+// A clone is made ready to play: its first burst, during play, finds its particles in place.
 ParticleEmitter::ParticleEmitter(const ParticleEmitter& o)
     : ComponentT(o), Drawable(o), settings_(o.settings_), sprite_(o.sprite_), startColor_(o.startColor_),
-      random_(NextSeed()) {}
+      particles_(static_cast<std::size_t>(o.Capacity())), random_(NextSeed()) {}
+
+int ParticleEmitter::Capacity() const {
+  return std::max(0, settings_.capacity > 0 ? settings_.capacity : settings_.burstCount);
+}
 
 float ParticleEmitter::RandomRange(float a, float b) {
   random_ ^= random_ << 13;
@@ -51,7 +56,7 @@ ParticleEmitter::Particle& ParticleEmitter::Slot() {
 }
 
 void ParticleEmitter::Play() {
-  const int capacity = std::max(0, settings_.capacity > 0 ? settings_.capacity : settings_.burstCount);
+  const int capacity = Capacity();
   if (particles_.size() < static_cast<std::size_t>(capacity)) particles_.resize(static_cast<std::size_t>(capacity));
   const Vector3 origin = settings_.worldSpace ? transform().position() : Vector3{};
   const float halfCone = std::clamp(settings_.coneAngle, 0.0f, 360.0f) / 2;

@@ -75,6 +75,8 @@ class ParticleEmitter : public ComponentT<ParticleEmitter>, public Drawable {
   void Draw(Graphics& g) override;
 
  private:
+  // The most particles alive at once.
+  int Capacity() const;
   float RandomRange(float a, float b);
   Particle& Slot();
 

@@ -1,7 +1,6 @@
 #include "engine/render/FillTiles.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
 
@@ -15,13 +14,24 @@ SDL_Texture* FillTiles::TileOf(std::uint32_t rgb) {
     }
     if (!t.texture || (slot->texture && t.lastUse < slot->lastUse)) slot = &t;
   }
-  TexturePtr texture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTileSize, kTileSize));
-  if (!texture) return nullptr;
-  const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kTileSize) * kTileSize, 0xff000000u | rgb);
-  if (SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kTileSize * 4) != 0) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  *slot = {rgb, uses_, std::move(texture)};
+  // The least used tile takes the colour: refilled in place, so a colour that changes every
+  // frame (a grey-scale fade) makes no texture and no buffer.
+  if (!slot->texture) {
+    slot->texture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kTileSize, kTileSize));
+    if (!slot->texture) return nullptr;
+    SDL_SetTextureBlendMode(slot->texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(slot->texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+  for (int y = 0; y < kTileSize; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    std::fill(row, row + kTileSize, 0xff000000u | rgb);
+  }
+  SDL_UnlockTexture(slot->texture.get());
+  slot->rgb = rgb;
+  slot->lastUse = uses_;
   return slot->texture.get();
 }
 

@@ -3,10 +3,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 struct _TTF_Font;
 
 namespace engine {
+
+class DigitGlyphs;
+class Graphics;
 
 class Font {
  public:
@@ -21,6 +25,10 @@ class Font {
 
   // Engine side: the SDL_ttf font behind it.
   _TTF_Font* handle() const;
+
+  // Its digits, for numbers drawn glyph by glyph; made the first time (`fontPath` is this
+  // font's path as Graphics::GetFont was given it). Null when they cannot be made.
+  const DigitGlyphs* Digits(Graphics& g, std::string_view fontPath) const;
 
  private:
   struct Impl;

@@ -256,6 +256,9 @@ const std::vector<Sprite>& Graphics::LoadSprites(std::string_view resourcePath) 
     if (sprites.empty())
       sprites.emplace_back(t, IntRect{0, 0, t->width(), t->height()}, Vector2{0.5f, 0.5f},
                            static_cast<float>(t->width()), stem);
+    // Whether a sliced middle is flat is worked out now, not in the frame a panel first shows.
+    for (const Sprite& s : sprites)
+      if (!s.border().empty()) t->UniformColor(s.middle());
   } else {
     sprites.push_back(*impl_->missing);
   }
@@ -525,7 +528,7 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
       const IntRect texels{src.x + px[i], src.y + py[j], px[i + 1] - px[i], py[j + 1] - py[j]};
       // A flat middle (a panel's body) is a fill: no stretched, modulated copy of it.
       if (i == 1 && j == 1)
-        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(texels)) {
+        if (const std::optional<std::uint32_t> flat = s.texture()->UniformColor(s.middle())) {
           const Color t = TexelColor(*flat, grayLevel);
           FillQuad(part, {t.r * c.r, t.g * c.g, t.b * c.b, t.a * c.a});
           continue;
@@ -597,6 +600,7 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
   const Vector2 centre = (q.p[0] + q.p[2]) * 0.5f;
   SDL_Texture* h = nullptr;
   const SDL_Rect* from = &srcRect;
+  SDL_Rect copyRect{};  // a copy sits in its texture's top-left
   // A baked copy (drawn size, tint multiplied in) needs neither scaling nor modulation; a small
   // scaled copy needs no scaling. Opaque pixels drawn unmodulated and unturned need no blending.
   auto pick = [&](int w, int hgt, bool turned) {
@@ -604,13 +608,14 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
     const bool blend = !t.opaque() || alpha < 255 || turned;
     if (impl_->bakedCopies) {
       const std::uint32_t tint = std::uint32_t{r8} << 24 | std::uint32_t{g8} << 16 | std::uint32_t{b8} << 8 | alpha;
+      copyRect = {0, 0, w, hgt};
       if ((h = t.BakedCopy(src, w, hgt, tint, grayLevel, impl_->frame))) {
-        from = nullptr;
+        from = &copyRect;
         SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return blend;
       }
       h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
-      if (h) from = nullptr;
+      if (h) from = &copyRect;
     }
     if (!h) h = t.Handle(grayLevel);
     SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

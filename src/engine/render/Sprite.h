@@ -32,6 +32,11 @@ class Sprite {
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::string& name() const { return name_; }
   SpriteBorder border() const { return border_; }
+  // The part between the borders, which a sliced draw stretches both ways.
+  IntRect middle() const {
+    return {rect_.x + border_.left, rect_.y + border_.top, rect_.w - border_.left - border_.right,
+            rect_.h - border_.top - border_.bottom};
+  }
   // Size in world units.
   Vector2 size() const { return {rect_.w / pixelsPerUnit_, rect_.h / pixelsPerUnit_}; }
 

@@ -17,7 +17,11 @@ constexpr std::size_t kMaxBakedCopies = 24;
 // Small draws (particles, cells in flight) get an untinted copy at their size at once: their
 // sizes come back often while their tints change every frame.
 constexpr long kMaxSmallCopyPixels = 160L * 160;
-constexpr std::size_t kMaxSmallCopies = 256;
+constexpr std::size_t kMaxSmallCopies = 512;
+// A small copy sits in the top-left of a texture whose sides are rounded up to this step, so a
+// draw that changes size every frame (a particle) re-bakes into the texture it has.
+constexpr int kSmallSlotStep = 8;
+int SmallSlotSide(int n) { return (n + kSmallSlotStep - 1) / kSmallSlotStep * kSmallSlotStep; }
 // Draws waiting to hold, in a table indexed by their hash: draws that change every frame
 // (particles, tweens) only ever overwrite their own slots and rarely disturb a steady one.
 constexpr std::size_t kCandidateSlots = 1024;
@@ -47,16 +51,6 @@ struct Candidate {
   DrawKey key;
   std::uint64_t lastFrame = 0;
   int streak = 0;
-};
-
-struct BakedCopyEntry {
-  DrawKey key;     // the tint's alpha byte is always 0xff: alpha is applied in place
-  int level = -1;  // grey level the copy was made from
-  std::uint64_t lastFrame = 0;
-  TexturePtr texture;                // streaming: its pixels can be rewritten
-  std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
-  std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
-  long Cost() const { return static_cast<long>(key.w) * key.h + static_cast<long>(alphas.size()) / 4; }
 };
 
 SurfacePtr NewSurface(int w, int h) { return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFormat)); }
@@ -118,6 +112,19 @@ void ApplyTint(SDL_Surface& s, int w, int h, std::uint32_t tint) {
 }  // namespace
 
 struct Texture::Impl {
+  // One copy of a draw of this texture: its slot in a table, its texture and what it holds.
+  struct BakedCopyEntry {
+    Impl* owner = nullptr;     // small copies: the texture whose copy this is
+    DrawKey key;               // the tint's alpha byte is always 0xff: alpha is applied in place
+    int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
+    int level = -1;            // grey level the copy was made from
+    std::uint64_t lastFrame = 0;
+    TexturePtr texture;                // streaming: its pixels can be rewritten
+    std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
+    std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
+    long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
+  };
+
   SDL_Renderer* renderer;
   std::string name;
   int width = 0, height = 0;
@@ -135,13 +142,17 @@ struct Texture::Impl {
   int blendLevel = -1;
   std::vector<Candidate> candidates;  // kCandidateSlots once a draw needs one
   std::vector<BakedCopyEntry> copies;
-  std::vector<BakedCopyEntry> smallCopies;
   std::vector<std::pair<IntRect, std::optional<std::uint32_t>>> uniform;  // UniformColor's answers
   long bakedPixels = 0;                                                   // this texture's share of gBakedPixels
   SurfacePtr scratch;
 
   Impl() { Registry().push_back(this); }
   ~Impl() {
+    for (BakedCopyEntry& e : SmallCopies())
+      if (e.owner == this) {
+        Free(e);
+        e.owner = nullptr;
+      }
     gBakedPixels -= bakedPixels;
     auto& all = Registry();
     all.erase(std::find(all.begin(), all.end(), this));
@@ -150,6 +161,12 @@ struct Texture::Impl {
   static std::vector<Impl*>& Registry() {
     static std::vector<Impl*> all;
     return all;
+  }
+  // The small copies of every texture in one table: a slot one texture stopped drawing serves
+  // another's draw of the same slot size without a new texture.
+  static std::vector<BakedCopyEntry>& SmallCopies() {
+    static std::vector<BakedCopyEntry> table;
+    return table;
   }
 
   // Counts pixels taken (or given back, when negative) in this texture's and the global tally.
@@ -169,10 +186,10 @@ struct Texture::Impl {
     for (Impl* t : Registry()) {
       for (BakedCopyEntry& e : t->copies)
         if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
-      for (BakedCopyEntry& e : t->smallCopies)
-        if (!fits() && e.texture && e.lastFrame + 1 < frame) t->Free(e);
       if (fits()) return true;
     }
+    for (BakedCopyEntry& e : SmallCopies())
+      if (!fits() && e.texture && e.lastFrame + 1 < frame) e.owner->Free(e);
     return fits();
   }
 
@@ -248,34 +265,52 @@ struct Texture::Impl {
     return c.streak >= kHoldFrames;
   }
 
-  // A slot for a new copy in `table`: a free one, else the copy unused the longest if it has
-  // been unused for `staleFrames`.
+  // A slot for a new copy in `table`: one unused for `staleFrames` whose texture is slotW x
+  // slotH already, else a new one, else the one unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
-                                  std::uint64_t frame) {
+                                  std::uint64_t frame, int slotW, int slotH) {
+    BakedCopyEntry* stale = nullptr;
+    BakedCopyEntry* roomy = nullptr;  // a texture up to twice the area needed serves as well
+    for (BakedCopyEntry& e : table) {
+      if (e.lastFrame + staleFrames >= frame) continue;
+      if (e.texture && e.slotW == slotW && e.slotH == slotH) return &e;
+      if (e.texture && e.slotW >= slotW && e.slotH >= slotH && e.slotW * e.slotH <= 2 * slotW * slotH) roomy = &e;
+      if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
+    }
+    if (roomy) return roomy;
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
     }
-    BakedCopyEntry* stale = nullptr;
-    for (BakedCopyEntry& e : table)
-      if (e.lastFrame + staleFrames < frame && (!stale || e.lastFrame < stale->lastFrame)) stale = &e;
     return stale;
   }
 
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
   SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
     if (!slot) return nullptr;
-    if (slot->texture && (slot->key.w != key.w || slot->key.h != key.h)) Free(*slot);
-    if (!slot->texture && !MakeRoom(static_cast<long>(key.w) * key.h, frame)) return nullptr;
+    const int w = streaming ? key.w : SmallSlotSide(key.w), h = streaming ? key.h : SmallSlotSide(key.h);
+    if (slot->texture && slot->owner && slot->owner != this) {  // another texture's slot changes hands
+      slot->owner->bakedPixels -= slot->Cost();
+      bakedPixels += slot->Cost();
+    }
+    if (!streaming) slot->owner = this;
+    // A held copy's streaming texture is its exact size; a small copy may sit in a larger one.
+    if (slot->texture && (streaming ? slot->slotW != w || slot->slotH != h : slot->slotW < w || slot->slotH < h))
+      Free(*slot);
+    if (!slot->texture) {
+      if (!MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
+      slot->slotW = w;
+      slot->slotH = h;
+    }
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level, streaming);
     return slot->texture.get();
   }
 
-  static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key) {
+  static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key, const Impl* owner = nullptr) {
     for (BakedCopyEntry& e : table)
-      if (e.key == key && e.texture) return &e;
+      if (e.key == key && e.texture && (!owner || e.owner == owner)) return &e;
     return nullptr;
   }
 
@@ -284,8 +319,8 @@ struct Texture::Impl {
   void Bake(BakedCopyEntry& e, int level, bool streaming) {
     const DrawKey& k = e.key;
     if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(renderer, kFormat,
-                                        streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, k.w, k.h));
+      e.texture.reset(SDL_CreateTexture(
+          renderer, kFormat, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, e.slotW, e.slotH));
       if (!e.texture) return;
       Account(e.Cost());
     }
@@ -309,7 +344,8 @@ struct Texture::Impl {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
     SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
-    SDL_RenderCopy(renderer, texture.get(), &s, nullptr);
+    const SDL_Rect d{0, 0, k.w, k.h};
+    SDL_RenderCopy(renderer, texture.get(), &s, &d);
     SDL_SetRenderTarget(renderer, previous);
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   }
@@ -335,7 +371,8 @@ struct Texture::Impl {
     if (!scratch || scratch->w < k.w || scratch->h < k.h)
       scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
     StretchGray(k, level, *scratch);
-    SDL_UpdateTexture(e.texture.get(), nullptr, scratch->pixels, scratch->pitch);
+    const SDL_Rect d{0, 0, k.w, k.h};
+    SDL_UpdateTexture(e.texture.get(), &d, scratch->pixels, scratch->pitch);
   }
 
   // Into the streaming texture's own pixels; the renderer's stretch goes through a passing target.
@@ -457,13 +494,13 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
   Impl& m = *impl_;
   // One copy serves every alpha of a tint (a fade rewrites it in place).
   const DrawKey key{src, w, h, tint | 0xffu};
-  BakedCopyEntry* e = Impl::Find(m.copies, key);
+  Impl::BakedCopyEntry* e = Impl::Find(m.copies, key);
   if (e) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
   } else {
     if (!m.Holds(key, frame) ||
-        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame), key, grayLevel, frame, true))
+        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true))
       return nullptr;
     e = Impl::Find(m.copies, key);
   }
@@ -474,13 +511,14 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels) return nullptr;
   Impl& m = *impl_;
   const DrawKey key{src, w, h, kNoTint};
-  if (BakedCopyEntry* e = Impl::Find(m.smallCopies, key)) {
+  if (Impl::BakedCopyEntry* e = Impl::Find(Impl::SmallCopies(), key, &m)) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel, false);
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  return m.Take(Impl::FreeCopy(m.smallCopies, kMaxSmallCopies, 0, frame), key, grayLevel, frame, false);
+  return m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
+                grayLevel, frame, false);
 }
 
 long Texture::BakedPixels() { return gBakedPixels; }

@@ -54,7 +54,8 @@ class Texture {
   SDL_Texture* BakedCopy(IntRect src, int w, int h, std::uint32_t tint, int grayLevel, std::uint64_t frame) const;
   // A copy of `src` stretched to w x h without a tint, made at once for small draws (a
   // particle's size, a cell in flight): modulate it as the source would be. Null when the
-  // draw is not small, not scaled, or the budget is spent.
+  // draw is not small, not scaled, or the budget is spent. Copies (this one and BakedCopy's)
+  // sit in the top-left w x h of the texture returned.
   SDL_Texture* ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const;
   static constexpr std::uint32_t kNoTint = 0xffffffffu;
   // Pixels held by the copies of every texture, and the most they may hold.

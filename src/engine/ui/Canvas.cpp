@@ -3,6 +3,7 @@
 #include "engine/base/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 
 namespace engine::ui {
 
@@ -33,8 +34,21 @@ RectSpace Canvas::SpaceFor(Vector2 sz) {
   return {Matrix4::TRS({sz.x / 2, sz.y / 2, 0}, {}, Vector3::One()), Rect{-sz.x / 2, -sz.y / 2, sz.x, sz.y}};
 }
 
+void Canvas::PrepareLabels(GameObject& obj, Graphics& g, float scale) {
+  for (const auto& c : obj.components())
+    if (auto* text = dynamic_cast<Text*>(c.get()); text && text->readyWhileHidden()) text->Prepare(g, scale);
+  for (GameObject* child : obj.children())
+    if (!child->GetComponent<Canvas>()) PrepareLabels(*child, g, scale);
+}
+
 void Canvas::Draw(Graphics& g) {
   const float scale = scaleFactor();
+  // Labels wanted ready while hidden open their fonts and render when the canvas is first drawn
+  // and after a refit, not in the frame their panel first shows.
+  if (scale != preparedScale_) {
+    PrepareLabels(gameObject(), g, scale);
+    preparedScale_ = scale;
+  }
   const Matrix4 toScreen = canvasToScreenMatrix();
   Walk([&](const UiNode& node) {
     if (node.group.alpha <= 0) return;

@@ -58,7 +58,11 @@ class Canvas : public ComponentT<Canvas>, public Drawable {
     }
   }
 
+  // The labels of the tree to have ready while hidden (a nested canvas's aside).
+  static void PrepareLabels(GameObject& obj, Graphics& g, float scale);
+
   int sortingOrder_ = 0;
+  float preparedScale_ = 0;  // the scale the labels were last rendered for
 };
 
 }  // namespace engine::ui

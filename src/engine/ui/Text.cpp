@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/DigitGlyphs.h"
+#include "engine/render/Font.h"
+
 namespace engine::ui {
 
 int Text::PixelSize(float canvasScale) const {
@@ -9,15 +12,46 @@ int Text::PixelSize(float canvasScale) const {
   return px < 1 ? 1 : static_cast<int>(px);
 }
 
+TextAlignment Text::LineAlignment() const {
+  // Anchors run left, centre, right in each row, as line alignments do.
+  return static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
+}
+
+const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
+  if (!DigitGlyphs::IsNumber(text_)) return nullptr;
+  const Font* font = g.GetFont(font_, pixelSize);
+  return font ? font->Digits(g, font_) : nullptr;
+}
+
+const DigitGlyphs* Text::Prepare(Graphics& g, float canvasScale) {
+  if (text_.empty()) return nullptr;
+  const int px = PixelSize(canvasScale);
+  const DigitGlyphs* digits = Digits(g, px);
+  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment());
+  return digits;
+}
+
+void Text::DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale,
+                      float degreesCCW) const {
+  const DigitGlyphs::Run run = digits.Measure(text_);
+  const Vector2 f = AnchorFraction(alignment_);
+  // Each glyph's top-left, from the anchor point, turned about it as the whole text would be.
+  const float a = -degreesCCW * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
+  const float top = -f.y * static_cast<float>(run.height) * scale;
+  digits.Place(text_, run, [&](const TextTexture& glyph, int x) {
+    const float left = (static_cast<float>(x) - f.x * static_cast<float>(run.width)) * scale;
+    const Vector2 corner{at.x + left * cs - top * sn, at.y + left * sn + top * cs};
+    g.DrawText(glyph, corner, TextAnchor::UpperLeft, tint, scale, degreesCCW);
+  });
+}
+
 void Text::DrawUI(Graphics& g, const UiDrawArgs& args) {
   const Color tint = Tinted(args.alpha);
   if (text_.empty() || tint.a <= 0) return;
   const int px = PixelSize(args.canvasScale);
   const Vector2 f = AnchorFraction(alignment_);  // from the left, from the top
-  // Anchors run left, centre, right in each row, as line alignments do.
-  const auto lines = static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
-  texture_.Update(g, font_, px, text_, lines);
-  if (!texture_.texture()) return;
+  const DigitGlyphs* digits = Prepare(g, args.canvasScale);
+  if (!digits && !texture_.texture()) return;
   const Rect& r = args.rect;
   const Vector2 at = args.toScreen.MultiplyPoint({r.x + f.x * r.w, r.y + (1 - f.y) * r.h, 0}).xy();
   // The element's scale and turn, read off its x axis on screen (y down there); the scale
@@ -25,7 +59,8 @@ void Text::DrawUI(Graphics& g, const UiDrawArgs& args) {
   const Vector2 axis = args.toScreen.GetColumn(0).xy();
   const float scale = axis.Length() * fontSize_ / px;
   const float degreesCCW = -std::atan2(axis.y, axis.x) * Mathf::Rad2Deg;
-  g.DrawText(texture_, at, alignment_, tint, scale, degreesCCW);
+  if (digits) DrawNumber(g, *digits, at, tint, scale, degreesCCW);
+  else g.DrawText(texture_, at, alignment_, tint, scale, degreesCCW);
 }
 
 }  // namespace engine::ui

@@ -3,8 +3,11 @@
 #include "engine/base/Time.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
+#include "game/effects/ParticleManager.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PattemCreater.h"
 #include "game/pieces/Tutorial.h"
+#include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -22,6 +25,9 @@ void MainObjControl::OnDestroy() {
 
 void MainObjControl::Preload() {
   grid->Preload();
+  if (pattemCreater) pattemCreater->WarmPool(grid->numberRow * grid->numberCol);
+  // Bursts for a clear of two lines of one colour; a bigger clear grows its pool once.
+  if (ParticleManager* bursts = ParticleManager::Instance()) bursts->WarmPools(2 * GameDefine::boardSide);
   nextViewerCtr->Preload();
   if (tutorial) tutorial->Preload();
   scoreCtr->Preload();

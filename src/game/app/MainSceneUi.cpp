@@ -127,14 +127,16 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   engine::ui::Image* scorePane = Sliced(scene, box, "ScorePane", Centered({0, 380}, {800, 240}), "sprites/box_score");
   lost->scorePane = &scorePane->gameObject();
   // The caption belongs to the score box, so it grows and shrinks with it.
-  kit::Label(scene, lost->scorePane, "ScoreCaption", Centered({0, 155}, {600, 80}), d.at("caption"),
-             d.at("captionSize"), kit::ParseColor(d.at("captionColor")));
+  engine::ui::Text* caption = kit::Label(scene, lost->scorePane, "ScoreCaption", Centered({0, 155}, {600, 80}),
+                                         d.at("caption"), d.at("captionSize"), kit::ParseColor(d.at("captionColor")));
   lost->scoreText = kit::Label(scene, lost->scorePane, "ScoreText", Centered({0, 0}, {760, 200}), "0",
                                d.at("scoreSize"), kit::ParseColor(d.at("scoreColor")));
   engine::ui::Image* bestPanel = Sliced(scene, box, "BestPanel", Centered({0, 80}, {800, 170}), "sprites/box_best");
   lost->bestPanel = &bestPanel->gameObject();
   lost->bestText = kit::Label(scene, lost->bestPanel, "BestText", Centered({0, 0}, {600, 150}), "0", d.at("bestSize"),
                               kit::ParseColor(d.at("bestColor")));
+  // The panel shows in the middle of play: its labels are ready before it first does.
+  for (engine::ui::Text* label : {caption, lost->scoreText, lost->bestText}) label->SetReadyWhileHidden(true);
   engine::ui::Image* cup = kit::Image(scene, lost->bestPanel, "Cup", Centered({-200, 0}, {96, 96}), "sprites/icon_cup");
   lost->cup = &cup->gameObject();
   lost->cupRect = lost->cup->GetComponent<engine::ui::RectTransform>();

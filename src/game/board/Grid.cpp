@@ -34,6 +34,12 @@ constexpr float kFlyOffStep = 0.03f;
 void Grid::Preload() {
   grid.assign(numberRow, std::vector<CubeUnit*>(numberCol, nullptr));
   listFill.clear();
+  // Every cell on a previewed row and column at once (a crossing counted twice): carrying a
+  // piece over the board never grows it.
+  listFill.reserve(static_cast<std::size_t>(2 * numberRow * numberCol));
+  cleared.positions.reserve(static_cast<std::size_t>(numberRow * numberCol));
+  cleared.centers.reserve(static_cast<std::size_t>(numberRow * numberCol));
+  clearedCols.reserve(static_cast<std::size_t>(numberCol));
   pattemCreater = MainObjControl::Instant()->pattemCreater;
   colorCtr = MainObjControl::Instant()->colorControl;
 }
@@ -169,11 +175,13 @@ void Grid::ClearListFill() { listFill.clear(); }
 
 // ---- Clearing ----
 
-Grid::Cleared Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait) {
-  Cleared cleared;
+const Grid::Cleared& Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait) {
+  cleared.positions.clear();
+  cleared.centers.clear();
+  cleared.lines = 0;
   cleared.color = PlayModeState::CURRENT_CUBE_COLOR = newCubeUnit.front()->cubeColor;
   cleared.placedCells = static_cast<int>(newCubeUnit.size());
-  std::vector<int> clearedCols;
+  clearedCols.clear();
 
   // The new cells on a cleared line mark it: they give the popup's centre and stop being drawn
   // as a preview of their own.
@@ -183,21 +191,16 @@ Grid::Cleared Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float t
     for (CubeUnit* u : newCubeUnit)
       if (onLine(*u)) u->SetSprite(nullptr, CubeUnit::kPreview);
   };
-  const auto append = [&](std::vector<engine::Vector3> removed) {
-    cleared.positions.insert(cleared.positions.end(), removed.begin(), removed.end());
-    ++cleared.lines;
-  };
-
   for (int col = 0; col < numberCol; ++col) {
     if (!isColFull(col, newCubeUnit)) continue;
     markNewCells([col](const CubeUnit& u) { return u.col == col; });
-    append(deleteCol(col, timeWait));
+    deleteCol(col, timeWait);
     clearedCols.push_back(col);
   }
   for (int row = 0; row < numberRow; ++row) {
     if (!isRowFull(row, newCubeUnit, clearedCols)) continue;
     markNewCells([row](const CubeUnit& u) { return u.row == row; });
-    append(deleteRow(row, timeWait));
+    deleteRow(row, timeWait);
   }
   if (cleared.lines > 0) ClearListFill();
   return cleared;
@@ -235,20 +238,20 @@ void Grid::TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<
   cell = nullptr;
 }
 
-std::vector<engine::Vector3> Grid::deleteCol(int c, float timeWait) {
+void Grid::deleteCol(int c, float timeWait) {
   std::vector<CubeUnit*> removed;
-  std::vector<engine::Vector3> positions;
-  for (int i = 0; i < numberRow; ++i) TakeBlock(i, c, removed, positions);
+  removed.reserve(static_cast<std::size_t>(numberRow));
+  for (int i = 0; i < numberRow; ++i) TakeBlock(i, c, removed, cleared.positions);
   StartRoutine(DeleteList(std::move(removed), timeWait));
-  return positions;
+  ++cleared.lines;
 }
 
-std::vector<engine::Vector3> Grid::deleteRow(int r, float timeWait) {
+void Grid::deleteRow(int r, float timeWait) {
   std::vector<CubeUnit*> removed;
-  std::vector<engine::Vector3> positions;
-  for (int i = 0; i < numberCol; ++i) TakeBlock(r, i, removed, positions);
+  removed.reserve(static_cast<std::size_t>(numberCol));
+  for (int i = 0; i < numberCol; ++i) TakeBlock(r, i, removed, cleared.positions);
   StartRoutine(DeleteList(std::move(removed), timeWait));
-  return positions;
+  ++cleared.lines;
 }
 
 engine::Routine Grid::DeleteList(std::vector<CubeUnit*> list, float timeWait) {
@@ -371,7 +374,7 @@ bool Grid::LoadDataSave() {
     slot->state = NextViewer::State::Show;
     // Turned within one round only: a huge stored count would spin the cells for seconds. The
     // slot still records the stored count, as a piece given those turns would.
-    slot->SetPattem(std::move(cells), type, stored.rotateTime % GameDefine::turnsPerRound);
+    slot->SetPattem(cells, type, stored.rotateTime % GameDefine::turnsPerRound);
     if (!NextViewer::IsNeverTurned(type)) slot->rotateTime = stored.rotateTime;
     slot->FixCenterPos();
     slot->CheckImpossible();

@@ -83,7 +83,8 @@ class Grid : public engine::ComponentT<Grid> {
   };
   // After a placement (the new cells already on the board): empties every completed column,
   // then every completed row; the blocks go back to the pool once the placed ones have landed.
-  Cleared CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
+  // What it cleared is kept until the next placement (its lists keep their room).
+  const Cleared& CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
   bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
   // Cells of the cleared columns count as filled.
   bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
@@ -106,8 +107,9 @@ class Grid : public engine::ComponentT<Grid> {
  private:
   bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
   bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
-  std::vector<engine::Vector3> deleteCol(int c, float timeWait);
-  std::vector<engine::Vector3> deleteRow(int r, float timeWait);
+  // Empty the line, the blocks' positions going to the placement's clear.
+  void deleteCol(int c, float timeWait);
+  void deleteRow(int r, float timeWait);
   // Moves an occupied cell's block to `removed` and its position to `positions`.
   void TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions);
   engine::Routine DeleteList(std::vector<CubeUnit*> list, float timeWait);
@@ -119,6 +121,8 @@ class Grid : public engine::ComponentT<Grid> {
 
   PattemCreater* pattemCreater = nullptr;
   ColorControl* colorCtr = nullptr;
+  Cleared cleared;               // the last placement's
+  std::vector<int> clearedCols;  // the last placement's, by index
 };
 
 }  // namespace octile

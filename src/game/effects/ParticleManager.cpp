@@ -88,6 +88,11 @@ void ParticleManager::MakePool(int count, int pool) {
   while (static_cast<int>(list.size()) < count) list.push_back(Clone(pool, kParked));
 }
 
+void ParticleManager::WarmPools(int count) {
+  for (int pool = 0; pool < static_cast<int>(hitTemplates.size()) && pool < kTemplateCount; ++pool)
+    MakePool(count, pool);
+}
+
 void ParticleManager::ClearPieceFXAt(float x, float y, float z, int count, int pool) {
   std::vector<ParticlePlayer*>& list = GetPool(pool);
   const int n = static_cast<int>(list.size());

@@ -34,6 +34,9 @@ class ParticleManager : public engine::ComponentT<ParticleManager> {
   void DestroyPentominoParticle(const std::vector<engine::Vector3>& completePentominos, int pool);
   // Grows pool `pool` to at least `count` parked bursts.
   void MakePool(int count, int pool);
+  // Grows every colour's pool to `count` bursts, so that clears of that size play from the
+  // pools without cloning.
+  void WarmPools(int count);
   // Plays burst `count` of the pool at (x, y, z), or a new one when the pool is too short.
   void ClearPieceFXAt(float x, float y, float z, int count, int pool);
   // Pool 1 to 5 its own list, any other value pool 0.

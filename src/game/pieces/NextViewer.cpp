@@ -24,9 +24,9 @@ engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 
 bool NextViewer::IsNeverTurned(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
 
-void NextViewer::SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numberRotate) {
+void NextViewer::SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, int numberRotate) {
   myType = type;
-  listBlock = std::move(listUnit);
+  listBlock.assign(listUnit.begin(), listUnit.end());
   RotatePattem(numberRotate);
   FixCenterPos();
   RecordHomes();
@@ -105,7 +105,7 @@ void NextViewer::SetAllBlock() {
   isRunningHome = false;
   PattemCreater& factory = *MainObjControl::Instant()->pattemCreater;
   for (CubeUnit* cell : listBlock) factory.SetCube(cell);
-  listBlock = {};
+  listBlock.clear();
 }
 
 void NextViewer::RotatePattemHardTime(int newRotateTime) {

@@ -42,7 +42,7 @@ class NextViewer : public engine::ComponentT<NextViewer> {
 
   // Takes a piece just made at the slot's position with the slot's scale, turns it
   // numberRotate quarter turns, centres it and grows it in. The caller sets `state`.
-  void SetPattem(std::vector<CubeUnit*> listUnit, Types type, int numberRotate);
+  void SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, int numberRotate);
   void RotatePattem(int numberRotate);
   // Centres the piece on its cells' centroid at the slot's position.
   void FixCenterPos();

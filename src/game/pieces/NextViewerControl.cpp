@@ -76,7 +76,7 @@ void NextViewerControl::GetNewPattems() {
 
     const std::array<Types, kSlots> types{type0, type1, type2};
     for (int k = 0; k < kSlots; ++k)
-      ListUnit(k) = Factory().Create(types[k], Flat(listView[k]->transform().position()), listView[k]->scale);
+      Factory().Create(types[k], Flat(listView[k]->transform().position()), listView[k]->scale, ListUnit(k));
     if (!lastDeal) drawTurns();
     for (int k = 0; k < kSlots; ++k) listView[k]->SetPattem(ListUnit(k), types[k], turns[k]);
 
@@ -84,7 +84,7 @@ void NextViewerControl::GetNewPattems() {
     if (lastDeal || (!InvalidAllPattem() && NumberPattemO2(type0, type1, type2) <= 2)) break;
   }
   ++dealCount;
-  for (int k = 0; k < kSlots; ++k) ListUnit(k) = {};  // the cells are the slots' now
+  for (int k = 0; k < kSlots; ++k) ListUnit(k).clear();  // the cells are the slots' now
   for (NextViewer* slot : listView) slot->state = NextViewer::State::Show;
   CheckImpossiblePattem();
   // Only a board on which no kind of the table fits leaves the last deal without a move.

@@ -1,5 +1,6 @@
 #include "game/pieces/PattemCreater.h"
 
+#include <algorithm>
 #include <cassert>
 #include <numeric>
 
@@ -33,6 +34,12 @@ std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, engine::Vector2 p
 }
 
 std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale) {
+  std::vector<CubeUnit*> cells;
+  Create(thisType, pos, scale, cells);
+  return cells;
+}
+
+void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells) {
   static const std::vector<Vec2> kOneCell{Vec2(0, 0)};
   auto found = dataInfor.find(thisType);
   if (found == dataInfor.end())
@@ -40,7 +47,7 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
   const std::vector<Vec2>& offsets = found == dataInfor.end() ? kOneCell : found->second;
 
   const int color = engine::Random::Range(0, GameDefine::colorCount);
-  std::vector<CubeUnit*> cells;
+  cells.clear();
   cells.reserve(offsets.size());
   for (const Vec2& offset : offsets) {
     CubeUnit* cube = GetCube();
@@ -54,7 +61,6 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
     cube->indexRow = offset.R;
     cube->indexCol = offset.C;
   }
-  return cells;
 }
 
 CubeUnit* PattemCreater::GetCube() {
@@ -78,6 +84,18 @@ CubeUnit* PattemCreater::GetCube() {
 void PattemCreater::SetCube(CubeUnit* cube) {
   listCube.push_back(cube);
   cube->transform().SetPosition(kParked);
+}
+
+void PattemCreater::WarmPool(int boardCells) {
+  if (!cubeTemplate) return;
+  std::size_t largest = 1;
+  for (const auto& [type, offsets] : dataInfor) largest = std::max(largest, offsets.size());
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, boardCells)) + (GameDefine::rackSlots + 1) * largest;
+  listCube.reserve(wanted);
+  while (listCube.size() < wanted) {
+    engine::GameObject* clone = gameObject().scene().Instantiate(*cubeTemplate);
+    SetCube(clone->GetComponent<CubeUnit>());
+  }
 }
 
 CubeUnit* PattemCreater::CreateABlock(engine::Vector2 pos, float scale) {

@@ -35,11 +35,17 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   std::vector<CubeUnit*> CreatePattem(Types type, engine::Vector2 pos, float scale);
   // One cell per offset of the kind, one colour for all, the frame origin at pos.
   std::vector<CubeUnit*> Create(Types thisType, engine::Vector2 pos, float scale);
+  // The same into `cells` (emptied first), whose room is reused.
+  void Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells);
   // One cell at pos, its colour as it was.
   CubeUnit* CreateABlock(engine::Vector2 pos, float scale);
   CubeUnit* CreateABlockNew(engine::Vector2 pos, float scale, int cubeColor);
   // Back to the pool, parked out of view at (0, -100, 0).
   void SetCube(CubeUnit* cube);
+  // Fills the pool with what a game on a board of `boardCells` holds at once (a full board, a
+  // full rack of the largest kind and its carried copy), so that play takes cells without
+  // cloning. Once, when the scene is built.
+  void WarmPool(int boardCells);
   // The kind named `text` in the table, else O0.
   Types GetTypeFromString(const std::string& text) const;
 

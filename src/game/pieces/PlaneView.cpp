@@ -87,7 +87,7 @@ void PlaneView::SetAllBlock() {
     cell->SetLayer(GameDefine::freeLayer);
     pattemCreater->SetCube(cell);
   }
-  listBlock = {};
+  listBlock.clear();
 }
 
 void PlaneView::Update() {
@@ -146,8 +146,7 @@ void PlaneView::CheckSelectedBlock() {
   const float durationMove = std::min(
       engine::Vector3::Distance(listBlock.front()->transform().position(), target) / speedMoveDrop, kMaxDropTime);
   const CubeUnit& anchor = *listBlock.front();
-  std::vector<CubeUnit*> newCells;
-  newCells.reserve(listBlock.size());
+  placedCells.clear();
   for (const CubeUnit* carried : listBlock) {
     const int row = cellAcepted.R + carried->indexRow - anchor.indexRow;
     const int col = cellAcepted.C + carried->indexCol - anchor.indexCol;
@@ -156,17 +155,18 @@ void PlaneView::CheckSelectedBlock() {
     grid->grid[row][col] = cell;
     cell->row = row;
     cell->col = col;
-    newCells.push_back(cell);
+    placedCells.push_back(cell);
     cell->DropDown(from, {static_cast<float>(col), static_cast<float>(row), 0}, durationMove);
   }
-  const Grid::Cleared cleared = grid->CheckGrid(newCells, durationMove);
+  const Grid::Cleared& cleared = grid->CheckGrid(placedCells, durationMove);
   RouteCleared(cleared);
+  const bool clearedLines = cleared.lines > 0;
 
   slot.SetAllBlock();
   slot.state = NextViewer::State::Null;
   if (MainState::typePlay != MainState::TypePlay::Tutorial) nextViewerCtr->CheckUpdateNewPattem();
   else if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Next();
-  MainAudio::Main()->PlaySound(cleared.lines > 0 ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
+  MainAudio::Main()->PlaySound(clearedLines ? TypeAudio::SounCollect1 : TypeAudio::SoundStop);
 }
 
 bool PlaneView::CheckPlaceInTuto() const {

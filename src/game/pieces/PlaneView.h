@@ -72,6 +72,7 @@ class PlaneView : public engine::ComponentT<PlaneView> {
   void OwnSprite(CubeUnit& cell) const;
 
   std::vector<engine::Vector2> listBlockLocalPos;  // offsets from the piece's centre, in cells
+  std::vector<CubeUnit*> placedCells;              // a drop's new board cells, kept to reuse its room
   GroundView* groundView = nullptr;
   Grid* grid = nullptr;
   NextViewerControl* nextViewerCtr = nullptr;

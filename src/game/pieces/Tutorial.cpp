@@ -152,7 +152,7 @@ void Tutorial::DealPiece(Types type, int turns) {
   NextViewer& slot = *MainObjControl::Instant()->nextViewerCtr->listView[kSlot];
   std::vector<CubeUnit*> cells =
       MainObjControl::Instant()->pattemCreater->Create(type, slot.transform().position().xy(), slot.scale);
-  slot.SetPattem(std::move(cells), type, turns);
+  slot.SetPattem(cells, type, turns);
   slot.state = NextViewer::State::Show;
 }
 

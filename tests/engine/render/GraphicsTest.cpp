@@ -284,6 +284,44 @@ TEST_F(GraphicsTest, SmallScaledDrawsUseOneCopyPerSizeWhateverTheTint) {
   }
 }
 
+// A particle shrinking a pixel a frame keeps re-baking into the texture it has (no new one per
+// size) and draws as the scaled source would.
+TEST_F(GraphicsTest, ASmallDrawChangingSizeReusesItsCopysTexture) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& tex = g.CreateTexture(Strip(2, 8), "dots");
+  const engine::Sprite& dot = g.CreateSprite(tex, {0, 0, 8, 8});
+  SDL_Texture* first = nullptr;
+  for (int side = 23; side >= 17; --side) {
+    SCOPED_TRACE(side);
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(dot, Rect{4, 4, static_cast<float>(side), static_cast<float>(side)});
+    ExpectPixel(g.Capture(), 4 + side / 2, 4 + side / 2, 10, 0, 0);
+    SDL_Texture* copy = tex.ScaledCopy({0, 0, 8, 8}, side, side, 0, g.frame());
+    ASSERT_NE(copy, nullptr);
+    if (!first) first = copy;
+    EXPECT_EQ(copy, first) << "sides 17 to 24 share one 24 px texture";
+  }
+}
+
+// A small copy's slot that one texture stopped drawing serves another texture's draw of the
+// same slot size: particles of many pictures come and go without new textures.
+TEST_F(GraphicsTest, ASmallCopySlotPassesToAnotherTexture) {
+  engine::Graphics& g = t.graphics();
+  const engine::Texture& a = g.CreateTexture(Image(8, 8, Color(1, 0, 0)), "a");
+  const engine::Texture& b = g.CreateTexture(Image(8, 8, Color(0, 0, 1)), "b");
+  const long before = engine::Texture::BakedPixels();
+  SDL_Texture* first = a.ScaledCopy({0, 0, 8, 8}, 20, 20, 0, 1);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(b.ScaledCopy({0, 0, 8, 8}, 18, 22, 0, 3), first) << "a's copy went unused for a frame";
+  EXPECT_EQ(engine::Texture::BakedPixels(), before + 24 * 24);
+  const engine::Sprite& blue = g.CreateSprite(b, {0, 0, 8, 8});
+  g.BeginFrame(nullptr);
+  g.Clear(Color::Black());
+  g.DrawSprite(blue, Rect{0, 0, 18, 22});
+  ExpectPixel(g.Capture(), 9, 11, 0, 0, 255);
+}
+
 TEST_F(GraphicsTest, CopiesOfEveryTextureShareOneBudgetThatTheirTexturesGiveBack) {
   const long before = engine::Texture::BakedPixels();
   {
@@ -292,7 +330,8 @@ TEST_F(GraphicsTest, CopiesOfEveryTextureShareOneBudgetThatTheirTexturesGiveBack
     const engine::Texture& b = other.graphics().CreateTexture(Image(8, 8, Color::White()), "b");
     ASSERT_NE(a.ScaledCopy({0, 0, 8, 8}, 10, 10, 0, 1), nullptr);
     ASSERT_NE(b.ScaledCopy({0, 0, 8, 8}, 20, 20, 0, 1), nullptr);
-    EXPECT_EQ(engine::Texture::BakedPixels(), before + 100 + 400);
+    // Each copy's texture has its sides rounded up to 8 px: 16 x 16 and 24 x 24.
+    EXPECT_EQ(engine::Texture::BakedPixels(), before + 256 + 576);
     EXPECT_LE(engine::Texture::BakedPixels(), engine::Texture::BakedPixelBudget());
   }
   EXPECT_EQ(engine::Texture::BakedPixels(), before);

@@ -24,7 +24,7 @@ class TextDrawing : public test::UiFixture {
         [&](Scene& s) {
           RectTransform* rt = MakeElement(s, &MakeCanvas(s)->gameObject(), "Score", {0, 0}, {600, 200});
           label = rt->gameObject().AddComponent<Text>();
-          label->SetText("1234");
+          label->SetText("12:34");  // not a bare number: rendered whole
           label->SetFontSize(120);
           label->SetAlignment(TextAnchor::MiddleCenter);
         },
@@ -42,12 +42,39 @@ TEST_F(TextDrawing, RendersAgainOnlyWhenTheStringFontOrSizeChange) {
   label->transform().SetLocalEulerAngles({0, 0, 10});
   Step(2);
   EXPECT_EQ(label->renderCount(), 1u);
-  label->SetText("1235");
+  label->SetText("12:35");
   Step();
   EXPECT_EQ(label->renderCount(), 2u);
   label->SetFontSize(100);
   Step();
   EXPECT_EQ(label->renderCount(), 3u);
+}
+
+TEST_F(TextDrawing, AHiddenLabelWantedReadyRendersWithItsCanvasAndAgainAfterARefit) {
+  label->SetReadyWhileHidden(true);
+  label->gameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(label->renderCount(), 1u) << "the canvas's first draw renders its hidden labels";
+  label->gameObject().SetActive(true);
+  Step(2);
+  EXPECT_EQ(label->renderCount(), 1u);
+
+  label->gameObject().SetActive(false);
+  app->Resize(1080, 1920);
+  Step();
+  EXPECT_EQ(label->renderCount(), 2u) << "a new canvas scale renders hidden labels at their new size";
+  label->gameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(label->renderCount(), 2u);
+}
+
+TEST_F(TextDrawing, AHiddenLabelRendersOnlyWhenShownUnlessWantedReady) {
+  label->gameObject().SetActive(false);
+  Step();
+  EXPECT_EQ(label->renderCount(), 0u);
+  label->gameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(label->renderCount(), 1u);
 }
 
 TEST_F(TextDrawing, DrawsInsideItsRectangle) {

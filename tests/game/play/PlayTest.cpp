@@ -8,6 +8,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/TextMesh.h"
 #include "game/app/MainObjControl.h"
 #include "game/pieces/NextViewer.h"
@@ -80,6 +81,23 @@ TEST_F(PlayTest, FirstFitPlayLosesWithTheScoreTheBotCountedAndStoresTheBest) {
   EXPECT_EQ(over.at("best"), expected);
   EXPECT_EQ(over.at("prefs").at("best"), expected);
   EXPECT_EQ(over.at("prefs").value("continue", 0), 0) << "a lost game leaves nothing to continue";
+}
+
+// Block cells and bursts are cloned as roots of the scene: a count of them that holds from the
+// first deal to the game's end says every cell and burst came from a pool warmed in advance.
+TEST_F(PlayTest, AWholeGameTakesItsCellsAndBurstsFromPoolsWarmedBeforeTheFirstDeal) {
+  GameBot& bot = Start(kLosingSeed);
+  const auto roots = [&bot] {
+    std::size_t n = 0;
+    for (const engine::Scene* scene : bot.app().scenes().running()) n += scene->roots().size();
+    return n;
+  };
+  ASSERT_TRUE(bot.WaitUntilPlayable());
+  const std::size_t before = roots();
+  PlayToTheEnd(bot);
+  ASSERT_GT(lines_, 0) << "no clear played its bursts";
+  ASSERT_TRUE(bot.StepUntil([](const json& s) { return InState(s, "GameOver"); }, 600));
+  EXPECT_EQ(roots(), before);
 }
 
 TEST_F(PlayTest, TryAgainClearsThePlayAreaAndDealsSevenTenthsOfASecondAfterTheReset) {
