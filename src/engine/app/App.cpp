@@ -13,10 +13,12 @@
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolderLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/LocalLeaderboard.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -61,7 +63,11 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
 bool App::LockDataDir() {
   std::string error;
   switch (DataFolderLock::Acquire(config_.dataDir, dataLock_, error)) {
-    case DataFolderLock::Result::Locked: return true;
+    case DataFolderLock::Result::Locked:
+      // The folder is ours alone: a temp file in it is from a copy killed while it saved.
+      for (const char* store : {PreferenceStore::kFileName, LocalLeaderboard::kFileName})
+        AtomicFile::RemoveStaleTemps(config_.dataDir / store);
+      return true;
     case DataFolderLock::Result::InUse:
       startError_ = "the data folder " + config_.dataDir.string() +
                     " is in use by another running copy of the game; close it, or start this one with "

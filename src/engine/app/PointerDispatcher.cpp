@@ -30,6 +30,15 @@ long long RankOf(const GameObject& obj) {
   return rank;
 }
 
+// A necessary condition for the walk to find a collider under the point, checked on the few
+// colliders there are instead of on every component of every object.
+bool AnyColliderUnder(std::optional<Vector2> world) {
+  if (!world) return false;
+  for (const BoxCollider2D* box : BoxCollider2D::Live())
+    if (box->enabled() && box->gameObject().activeInHierarchy() && box->OverlapPoint(*world)) return true;
+  return false;
+}
+
 template <class Fn>
 void WalkActive(GameObject& obj, const Fn& fn) {
   if (!obj.activeInHierarchy()) return;
@@ -46,7 +55,7 @@ PointerDispatcher::WorldScan PointerDispatcher::ScanWorld(const std::vector<Scen
     for (GameObject* root : s->roots()) {
       WalkActive(*root, [&](GameObject& obj) {
         for (const auto& c : obj.components()) {
-          const auto* box = dynamic_cast<const BoxCollider2D*>(c.get());
+          const BoxCollider2D* box = c->AsBoxCollider();
           if (!box) continue;
           const Tracked t{box, box->serial()};
           if (t == hovered_) scan.hovered = &obj;
@@ -91,12 +100,21 @@ void PointerDispatcher::ReleaseUI(const std::vector<Scene*>& scenes, ui::Tap* un
 
 void PointerDispatcher::Dispatch(const std::vector<Scene*>& scenes) {
   const Vector2 screen = Input::pointerPosition();
-  const ui::UiHit ui = ui::EventSystem::Raycast(scenes, screen);
-  const bool overUI = ui.graphic != nullptr;
   std::optional<Vector2> world;
-  if (const Camera* cam = overUI ? nullptr : Camera::main())
-    world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
-  const WorldScan scan = ScanWorld(scenes, world);
+  if (const Camera* cam = Camera::main()) world = cam->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+  // No press, nothing hovered and no collider under the pointer: the frame would change nothing,
+  // so it skips the walk (objects moving under a still pointer are still seen here).
+  if (!Input::pressBegan() && !Input::pressEnded() && hovered_ == Tracked{} && !AnyColliderUnder(world)) return;
+  WorldScan scan = ScanWorld(scenes, world);
+  // The UI matters to a press, and to hover only where a collider is under the pointer: a frame
+  // without either (most of them) skips the walk through every canvas.
+  ui::UiHit ui;
+  if (scan.top || Input::pressBegan() || Input::pressEnded()) ui = ui::EventSystem::Raycast(scenes, screen);
+  const bool overUI = ui.graphic != nullptr;
+  if (overUI) {
+    scan.top = nullptr;  // the UI in front hides the world
+    scan.topCollider = {};
+  }
   Hover(scan);
 
   GameObject* pressedObj = scan.pressed;

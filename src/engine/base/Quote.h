@@ -8,11 +8,12 @@
 
 namespace engine {
 
-// Bytes of the input a quote shows at most.
+// Bytes a quote shows at most, between its marks.
 inline constexpr std::size_t kQuotedPrefix = 40;
 
-// `text` between two `mark`s; past kQuotedPrefix bytes, its prefix (never a split UTF-8
-// character) then "... (N bytes)".
+// `text` between two `mark`s, control bytes written \xNN; when that is longer than
+// kQuotedPrefix bytes, its prefix (never a split UTF-8 character) then "... (N bytes)", N the
+// input's size.
 std::string Quote(std::string_view text, char mark = '\'');
 
 }  // namespace engine

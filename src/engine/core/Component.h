@@ -32,6 +32,7 @@
 
 namespace engine {
 
+class BoxCollider2D;
 class GameObject;
 class Transform;
 class Graphics;
@@ -74,6 +75,9 @@ class Component : public RoutineOwner {
 
   // Non-null for components that draw.
   virtual Drawable* AsDrawable() { return nullptr; }
+  // Non-null for the pointer's colliders: the pointer looks for them among every component every
+  // frame, where a dynamic_cast cost most of a logic-only frame.
+  virtual const BoxCollider2D* AsBoxCollider() const { return nullptr; }
 
   // A press begins / the pointer enters / leaves this object's 2D collider (not through UI).
   virtual void OnPointerDown() {}

@@ -1,5 +1,6 @@
 #include "engine/input/BoxCollider2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -13,9 +14,24 @@ std::uint64_t NextSerial() {
 }
 }  // namespace
 
-BoxCollider2D::BoxCollider2D() : serial_(NextSerial()) {}
+BoxCollider2D::BoxCollider2D() : serial_(NextSerial()) { LiveList().push_back(this); }
 BoxCollider2D::BoxCollider2D(const BoxCollider2D& o)
-    : ComponentT<BoxCollider2D>(o), size_(o.size_), offset_(o.offset_), serial_(NextSerial()) {}
+    : ComponentT<BoxCollider2D>(o), size_(o.size_), offset_(o.offset_), serial_(NextSerial()) {
+  LiveList().push_back(this);
+}
+
+BoxCollider2D::~BoxCollider2D() {
+  std::vector<const BoxCollider2D*>& live = LiveList();
+  const auto it = std::find(live.begin(), live.end(), this);
+  if (it == live.end()) return;
+  *it = live.back();
+  live.pop_back();
+}
+
+std::vector<const BoxCollider2D*>& BoxCollider2D::LiveList() {
+  static std::vector<const BoxCollider2D*> live;
+  return live;
+}
 
 bool BoxCollider2D::OverlapPoint(Vector2 world) const {
   const Matrix4 m = transform().localToWorldMatrix();

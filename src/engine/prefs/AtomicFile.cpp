@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -46,12 +47,31 @@ std::string UtcStamp() {
   return text;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 // Unique among processes (pid) and among writes of this one (counter); O_EXCL settles the rest.
 std::filesystem::path TempName(const std::filesystem::path& path, int attempt) {
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = path;
-  temp += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(attempt);
+  temp += std::string(kTempMark) + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" +
+          std::to_string(attempt);
   return temp;
+}
+
+// The name TempName gives `file`: file + ".tmp-" + three numbers joined by "-".
+bool IsTempNameOf(std::string_view name, std::string_view file) {
+  if (name.size() <= file.size() + kTempMark.size() || !name.starts_with(file)) return false;
+  name.remove_prefix(file.size());
+  if (!name.starts_with(kTempMark)) return false;
+  name.remove_prefix(kTempMark.size());
+  int numbers = 0;
+  for (std::size_t start = 0; start <= name.size(); ++numbers) {
+    const std::size_t end = std::min(name.find('-', start), name.size());
+    const std::string_view digits = name.substr(start, end - start);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    start = end + 1;
+  }
+  return numbers == 3;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -123,6 +143,17 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
     return false;
   }
   return true;
+}
+
+void RemoveStaleTemps(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const std::string file = path.filename().string();
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!IsTempNameOf(entry.path().filename().string(), file)) continue;
+    std::error_code removeError;
+    std::filesystem::remove(entry.path(), removeError);
+  }
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& path) {

@@ -27,6 +27,10 @@ ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes);
 // already replaced.
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+// Removes the temp files of `path` that a writer killed mid-write left beside it. Only for the
+// folder's owner (the data folder lock): another writer's temp file would go too.
+void RemoveStaleTemps(const std::filesystem::path& path);
+
 // Renames a corrupt file aside (path + ".corrupt-<UTC time>", unique); empty when it failed,
 // with errno telling why.
 std::filesystem::path MoveAside(const std::filesystem::path& path);

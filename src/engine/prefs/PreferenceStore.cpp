@@ -11,7 +11,7 @@
 namespace engine {
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
-    : folder_(std::move(folder)), file_(folder_ / "prefs.json") {
+    : folder_(std::move(folder)), file_(folder_ / kFileName) {
   Load();
   if (!saveBlocked_) writer_ = std::make_unique<PreferenceWriter>(file_);
 }

@@ -21,6 +21,7 @@ class PreferenceStore {
  public:
   // The store holds a few short values; anything bigger is not ours (or is /dev/zero).
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  static constexpr const char* kFileName = "prefs.json";
 
   // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read, is
   // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and

@@ -18,7 +18,7 @@ constexpr std::size_t kMaxNameBytes = 24;
 }
 
 LocalGamesService::LocalGamesService(ServiceContext& context, const std::filesystem::path& dataDir, std::string player)
-    : context_(context), leaderboard_(dataDir / "leaderboard.json"), player_(std::move(player)) {}
+    : context_(context), leaderboard_(dataDir / LocalLeaderboard::kFileName), player_(std::move(player)) {}
 
 LocalGamesService::~LocalGamesService() { context_.queue.Cancel(this); }
 

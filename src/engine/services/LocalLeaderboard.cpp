@@ -58,8 +58,10 @@ void LocalLeaderboard::Load() {
   }
   const nlohmann::json j = nlohmann::json::parse(read.bytes, nullptr, false);
   if (j.is_discarded()) return Reject("is not valid JSON");
+  const auto version = j.is_object() ? j.find("version") : j.end();
   const auto boards = j.is_object() ? j.find("leaderboards") : j.end();
-  if (!j.is_object() || j.value("version", 0) != kVersion || boards == j.end() || !boards->is_object())
+  // Compared as JSON: a version of another type is no match (reading it as an int threw).
+  if (version == j.end() || *version != kVersion || boards == j.end() || !boards->is_object())
     return Reject("is not a leaderboard file of version " + std::to_string(kVersion));
   for (const auto& [id, list] : boards->items()) {
     if (!list.is_array()) return Reject("holds leaderboard \"" + id + "\" that is not a list");

@@ -16,6 +16,7 @@ class LocalLeaderboard {
  public:
   static constexpr std::size_t kMaxEntries = 10;
   static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+  static constexpr const char* kFileName = "leaderboard.json";  // in the data folder
 
   explicit LocalLeaderboard(std::filesystem::path file) : file_(std::move(file)) {}
 

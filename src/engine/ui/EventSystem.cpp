@@ -11,11 +11,18 @@ namespace engine::ui {
 namespace {
 const std::vector<Scene*>* gRunning = nullptr;
 
+// Only an overlay drawable can be a canvas: the cheap test first, as most objects hold a sprite
+// and a dynamic_cast on each was most of the walk.
+Canvas* AsCanvas(Component& c) {
+  Drawable* d = c.AsDrawable();
+  return d && d->drawPass() == DrawPass::Overlay ? dynamic_cast<Canvas*>(&c) : nullptr;
+}
+
 template <class Fn>
 void CanvasesUnder(GameObject& obj, const Fn& fn) {
   if (!obj.activeInHierarchy()) return;
   for (const auto& c : obj.components())
-    if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->enabled()) fn(*canvas);
+    if (Canvas* canvas = AsCanvas(*c); canvas && canvas->enabled()) fn(*canvas);
   for (GameObject* ch : obj.children()) CanvasesUnder(*ch, fn);
 }
 

@@ -5,6 +5,8 @@
 
 namespace engine::ui {
 
+void GridLayoutGroup::Update() { LayOut(RectTransform::SpaceOf(gameObject()).rect); }
+
 void GridLayoutGroup::LayOut(const Rect& rect) {
   int count = 0;
   for (const GameObject* child : gameObject().children())

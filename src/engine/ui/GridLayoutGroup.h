@@ -23,6 +23,9 @@ class GridLayoutGroup : public ComponentT<GridLayoutGroup> {
   // Places every active child in its cell of `rect` (this element's local rectangle). The
   // canvas calls it before it draws or hit-tests the children.
   void LayOut(const Rect& rect);
+  // And once a frame: the pointer hit-tests only when it has something to find, and a run
+  // without drawing would otherwise leave the cells where they were.
+  void Update() override;
 
  private:
   Vector2 cellSize_{100, 100};

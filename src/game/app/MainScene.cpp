@@ -114,6 +114,7 @@ void BuildBoard(engine::Scene& scene, const SceneData& data, ScreenCtr& screen, 
 bool IsStreamed(TypeAudio type) { return type == TypeAudio::SoundBG; }
 
 void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
+  if (!table.is_array() || table.empty()) SceneData::Refuse(table, "must be a list of sounds");
   auto* audio = scene.CreateObject("MainAudio")->AddComponent<MainAudio>();
   for (const nlohmann::json& entry : table) {
     const std::optional<TypeAudio> type = TypeAudioFromName(entry.at("type").get<std::string>());
@@ -313,7 +314,8 @@ engine::SceneAssets MainSceneAssets(const SceneData& data, const std::filesystem
   for (const auto& entry : std::filesystem::directory_iterator(assetDir / "sprites", ec))
     if (entry.path().extension() == ".png") assets.pictures.push_back("sprites/" + entry.path().filename().string());
   std::sort(assets.pictures.begin(), assets.pictures.end());  // the same order every run
-  // A malformed entry is skipped here; building the scene reports it.
+  // A missing table or a malformed entry is skipped here; building the scene reports it.
+  if (!data.Contains("sounds")) return assets;
   for (const nlohmann::json& entry : data.Document("sounds")) {
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string() || !entry.contains("clip") ||
         !entry["clip"].is_string())

@@ -1,6 +1,7 @@
 #include "game/app/SceneData.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace octile {
 
@@ -25,10 +26,14 @@ std::optional<SceneData> SceneData::Load(const std::filesystem::path& dataDir, s
   return data;
 }
 
+bool SceneData::Contains(const std::string& name) const { return documents_.contains(name); }
+
 const nlohmann::json& SceneData::Document(const std::string& name) const {
-  static const nlohmann::json empty = nlohmann::json::object();
   auto it = documents_.find(name);
-  return it == documents_.end() ? empty : *it;
+  // Read as empty, a missing file would pass for one with nothing in it: no sound table was a
+  // silent game.
+  if (it == documents_.end()) throw std::runtime_error((dir_ / (name + ".json")).string() + " is missing");
+  return *it;
 }
 
 const nlohmann::json& SceneData::At(const std::string& name, const std::string& key) const {

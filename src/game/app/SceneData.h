@@ -14,7 +14,9 @@ class SceneData {
   // Null with `error` naming the file and the fault when a file is missing or malformed.
   static std::optional<SceneData> Load(const std::filesystem::path& dataDir, std::string& error);
 
-  // The whole document of data/<name>.json; an empty object when there is none.
+  bool Contains(const std::string& name) const;
+  // The whole document of data/<name>.json; throws std::runtime_error naming the file when there
+  // is none.
   const nlohmann::json& Document(const std::string& name) const;
   // A member of a document; throws, as every read of a missing or mistyped value does.
   const nlohmann::json& At(const std::string& name, const std::string& key) const;

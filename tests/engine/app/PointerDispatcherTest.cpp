@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -173,6 +174,52 @@ TEST_F(PointerDispatcherTest, MovingOntoTheUILeavesTheCollider) {
   Move(kBelowButton);
   Move(kCentre);
   EXPECT_EQ(log, (Log{"slot enter", "slot exit"}));
+}
+
+// Hover follows the world under a pointer that does not move: a frame without pointer input
+// still sees objects arrive, leave, show and hide there.
+TEST_F(PointerDispatcherTest, AStillPointerSeesTheWorldChangeUnderIt) {
+  Move(kNowhere);
+  const Vector3 home = other->transform().localPosition();
+  // kNowhere is world (-2.29, 4.48).
+  other->transform().SetLocalPosition({-2.3f, 4.5f, 0});
+  Step();
+  other->transform().SetLocalPosition(home);
+  Step();
+  other->transform().SetLocalPosition({-2.3f, 4.5f, 0});
+  Step();
+  other->SetActive(false);  // a hidden object is left without an exit
+  Step();
+  other->SetActive(true);
+  Step(2);
+  EXPECT_EQ(log, (Log{"other enter", "other exit", "other enter", "other enter"}));
+}
+
+// A clone brings its own collider: seen under a still pointer, and forgotten once it is freed.
+TEST_F(PointerDispatcherTest, ACloneUnderAStillPointerIsHoveredAndForgottenWhenFreed) {
+  Move(kNowhere);
+  GameObject* clone = scene->Instantiate(*other);
+  clone->transform().SetLocalPosition({-2.3f, 4.5f, 0});
+  const BoxCollider2D* box = clone->GetComponent<BoxCollider2D>();
+  const auto& live = BoxCollider2D::Live();
+  EXPECT_NE(std::find(live.begin(), live.end(), box), live.end());
+  Step();
+  scene->Destroy(clone);
+  Step(2);
+  EXPECT_EQ(std::find(live.begin(), live.end(), box), live.end());
+  EXPECT_EQ(log, (Log{"other enter"}));
+}
+
+// The UI in front of a hovered collider takes the hover from it, pointer still or not.
+TEST_F(PointerDispatcherTest, UIShownOverAStillPointerTakesTheHover) {
+  Move(kBelowButton);
+  button->SetAnchoredPosition({0, -150});  // now over kBelowButton
+  Step();
+  button->gameObject().SetActive(false);
+  Step();
+  button->gameObject().SetActive(true);
+  Step();
+  EXPECT_EQ(log, (Log{"slot enter", "slot exit", "slot enter", "slot exit"}));
 }
 
 TEST_F(PointerDispatcherTest, AnObjectGoneBeforeTheReleaseGetsNoRelease) {

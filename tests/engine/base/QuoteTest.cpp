@@ -28,5 +28,15 @@ TEST(Quote, TheCutNeverSplitsACharacter) {
   EXPECT_LE(shown.size(), kQuotedPrefix);
 }
 
+TEST(Quote, ControlBytesAreShownAsHex) {
+  // An escape sequence from a binary file must not reach the terminal as one.
+  EXPECT_EQ(Quote("a\x1b[2J\tb\n\x7f\xc3\xa9"), "'a\\x1b[2J\\x09b\\x0a\\x7f\xc3\xa9'");
+  // Shown four bytes each, they count as four towards the prefix: the message stays short.
+  std::string shown;
+  for (std::size_t i = 0; i < kQuotedPrefix / 4; ++i) shown += "\\x0d";
+  EXPECT_EQ(Quote(std::string(kQuotedPrefix, '\r')),
+            "'" + shown + "'... (" + std::to_string(kQuotedPrefix) + " bytes)");
+}
+
 }  // namespace
 }  // namespace engine

@@ -123,4 +123,21 @@ TEST(AtomicFile, MoveAsideKeepsEveryEarlierFile) {
   EXPECT_TRUE(AtomicFile::MoveAside(tmp / "store").empty());
 }
 
+// A kill between the temp file's creation and its rename leaves it behind; without cleaning, every
+// such kill left one more in the data folder.
+TEST(AtomicFile, StaleTempsOfTheFileGoAndNothingElse) {
+  test::TempFolder tmp;
+  const std::vector<std::string> stale = {"store.tmp-4242-0-0", "store.tmp-1-17-3"};
+  const std::vector<std::string> kept = {
+      "store",           "store.corrupt-20260101T000000", "store.tmp-1-2",     "store.tmp-1-2-3-4",
+      "store.tmp-a-0-0", "store.tmp--0-0",                "other.tmp-1-0-0",   "notes.txt",
+      "xstore.tmp-1-0-0"};
+  for (const auto& names : {stale, kept})
+    for (const std::string& name : names) tmp.Write(name, "x");
+  AtomicFile::RemoveStaleTemps(tmp / "store");
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(tmp.path()), expected);
+}
+
 }  // namespace

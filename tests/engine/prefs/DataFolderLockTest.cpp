@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/script/RunOctile.h"
 #include "support/TempFolder.h"
 
@@ -50,6 +54,20 @@ TEST(DataFolderLock, ASecondGameOnTheSameFolderRefusesToStart) {
   held.reset();
   const test::OctileRun started = test::RunOctile({"--headless", "--frames", "1", "--data-dir", data.path().string()});
   EXPECT_EQ(started.exitCode, 0) << started.err;
+}
+
+// A copy killed while saving leaves its temp file; the next owner of the folder clears it and
+// keeps the store it had.
+TEST(DataFolderLock, TheOwnerClearsTempFilesOfAKilledSave) {
+  test::TempFolder data;
+  data.Write("prefs.json", R"({"best": 12})");
+  data.Write("prefs.json.tmp-4242-0-0", R"({"be)");
+  data.Write("leaderboard.json.tmp-4242-1-0", "");
+  const test::OctileRun run = test::RunOctile({"--headless", "--frames", "1", "--data-dir", data.path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.tmp-4242-0-0"));
+  EXPECT_FALSE(std::filesystem::exists(data / "leaderboard.json.tmp-4242-1-0"));
+  EXPECT_EQ(nlohmann::json::parse(data.Read("prefs.json")).value("best", 0), 12) << data.Read("prefs.json");
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ TEST_F(LocalLeaderboardTest, ABadFileIsMovedAsideAndAFreshOneStarted) {
       {"torn", R"({"version":1,"leaderboards":{"top":[{"score":5)"},
       {"not an object", "[1, 2]"},
       {"other version", R"({"version":7,"leaderboards":{}})"},
+      {"version not a number", R"({"version":"1","leaderboards":{}})"},  // threw out of the load
+      {"version past int", R"({"version":1e300,"leaderboards":{}})"},
       {"list not a list", R"({"version":1,"leaderboards":{"top":{"score":5}}})"},
       {"score not whole", R"({"version":1,"leaderboards":{"top":[{"score":5.5,"player":"a","date":"d"}]}})"},
       {"no player", R"({"version":1,"leaderboards":{"top":[{"score":5,"date":"d"}]}})"},

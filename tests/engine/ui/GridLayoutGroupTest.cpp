@@ -32,7 +32,7 @@ class GridLayoutGroupTest : public test::UiFixture {
 
 TEST_F(GridLayoutGroupTest, FillsRowsFromTheUpperLeftSkippingHiddenEntries) {
   entries[1]->gameObject().SetActive(false);
-  Step();  // the canvas lays its grids out as it is hit-tested and drawn
+  Step();  // grids lay out once a frame, and as they are hit-tested and drawn
   EXPECT_FLOAT_EQ(CornerOf(0).x, 0);
   EXPECT_FLOAT_EQ(CornerOf(0).y, 200);
   EXPECT_FLOAT_EQ(CornerOf(2).x, 110);

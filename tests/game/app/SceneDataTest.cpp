@@ -50,6 +50,7 @@ TEST(SceneData, AFaultEndsTheStartNamingTheFileAndTheKey) {
       {"scene.json", [](json& d) { d["background"] = "#12"; },
        "scene.json at /background: \"#12\" is not a colour #rrggbb or #rrggbbaa"},
       {"sounds.json", [](json& d) { d[1]["type"] = "Whistle"; }, "sounds.json at /1/type: names no sound kind"},
+      {"sounds.json", [](json& d) { d = json::object(); }, "sounds.json: must be a list of sounds"},
       {"pieces.json", [](json& d) { d["listPattemsInfor"][2]["type"] = "Q"; },
        "pieces.json at /listPattemsInfor/2: unknown piece kind \"Q\""},
   };
@@ -64,6 +65,21 @@ TEST(SceneData, AFaultEndsTheStartNamingTheFileAndTheKey) {
                                       assets.path(), "--data-dir", prefs.path().string()});
     EXPECT_EQ(run.exitCode, 1);
     const std::string expected = "octile: " + assets.data() + "/" + k.message + "\n";
+    EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+  }
+}
+
+// Without its file a table would be read as empty: no sound table gave a silent game.
+TEST(SceneData, AMissingFileEndsTheStartNamingIt) {
+  for (const char* file : {"sounds.json", "board.json", "scene.json"}) {
+    SCOPED_TRACE(file);
+    BrokenAssets assets;
+    std::filesystem::remove(std::filesystem::path(assets.data()) / file);
+    test::TempFolder prefs;
+    const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "30", "--assets",
+                                      assets.path(), "--data-dir", prefs.path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string expected = "octile: " + assets.data() + "/" + file + " is missing\n";
     EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
   }
 }
