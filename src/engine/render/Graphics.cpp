@@ -272,7 +272,10 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
     if (f.size == pixelSize && f.path == relativePath) return f.font.get();
   const std::filesystem::path file = impl_->assetDir / relativePath;
   auto font = Font::Open(file, pixelSize);
-  if (!font) Log::Line("Missing font: " + file.string());
+  if (!font) {
+    std::error_code ec;
+    Log::Line((std::filesystem::exists(file, ec) ? "Unreadable font: " : "Missing font: ") + file.string());
+  }
   impl_->fonts.push_back({std::string(relativePath), pixelSize, std::move(font)});
   return impl_->fonts.back().font.get();
 }

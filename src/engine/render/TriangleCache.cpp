@@ -102,7 +102,6 @@ struct TriangleCache::Impl {
     if (!texture) return baked = false;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     // An opaque list is copied without blending, the cheap copy.
-    this->opaque = opaque;
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     shifted.assign(vertices.begin(), vertices.end());
     for (Vertex2D& v : shifted) {

@@ -102,6 +102,20 @@ TEST_F(GraphicsTest, MissingSheetIsLoggedOnceAndDrawnMagenta) {
   ExpectPixel(g.Capture(), 32, 32, 255, 0, 255);
 }
 
+// A font that cannot be opened is logged once, saying whether it is missing or unreadable.
+TEST_F(GraphicsTest, AFontThatCannotOpenIsLoggedAsMissingOrUnreadable) {
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&](std::string_view l) { lines.emplace_back(l); });
+  t.assets.Write("fonts/Broken.ttf", "not a font at all");
+  engine::Graphics& g = t.graphics();
+  EXPECT_EQ(g.GetFont("fonts/Broken.ttf", 20), nullptr);
+  EXPECT_EQ(g.GetFont("fonts/Nowhere.ttf", 20), nullptr);
+  EXPECT_EQ(g.GetFont("fonts/Broken.ttf", 20), nullptr);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("Unreadable font: ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("Missing font: ", 0), 0u) << lines[1];
+}
+
 TEST_F(GraphicsTest, BadSheetDataFallsBackToTheWholePicture) {
   t.WriteSheet("Broken", Strip(2, 4), "{ not json");
   std::vector<std::string> lines;
