@@ -83,7 +83,7 @@ void Platform::KeepHeapSmall() {
   // A set threshold also stops glibc from raising it after each large free, which is what
   // leaves decoded pictures resident once uploaded.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

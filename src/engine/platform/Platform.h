@@ -31,7 +31,7 @@ class Platform {
   // "Linux", "Android", "Windows" ...; needs no Create.
   static std::string Name();
   // Holds the allocator to a small footprint where it can be told (glibc): large buffers
-  // (pictures, sounds, frames) are mapped and given back whole, and threads share few arenas,
+  // (pictures, sounds, frames) are mapped and given back whole, and threads share one arena,
   // instead of freed megabytes staying resident. Called by Create; needs no Create.
   static void KeepHeapSmall();
   // Android: sends the app's task to the back, as the back key at home does; false elsewhere.
