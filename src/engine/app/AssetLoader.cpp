@@ -36,6 +36,11 @@ AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAsse
   if (audio_)
     for (const std::string& path : assets.sounds)
       if (!audio_->HasClip(path, AudioClip::Kind::Sound)) sounds_.emplace_back(std::make_unique<Job>())->path = path;
+}
+
+void AssetLoader::StartWorkers() {
+  if (workersStarted_) return;
+  workersStarted_ = true;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const std::size_t pictureWorkers = std::min<std::size_t>({pictures_.size(), kMaxPictureWorkers, cores - 1});
   for (std::size_t i = 0; i < pictureWorkers; ++i) workers_.emplace_back([this] { RunWorker(true); });
@@ -69,6 +74,7 @@ void AssetLoader::HandOver(Job& job) {
 }
 
 bool AssetLoader::Poll() {
+  StartWorkers();
   const auto handOverDone = [this](std::vector<std::unique_ptr<Job>>& jobs, std::size_t& handed) {
     while (handed < jobs.size() && jobs[handed]->done) HandOver(*jobs[handed++]);
     return handed == jobs.size();
@@ -79,6 +85,7 @@ bool AssetLoader::Poll() {
 }
 
 void AssetLoader::Finish() {
+  StartWorkers();
   for (auto* jobs : {&pictures_, &sounds_})
     for (const std::unique_ptr<Job>& job : *jobs) {
       std::unique_lock lock(job->mutex);

@@ -17,7 +17,9 @@ class Graphics;
 
 class AssetLoader {
  public:
-  // Either subsystem may be missing; what it would take is skipped. Starts the workers.
+  // Either subsystem may be missing; what it would take is skipped. The workers start at the
+  // first Poll or Finish: the frame that asked for the scene is drawn first, with no decoders
+  // competing for the cores.
   AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAssets& assets);
   // Lets the workers finish the file they are on; the rest is left to the builder.
   ~AssetLoader();
@@ -32,6 +34,7 @@ class AssetLoader {
 
  private:
   struct Job;
+  void StartWorkers();
   void RunWorker(bool pictures);
   void HandOver(Job& job);
 
@@ -44,6 +47,7 @@ class AssetLoader {
   std::atomic<bool> cancel_{false};
   std::size_t handedPictures_ = 0;
   std::size_t handedSounds_ = 0;
+  bool workersStarted_ = false;
   std::vector<std::thread> workers_;  // last: started once everything they use exists
 };
 
