@@ -4,10 +4,7 @@
 // canvases are walked) and over a collider behind the UI.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "engine/app/App.h"
 #include "engine/app/PointerDispatcher.h"
@@ -20,6 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -60,14 +58,14 @@ void Build(engine::Scene& s) {
 }
 
 void BM_DispatchStillPointer(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "octile-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const test::TempFolder folder;
+  if (folder.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
   {
     engine::AppConfig config;
-    config.dataDir = folder;
+    config.dataDir = folder.path();
     engine::App app(config);
     app.scenes().Register("Bench", Build);
     app.scenes().Load("Bench");
@@ -78,8 +76,6 @@ void BM_DispatchStillPointer(benchmark::State& state) {
     engine::PointerDispatcher dispatcher;
     for (auto _ : state) dispatcher.Dispatch(app.scenes().running());
   }
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_DispatchStillPointer)->ArgName("over")->Arg(0)->Arg(1)->Arg(2);
 

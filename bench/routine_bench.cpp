@@ -3,9 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "engine/app/App.h"
 #include "engine/base/Time.h"
@@ -13,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "support/AllocationCounter.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -64,13 +63,13 @@ class Owner : public engine::ComponentT<Owner> {};
 void BM_AppFrame(benchmark::State& state) {
   const int routines = static_cast<int>(state.range(0));
   const bool waits = state.range(1) != 0;
-  std::string folder = (std::filesystem::temp_directory_path() / "octile-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) {
+  const test::TempFolder folder;
+  if (folder.path().empty()) {
     state.SkipWithError("no temporary folder");
     return;
   }
   engine::AppConfig config;
-  config.dataDir = folder;
+  config.dataDir = folder.path();
   engine::App app(config);
   Owner* owner = nullptr;
   app.scenes().Register("Bench", [&](engine::Scene& s) { owner = s.CreateObject("Owner")->AddComponent<Owner>(); });
@@ -80,8 +79,6 @@ void BM_AppFrame(benchmark::State& state) {
   const std::uint64_t before = bench::Allocations();
   for (auto _ : state) app.Step(kFrame);
   Report(state, routines, bench::Allocations() - before);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_AppFrame)->ArgNames({"routines", "waits"})->Args({10000, 0})->Args({10000, 1});
 

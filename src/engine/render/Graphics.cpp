@@ -40,14 +40,11 @@ Vector2 SquareEdge(float degrees) {
 
 constexpr std::size_t kLabelReserve = 64;
 
-// A texel (ARGB bytes) at a grey level, moved towards its grey as a grey texture's pixels are.
+// A texel (ARGB bytes) at a grey level, as a grey texture holds it.
 Color TexelColor(std::uint32_t argb, int grayLevel) {
-  const int r = static_cast<int>((argb >> 16) & 0xff), g = static_cast<int>((argb >> 8) & 0xff),
-            b = static_cast<int>(argb & 0xff);
-  const int l = static_cast<int>(
-      std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
-  auto mix = [&](int c) { return c + (l - c) * grayLevel / Texture::kGrayLevels; };
-  return Color::FromBytes(mix(r), mix(g), mix(b), static_cast<int>(argb >> 24));
+  const std::uint32_t p = Texture::TowardsGray(argb, grayLevel);
+  return Color::FromBytes(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                          static_cast<int>(p & 0xff), static_cast<int>(p >> 24));
 }
 }  // namespace
 

@@ -73,26 +73,12 @@ bool AllWhite(const SDL_Surface& s) {
   return true;
 }
 
-Uint8 Luminance(Uint32 p) {
-  const float r = static_cast<float>((p >> 16) & 0xff), g = static_cast<float>((p >> 8) & 0xff),
-              b = static_cast<float>(p & 0xff);
-  return static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
-}
-
 // dst = src moved towards its grey by level / kGrayLevels, alpha kept.
 void BlendTowardsGray(const SDL_Surface& src, SDL_Surface& dst, int level) {
   for (int y = 0; y < src.h; ++y) {
     const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + y * src.pitch);
     auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + y * dst.pitch);
-    for (int x = 0; x < src.w; ++x) {
-      const Uint32 p = s[x];
-      const int l = Luminance(p);
-      auto mix = [&](int shift) {
-        const int c = static_cast<int>((p >> shift) & 0xff);
-        return static_cast<Uint32>(c + (l - c) * level / Texture::kGrayLevels) << shift;
-      };
-      d[x] = (p & 0xff000000u) | mix(16) | mix(8) | mix(0);
-    }
+    for (int x = 0; x < src.w; ++x) d[x] = Texture::TowardsGray(s[x], level);
   }
 }
 
@@ -286,7 +272,7 @@ struct Texture::Impl {
   }
 
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
-  SDL_Texture* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
+  BakedCopyEntry* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
     if (!slot) return nullptr;
     const int w = streaming ? key.w : SmallSlotSide(key.w), h = streaming ? key.h : SmallSlotSide(key.h);
     if (slot->texture && slot->owner && slot->owner != this) {  // another texture's slot changes hands
@@ -305,7 +291,7 @@ struct Texture::Impl {
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level, streaming);
-    return slot->texture.get();
+    return slot->texture ? slot : nullptr;
   }
 
   static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key, const Impl* owner = nullptr) {
@@ -498,11 +484,8 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
   if (e) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
-  } else {
-    if (!m.Holds(key, frame) ||
-        !m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true))
-      return nullptr;
-    e = Impl::Find(m.copies, key);
+  } else if (m.Holds(key, frame)) {
+    e = m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true);
   }
   return e && m.ApplyAlpha(*e, static_cast<std::uint8_t>(tint & 0xffu)) ? e->texture.get() : nullptr;
 }
@@ -517,8 +500,19 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  return m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
-                grayLevel, frame, false);
+  Impl::BakedCopyEntry* e =
+      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
+             grayLevel, frame, false);
+  return e ? e->texture.get() : nullptr;
+}
+
+std::uint32_t Texture::TowardsGray(std::uint32_t argb, int level) {
+  const int r = static_cast<int>((argb >> 16) & 0xff), g = static_cast<int>((argb >> 8) & 0xff),
+            b = static_cast<int>(argb & 0xff);
+  const int l = static_cast<int>(
+      std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
+  auto mix = [&](int c, int shift) { return static_cast<std::uint32_t>(c + (l - c) * level / kGrayLevels) << shift; };
+  return (argb & 0xff000000u) | mix(r, 16) | mix(g, 8) | mix(b, 0);
 }
 
 long Texture::BakedPixels() { return gBakedPixels; }

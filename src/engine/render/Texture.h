@@ -62,6 +62,9 @@ class Texture {
   static long BakedPixels();
   static long BakedPixelBudget();
   static int GrayLevel(float amount);
+  // One pixel (ARGB bytes) moved towards its grey by level / kGrayLevels, alpha kept: what the
+  // grey textures hold.
+  static std::uint32_t TowardsGray(std::uint32_t argb, int level);
 
  private:
   struct Impl;

@@ -21,6 +21,7 @@ struct TriangleCache::Impl {
   bool opaque = false;
   TexturePtr texture;
   int textureW = 0, textureH = 0;
+  bool textureOpaque = false;  // made without an alpha channel
   SDL_Rect dst{};
   std::vector<Vertex2D> shifted;  // the vertices in the texture's own pixels
 
@@ -93,11 +94,12 @@ struct TriangleCache::Impl {
     const bool column = opaque && !source && ShadedOnlyDownwards();
     const int w = column ? 1 : dst.w, h = dst.h;
     SDL_Renderer* r = g.renderer();
-    if (!texture || textureW != w || textureH != h) {
+    if (!texture || textureW != w || textureH != h || textureOpaque != opaque) {
       texture.reset(SDL_CreateTexture(r, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_TARGET, w, h));
       textureW = w;
       textureH = h;
+      textureOpaque = opaque;
     }
     if (!texture) return baked = false;
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);

@@ -54,7 +54,20 @@ class AssetLoading : public ::testing::Test {
   }
   Graphics& graphics() { return *app_->graphics(); }
   AudioDevice& audio() { return *app_->audio(); }
+  // "Empty" loaded, and "Game" registered with the assets: its builder notes which pictures were
+  // in when it ran.
+  void RegisterScenes() {
+    app_->scenes().Register("Empty", [](Scene&) {});
+    app_->scenes().Register(
+        "Game",
+        [this](Scene&) {
+          for (int i = 0; i < 6; ++i) decodedAtBuild_.push_back(graphics().HasTexture(Picture(i)));
+        },
+        Assets());
+    app_->scenes().Load("Empty");
+  }
 
+  std::vector<bool> decodedAtBuild_;
   test::TempFolder assets_;
   test::TempFolder data_;
   std::unique_ptr<App> app_;
@@ -106,22 +119,14 @@ TEST_F(AssetLoading, WhatIsLoadedAlreadyIsKeptAndALoaderDroppedEarlyStopsCleanly
 // run builds the scene in the next frame, however slow the decoding.
 TEST_F(AssetLoading, AReproducibleRunBuildsTheSceneInTheNextFrameWithEverythingDecoded) {
   Open(true);
-  std::vector<bool> decodedAtBuild;
-  app_->scenes().Register("Empty", [](Scene&) {});
-  app_->scenes().Register(
-      "Game",
-      [&](Scene&) {
-        for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
-      },
-      Assets());
-  app_->scenes().Load("Empty");
+  RegisterScenes();
   const auto op = app_->scenes().LoadAsync("Game");
   op->allowSceneActivation = false;
   app_->Step(1.0f / 60);
-  EXPECT_TRUE(decodedAtBuild.empty());
+  EXPECT_TRUE(decodedAtBuild_.empty());
   EXPECT_FLOAT_EQ(op->progress(), 0);
   app_->Step(1.0f / 60);
-  EXPECT_EQ(decodedAtBuild, std::vector<bool>(6, true));
+  EXPECT_EQ(decodedAtBuild_, std::vector<bool>(6, true));
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   op->allowSceneActivation = true;
   app_->Step(1.0f / 60);
@@ -132,15 +137,7 @@ TEST_F(AssetLoading, AReproducibleRunBuildsTheSceneInTheNextFrameWithEverythingD
 // activated only then even when activation was allowed from the start.
 TEST_F(AssetLoading, InRealTimeFramesGoOnUntilTheAssetsAreIn) {
   Open(false);
-  std::vector<bool> decodedAtBuild;
-  app_->scenes().Register("Empty", [](Scene&) {});
-  app_->scenes().Register(
-      "Game",
-      [&](Scene&) {
-        for (int i = 0; i < 6; ++i) decodedAtBuild.push_back(graphics().HasTexture(Picture(i)));
-      },
-      Assets());
-  app_->scenes().Load("Empty");
+  RegisterScenes();
   const auto op = app_->scenes().LoadAsync("Game");
   int frames = 0;
   while (app_->scenes().active()->name() == "Empty" && frames < 1000000) {
@@ -149,7 +146,7 @@ TEST_F(AssetLoading, InRealTimeFramesGoOnUntilTheAssetsAreIn) {
   }
   EXPECT_GE(frames, 2);  // asked, decoded and built, then activated: never all in one frame
   EXPECT_TRUE(op->isDone());
-  EXPECT_EQ(decodedAtBuild, std::vector<bool>(6, true));
+  EXPECT_EQ(decodedAtBuild_, std::vector<bool>(6, true));
 }
 
 }  // namespace

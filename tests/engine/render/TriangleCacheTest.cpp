@@ -80,6 +80,22 @@ TEST_F(TriangleCacheTest, AnOpaqueRampOverItsWholeBoundsLooksLikeItsDirectDraw) 
   }
 }
 
+// The same bounds baked opaque, then translucent: the second bake keeps its alpha and blends.
+TEST_F(TriangleCacheTest, AListTurningTranslucentOverTheSameBoundsStillBlends) {
+  engine::TriangleCache cache;
+  for (const float alpha : {1.0f, 0.4f}) {
+    SCOPED_TRACE(alpha);
+    const std::vector<Vertex2D> square = {
+        Vertex2D::At({0, 0}, Color(1, 0, 0, alpha)), Vertex2D::At({64, 0}, Color(0, 1, 0, alpha)),
+        Vertex2D::At({64, 64}, Color(0, 0, 1, alpha)), Vertex2D::At({0, 64}, Color(1, 1, 1, alpha))};
+    const engine::Image direct = Frame(cache, square);
+    Frame(cache, square);
+    const engine::Image baked = Frame(cache, square);
+    ASSERT_TRUE(cache.baked());
+    EXPECT_LE(MaxDifference(direct, baked), 1.5f / 255);
+  }
+}
+
 TEST_F(TriangleCacheTest, ALoneTriangleLeavesTheRestOfItsBoundsAlone) {
   // Opaque and on whole pixels, but half of its bounds is not covered.
   const std::vector<Vertex2D> triangle = {Vertex2D::At({0, 0}, Color(1, 0, 0)), Vertex2D::At({64, 0}, Color(1, 0, 0)),
