@@ -3,14 +3,14 @@
 #include <system_error>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/ClipReader.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SdlHandles.h"
 
 namespace engine {
 
 struct AudioClip::Data {
-  ChunkPtr chunk;
-  MusicPtr music;
+  std::vector<std::int16_t> samples;
+  std::unique_ptr<ClipReader> stream;
 };
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& relPath, Kind kind) {
@@ -22,39 +22,38 @@ AudioClip::AudioClip(std::string path, Kind kind) : path_(std::move(path)), kind
 
 AudioClip::~AudioClip() = default;
 
-bool AudioClip::loaded() const { return data_ && (data_->chunk || data_->music); }
+bool AudioClip::loaded() const { return data_ != nullptr; }
 
-Mix_Chunk* AudioClip::chunk() const { return data_ ? data_->chunk.get() : nullptr; }
+const std::vector<std::int16_t>& AudioClip::samples() const {
+  static const std::vector<std::int16_t> kNone;
+  return data_ ? data_->samples : kNone;
+}
 
-Mix_Music* AudioClip::music() const { return data_ ? data_->music.get() : nullptr; }
+ClipReader* AudioClip::stream() const { return data_ ? data_->stream.get() : nullptr; }
 
-void AudioClip::Open(const std::filesystem::path& file, bool decode) {
+void AudioClip::Open(const std::filesystem::path& file, int rate) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     Log::Line("Missing audio clip: " + path_);
     return;
   }
-  if (!decode) return;
+  if (rate <= 0) return;
+  std::string error;
+  std::unique_ptr<ClipReader> reader = ClipReader::Open(file, rate, error);
   auto data = std::make_unique<Data>();
-  const std::string name = file.string();
-  if (streamed()) {
-    data->music.reset(Mix_LoadMUS(name.c_str()));
-    if (data->music) length_ = static_cast<float>(std::max(0.0, Mix_MusicDuration(data->music.get())));
-  } else {
-    // The file is closed here, not by the mixer: it leaks the file when it cannot decode it.
-    const RWopsPtr stream(SDL_RWFromFile(name.c_str(), "rb"));
-    data->chunk.reset(stream ? Mix_LoadWAV_RW(stream.get(), 0) : nullptr);
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (data->chunk && Mix_QuerySpec(&frequency, &format, &channels)) {
-      const double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-      length_ = static_cast<float>(data->chunk->alen / bytesPerSecond);
-    }
+  std::int64_t frames = 0;
+  if (reader && streamed()) {
+    frames = reader->frames();
+    data->stream = std::move(reader);
+  } else if (reader) {
+    data->samples = reader->ReadAll();  // the file closes with the reader
+    frames = static_cast<std::int64_t>(data->samples.size() / ClipReader::kChannels);
   }
-  if (!data->chunk && !data->music) {
-    Log::Line("Audio clip not readable: " + path_ + " (" + Mix_GetError() + ")");
+  if (frames <= 0) {
+    Log::Line("Audio clip not readable: " + path_ + " (" + (error.empty() ? "no samples" : error) + ")");
     return;
   }
+  length_ = static_cast<float>(static_cast<double>(frames) / rate);
   data_ = std::move(data);
 }
 

@@ -1,17 +1,17 @@
 // A sound from the asset folder: short ones decoded into memory, long ones (music) streamed
-// from their file. The audio device caches and owns the mixer data; a clip it could not load
-// stays silent.
+// from their file, both in the audio device's format. The device caches the clips; a clip it
+// could not load stays silent.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-struct Mix_Chunk;
-struct _Mix_Music;
+#include <vector>
 
 namespace engine {
+
+class ClipReader;
 
 class AudioClip {
  public:
@@ -37,12 +37,15 @@ class AudioClip {
   friend class AudioDevice;
   struct Data;
 
-  // Checks the file (a missing one is logged) and, when `decode`, loads it into the mixer.
-  void Open(const std::filesystem::path& file, bool decode);
-  // Frees the mixer data before the mixer closes; the clip is silent afterwards.
+  // Checks the file (a missing one is logged) and, unless `rate` is 0, decodes a sound or opens
+  // a stream for the device's `rate` frames a second.
+  void Open(const std::filesystem::path& file, int rate);
+  // Frees what was loaded once the device no longer plays it; the clip is silent afterwards.
   void Unload();
-  Mix_Chunk* chunk() const;
-  _Mix_Music* music() const;
+  // A sound's interleaved stereo samples; empty when silent or streamed.
+  const std::vector<std::int16_t>& samples() const;
+  // A stream's reader; null when silent or a sound. The device's mixer alone reads it.
+  ClipReader* stream() const;
 
   std::string path_;
   Kind kind_;

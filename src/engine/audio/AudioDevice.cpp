@@ -1,11 +1,10 @@
 #include "engine/audio/AudioDevice.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
+#include "engine/audio/ClipReader.h"
+#include "engine/audio/VoiceMixer.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SdlHandles.h"
 
@@ -14,52 +13,48 @@ namespace engine {
 namespace {
 AudioDevice* gDevice = nullptr;
 
-constexpr int kOutputChannels = 2;  // stereo
-constexpr int kChunkSize = 1024;    // samples per mix: about 23 ms of latency
+constexpr Uint16 kBufferFrames = 1024;  // frames per mix: about 23 ms of latency
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+void MixInto(void* mixer, Uint8* stream, int bytes) {
+  static_cast<VoiceMixer*>(mixer)->Mix(reinterpret_cast<std::int16_t*>(stream),
+                                       bytes / static_cast<int>(sizeof(std::int16_t) * VoiceMixer::kChannels));
+}
+
+SDL_AudioSpec Desired(VoiceMixer& mixer) {
+  SDL_AudioSpec spec{};
+  spec.freq = AudioDevice::kFrequency;
+  spec.format = AUDIO_S16SYS;
+  spec.channels = VoiceMixer::kChannels;
+  spec.samples = kBufferFrames;
+  spec.callback = MixInto;
+  spec.userdata = &mixer;
+  return spec;
+}
 }  // namespace
 
-// What one mixer channel (or the music) plays, and for whom.
-struct AudioDevice::Voice {
-  const AudioSource* owner = nullptr;
-  const AudioClip* clip = nullptr;
-  Mix_Chunk* chunk = nullptr;  // what the channel was given: the clip's, or `tail`
-  ChunkPtr tail;               // the clip's samples from a start offset on (shares its memory)
-  float from = 0;
-  bool loop = false;
-  Uint64 startedMs = 0;
-  std::optional<Uint64> pausedMs;
-  std::uint64_t serial = 0;  // play order, to find the oldest sound
-};
-
-struct AudioDevice::Mixer {
+// The voices and the device that plays them; the device goes first, it calls into the voices.
+struct AudioDevice::Output {
   SdlInitGuard sdl{SDL_INIT_AUDIO};
-  std::optional<MixerAudioGuard> output;
-  int frequency = kFrequency;
-  int frameBytes = 4;  // one sample of every output channel
-  std::vector<Voice> channels;
-  Voice music;
-  std::uint64_t plays = 0;
+  VoiceMixer mixer{kChannels};
+  std::optional<AudioDeviceGuard> device;
+
+  AudioDeviceLock Lock() const { return AudioDeviceLock(device->id()); }
 };
 
 AudioDevice::AudioDevice(std::filesystem::path assetDir, bool enabled)
-    : assetDir_(std::move(assetDir)), previous_(gDevice) {
+    : assetDir_(std::move(assetDir)), owners_(kChannels + 1, nullptr), previous_(gDevice) {
   gDevice = this;
   std::string reason = "turned off";
   if (enabled) {
-    auto mixer = std::make_unique<Mixer>();
-    if (!mixer->sdl.ok()) {
+    auto output = std::make_unique<Output>();
+    if (!output->sdl.ok()) {
       reason = SDL_GetError();
-    } else if (mixer->output.emplace(kFrequency, kOutputChannels, kChunkSize); !mixer->output->ok()) {
-      reason = Mix_GetError();
+    } else if (output->device.emplace(Desired(output->mixer), SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+               !output->device->ok()) {
+      reason = SDL_GetError();
     } else {
-      Uint16 format = MIX_DEFAULT_FORMAT;
-      int channels = kOutputChannels;
-      Mix_QuerySpec(&mixer->frequency, &format, &channels);
-      mixer->frameBytes = channels * (SDL_AUDIO_BITSIZE(format) / 8);
-      mixer->channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
-      mixer_ = std::move(mixer);
+      rate_ = output->device->obtained().freq;
+      output_ = std::move(output);
       available_ = true;
     }
   }
@@ -67,15 +62,9 @@ AudioDevice::AudioDevice(std::filesystem::path assetDir, bool enabled)
 }
 
 AudioDevice::~AudioDevice() {
-  if (mixer_) {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    mixer_->channels.clear();
-    mixer_->music = Voice{};
-  }
-  // Clips that sources still hold turn silent: their data must go before the mixer closes.
+  output_.reset();  // the device stops reading the clips first
+  // Clips that sources still hold turn silent.
   for (auto& [key, clip] : clips_) clip->Unload();
-  mixer_.reset();
   if (gDevice == this) gDevice = previous_;
 }
 
@@ -101,7 +90,7 @@ bool AudioDevice::HasClip(const std::string& relPath, AudioClip::Kind kind) cons
 
 std::shared_ptr<AudioClip> AudioDevice::DecodeClip(const std::string& relPath, AudioClip::Kind kind) const {
   auto clip = std::make_shared<AudioClip>(relPath, kind);
-  clip->Open(assetDir_ / relPath, available_);
+  clip->Open(assetDir_ / relPath, rate_);
   return clip;
 }
 
@@ -110,150 +99,95 @@ void AudioDevice::AdoptClip(std::shared_ptr<AudioClip> clip) {
 }
 
 int AudioDevice::activeVoices() const {
-  if (!mixer_) return 0;
-  return Mix_Playing(-1) + (Mix_PlayingMusic() ? 1 : 0);
+  if (!output_) return 0;
+  const AudioDeviceLock lock = output_->Lock();
+  return output_->mixer.active();
 }
 
 float AudioDevice::OutputVolume(const AudioSource& source) const {
-  for (std::size_t i = 0; mixer_ && i < mixer_->channels.size(); ++i) {
-    const int channel = static_cast<int>(i);
-    if (Playing(source, channel)) return Mix_Volume(channel, -1) / float(MIX_MAX_VOLUME);
-  }
-  if (Playing(source, kMusicVoice)) return Mix_VolumeMusic(-1) / float(MIX_MAX_VOLUME);
+  if (!output_) return 0;
+  const AudioDeviceLock lock = output_->Lock();
+  for (int voice = 0; voice <= kMusicVoice; ++voice)
+    if (PlayingLocked(source, voice)) return output_->mixer.volume(voice);
   return 0;
 }
 
-AudioDevice::Voice* AudioDevice::Owned(const AudioSource& owner, int voice) const {
-  if (!mixer_) return nullptr;
-  if (voice == kMusicVoice) return mixer_->music.owner == &owner ? &mixer_->music : nullptr;
-  if (voice < 0 || voice >= static_cast<int>(mixer_->channels.size())) return nullptr;
-  Voice& v = mixer_->channels[static_cast<std::size_t>(voice)];
-  // The channel may have been handed to another source since; the chunk says whose it is now.
-  return v.owner == &owner && Mix_GetChunk(voice) == v.chunk ? &v : nullptr;
+bool AudioDevice::Owned(const AudioSource& owner, int voice) const {
+  return output_ && voice >= 0 && voice <= kMusicVoice && owners_[static_cast<std::size_t>(voice)] == &owner;
 }
 
 int AudioDevice::Play(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume) {
-  if (!mixer_) return kNoVoice;
+  if (!output_) return kNoVoice;
+  const AudioDeviceLock lock = output_->Lock();
   const int started = clip.loaded() ? Start(owner, voice, clip, from, loop, volume) : kNoVoice;
   // A restart that hears nothing still ends what the source played before.
-  if (started == kNoVoice) Stop(owner, voice);
+  if (started == kNoVoice) StopLocked(owner, voice);
   return started;
 }
 
 int AudioDevice::Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop,
                        float volume) {
-  Voice* v = nullptr;
+  VoiceMixer& mixer = output_->mixer;
+  const auto start = static_cast<std::int64_t>(std::llround(static_cast<double>(from) * rate_));
   if (clip.streamed()) {
     // One music at a time: whoever played it before loses it.
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_FadeInMusicPos(clip.music(), loop ? -1 : 0, 0, from) != 0) {
-      Log::Line("Music not played: " + clip.path() + " (" + Mix_GetError() + ")");
-      return kNoVoice;
-    }
-    v = &mixer_->music;
+    mixer.PlayMusic(*clip.stream(), start, loop, volume);
     voice = kMusicVoice;
   } else {
-    voice = PlayChunk(Owned(owner, voice) ? voice : kNoVoice, clip, from, loop, volume);
-    if (voice == kNoVoice) return kNoVoice;
-    v = &mixer_->channels[static_cast<std::size_t>(voice)];
+    if (!Owned(owner, voice) || voice == kMusicVoice) voice = mixer.FreeVoice();
+    const std::vector<std::int16_t>& samples = clip.samples();
+    const VoiceMixer::Samples span{samples.data(), static_cast<std::int64_t>(samples.size() / VoiceMixer::kChannels)};
+    if (!mixer.PlaySound(voice, span, start, loop, volume)) return kNoVoice;  // starts past its end
   }
-  v->owner = &owner;
-  v->clip = &clip;
-  v->from = from;
-  v->loop = loop;
-  v->startedMs = SDL_GetTicks64();
-  v->pausedMs.reset();
-  v->serial = ++mixer_->plays;
+  owners_[static_cast<std::size_t>(voice)] = &owner;
   return voice;
-}
-
-int AudioDevice::PlayChunk(int channel, const AudioClip& clip, float from, bool loop, float volume) {
-  Mix_Chunk* chunk = clip.chunk();
-  ChunkPtr tail;
-  if (from > 0) {
-    const Uint32 offset = static_cast<Uint32>(from * mixer_->frequency) * static_cast<Uint32>(mixer_->frameBytes);
-    if (offset >= chunk->alen) return kNoVoice;  // starts past its end: nothing to hear
-    tail.reset(Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset));
-    if (!tail) return kNoVoice;
-    chunk = tail.get();
-  }
-  if (channel == kNoVoice) channel = FreeChannel();
-  // The volume goes first so the sound's first samples are already at it.
-  Mix_Volume(channel, MixerVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
-    Log::Line("Sound not played: " + clip.path() + " (" + Mix_GetError() + ")");
-    return kNoVoice;
-  }
-  Voice& v = mixer_->channels[static_cast<std::size_t>(channel)];
-  v.chunk = chunk;
-  v.tail = std::move(tail);  // the previous tail is no longer on any channel
-  return channel;
-}
-
-int AudioDevice::FreeChannel() const {
-  int oldest = kNoVoice;
-  for (int c = 0; c < static_cast<int>(mixer_->channels.size()); ++c) {
-    if (!Mix_Playing(c)) return c;
-    if (oldest == kNoVoice || mixer_->channels[std::size_t(c)].serial < mixer_->channels[std::size_t(oldest)].serial)
-      oldest = c;
-  }
-  return oldest;  // all busy: the oldest sound gives way
 }
 
 bool AudioDevice::Playing(const AudioSource& owner, int voice) const {
   if (!Owned(owner, voice)) return false;
-  return voice == kMusicVoice ? Mix_PlayingMusic() != 0 : Mix_Playing(voice) != 0;
+  const AudioDeviceLock lock = output_->Lock();
+  return PlayingLocked(owner, voice);
+}
+
+bool AudioDevice::PlayingLocked(const AudioSource& owner, int voice) const {
+  return Owned(owner, voice) && output_->mixer.playing(voice);
 }
 
 void AudioDevice::Stop(const AudioSource& owner, int voice) {
-  Voice* v = Owned(owner, voice);
-  if (!v) return;
-  if (voice == kMusicVoice) Mix_HaltMusic();
-  else Mix_HaltChannel(voice);
-  *v = Voice{};
+  if (!Owned(owner, voice)) return;
+  const AudioDeviceLock lock = output_->Lock();
+  StopLocked(owner, voice);
+}
+
+void AudioDevice::StopLocked(const AudioSource& owner, int voice) {
+  if (!Owned(owner, voice)) return;
+  output_->mixer.Stop(voice);
+  owners_[static_cast<std::size_t>(voice)] = nullptr;
 }
 
 void AudioDevice::SetVolume(const AudioSource& owner, int voice, float volume) {
   if (!Owned(owner, voice)) return;
-  if (voice == kMusicVoice) Mix_VolumeMusic(MixerVolume(volume));
-  else Mix_Volume(voice, MixerVolume(volume));
+  const AudioDeviceLock lock = output_->Lock();
+  output_->mixer.SetVolume(voice, volume);
 }
 
 void AudioDevice::SetPaused(const AudioSource& owner, int voice, bool paused) {
-  Voice* v = Owned(owner, voice);
-  if (!v || v->pausedMs.has_value() == paused) return;
-  if (paused) {
-    v->pausedMs = SDL_GetTicks64();
-    if (voice == kMusicVoice) Mix_PauseMusic();
-    else Mix_Pause(voice);
-  } else {
-    v->startedMs += SDL_GetTicks64() - *v->pausedMs;
-    v->pausedMs.reset();
-    if (voice == kMusicVoice) Mix_ResumeMusic();
-    else Mix_Resume(voice);
-  }
+  if (!Owned(owner, voice)) return;
+  const AudioDeviceLock lock = output_->Lock();
+  output_->mixer.SetPaused(voice, paused);
 }
 
 float AudioDevice::Position(const AudioSource& owner, int voice) const {
-  if (!Playing(owner, voice)) return 0;
-  const Voice& v = *Owned(owner, voice);
-  if (voice == kMusicVoice) {
-    const double p = Mix_GetMusicPosition(v.clip->music());
-    if (p >= 0) return static_cast<float>(p);
-  }
-  // The mixer does not tell where a sound is: count from when it started. A sound started at
-  // an offset loops over the part after it.
-  const Uint64 now = v.pausedMs.value_or(SDL_GetTicks64());
-  const float elapsed = static_cast<float>(now - v.startedMs) / 1000.0f;
-  const float span = v.clip->length() - v.from;
-  if (span <= 0) return v.from;
-  return v.from + (v.loop ? std::fmod(elapsed, span) : std::min(elapsed, span));
+  if (!Owned(owner, voice)) return 0;
+  const AudioDeviceLock lock = output_->Lock();
+  if (!output_->mixer.playing(voice)) return 0;
+  return static_cast<float>(static_cast<double>(output_->mixer.position(voice)) / rate_);
 }
 
 void AudioDevice::Release(const AudioSource& owner) {
-  if (!mixer_) return;
-  Stop(owner, kMusicVoice);
-  for (int c = 0; c < static_cast<int>(mixer_->channels.size()); ++c) Stop(owner, c);
+  if (!output_) return;
+  const AudioDeviceLock lock = output_->Lock();
+  for (int voice = 0; voice <= kMusicVoice; ++voice) StopLocked(owner, voice);
 }
 
 }  // namespace engine

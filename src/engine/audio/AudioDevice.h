@@ -1,4 +1,5 @@
-// The sound output (SDL_mixer): opens the mixer, caches clips and plays them for audio sources.
+// The sound output: opens SDL's audio device, caches clips and plays them for audio sources on
+// its voices, mixed by the engine.
 // Without a device (none found, or audio turned off) the game runs silently and says so once.
 #pragma once
 
@@ -6,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -44,12 +46,11 @@ class AudioDevice {
 
  private:
   friend class AudioSource;
-  struct Mixer;
-  struct Voice;
+  struct Output;
 
-  // Voice ids kept by a source: a mixer channel, or one of these.
+  // Voice ids kept by a source: a sound channel (0 to kChannels - 1), the music or none.
   static constexpr int kNoVoice = -1;
-  static constexpr int kMusicVoice = -2;
+  static constexpr int kMusicVoice = kChannels;
 
   // Starts `clip` for `owner` `from` seconds in; reuses `voice` when it is still the owner's,
   // else takes a free channel (or the oldest one). Returns the voice id, kNoVoice on failure.
@@ -63,13 +64,15 @@ class AudioDevice {
   void Release(const AudioSource& owner);
 
   int Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume);
-  Voice* Owned(const AudioSource& owner, int voice) const;
-  int PlayChunk(int channel, const AudioClip& clip, float from, bool loop, float volume);
-  int FreeChannel() const;
+  bool Owned(const AudioSource& owner, int voice) const;
+  bool PlayingLocked(const AudioSource& owner, int voice) const;
+  void StopLocked(const AudioSource& owner, int voice);
 
   std::filesystem::path assetDir_;
-  std::unique_ptr<Mixer> mixer_;  // null while unavailable
+  std::unique_ptr<Output> output_;  // null while unavailable
   bool available_ = false;
+  int rate_ = 0;                              // the device's frames a second
+  std::vector<const AudioSource*> owners_;  // per voice: who played it last
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
   AudioDevice* previous_ = nullptr;
 };

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -22,8 +21,8 @@ using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_Renderer, SDL_D
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_Texture, SDL_DestroyTexture>>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter<SDL_Surface, SDL_FreeSurface>>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter<TTF_Font, TTF_CloseFont>>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter<Mix_Chunk, Mix_FreeChunk>>;
-using MusicPtr = std::unique_ptr<Mix_Music, SdlDeleter<Mix_Music, Mix_FreeMusic>>;
+using AudioStreamPtr = std::unique_ptr<SDL_AudioStream, SdlDeleter<SDL_AudioStream, SDL_FreeAudioStream>>;
+using WavBufferPtr = std::unique_ptr<Uint8, SdlDeleter<Uint8, SDL_FreeWAV>>;
 
 struct RWopsCloser {
   void operator()(SDL_RWops* rw) const {
@@ -70,20 +69,38 @@ class TtfInitGuard {
   bool ok_;
 };
 
-// Mix_OpenAudio / Mix_CloseAudio: the mixer's output device.
-class MixerAudioGuard {
+// SDL_OpenAudioDevice / SDL_CloseAudioDevice: the default output, running from the start.
+// `obtained` is what it plays; the callback sees `desired.userdata`.
+class AudioDeviceGuard {
  public:
-  MixerAudioGuard(int frequency, int channels, int chunkSize)
-      : ok_(Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, channels, chunkSize) == 0) {}
-  ~MixerAudioGuard() {
-    if (ok_) Mix_CloseAudio();
+  AudioDeviceGuard(const SDL_AudioSpec& desired, int allowedChanges)
+      : id_(SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained_, allowedChanges)) {
+    if (id_) SDL_PauseAudioDevice(id_, 0);
   }
-  MixerAudioGuard(const MixerAudioGuard&) = delete;
-  MixerAudioGuard& operator=(const MixerAudioGuard&) = delete;
-  bool ok() const { return ok_; }
+  ~AudioDeviceGuard() {
+    if (id_) SDL_CloseAudioDevice(id_);
+  }
+  AudioDeviceGuard(const AudioDeviceGuard&) = delete;
+  AudioDeviceGuard& operator=(const AudioDeviceGuard&) = delete;
+  bool ok() const { return id_ != 0; }
+  SDL_AudioDeviceID id() const { return id_; }
+  const SDL_AudioSpec& obtained() const { return obtained_; }
 
  private:
-  bool ok_;
+  SDL_AudioSpec obtained_{};
+  SDL_AudioDeviceID id_;
+};
+
+// SDL_LockAudioDevice / SDL_UnlockAudioDevice: the device's callback waits meanwhile.
+class AudioDeviceLock {
+ public:
+  explicit AudioDeviceLock(SDL_AudioDeviceID id) : id_(id) { SDL_LockAudioDevice(id_); }
+  ~AudioDeviceLock() { SDL_UnlockAudioDevice(id_); }
+  AudioDeviceLock(const AudioDeviceLock&) = delete;
+  AudioDeviceLock& operator=(const AudioDeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID id_;
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/audio/AudioDecoder.h"
+
+#include <cstring>
+
+#include "engine/audio/VorbisDecoder.h"
+#include "engine/audio/WavDecoder.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxChannels = 8;
+constexpr int kMaxRate = 384000;
+}  // namespace
+
+std::unique_ptr<AudioDecoder> AudioDecoder::Open(RWopsPtr rw, std::string& error) {
+  if (!rw) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  char magic[4] = {};
+  const bool read = SDL_RWread(rw.get(), magic, sizeof magic, 1) == 1;
+  if (!read || SDL_RWseek(rw.get(), 0, RW_SEEK_SET) != 0) {
+    error = "too short";
+    return nullptr;
+  }
+  if (std::memcmp(magic, "OggS", 4) == 0) return VorbisDecoder::Open(std::move(rw), error);
+  if (std::memcmp(magic, "RIFF", 4) == 0) return WavDecoder::Open(std::move(rw), error);
+  error = "neither Ogg Vorbis nor WAVE";
+  return nullptr;
+}
+
+bool AudioDecoder::Plausible(const Format& format) {
+  return format.channels >= 1 && format.channels <= kMaxChannels && format.rate >= 1 && format.rate <= kMaxRate;
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/audio/ClipReader.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr int kFrameBytes = ClipReader::kChannels * 2;
+constexpr int kDecodeFrames = 1024;  // file frames decoded at a time for the converter
+// What ReadAll reserves at most before it sees the samples: a file may claim any length.
+constexpr std::int64_t kMaxReserveFrames = std::int64_t{1} << 22;
+}  // namespace
+
+std::unique_ptr<ClipReader> ClipReader::Open(const std::filesystem::path& file, int rate, std::string& error) {
+  return Open(RWopsPtr(SDL_RWFromFile(file.string().c_str(), "rb")), rate, error);
+}
+
+std::unique_ptr<ClipReader> ClipReader::Open(RWopsPtr rw, int rate, std::string& error) {
+  std::unique_ptr<AudioDecoder> decoder = AudioDecoder::Open(std::move(rw), error);
+  if (!decoder) return nullptr;
+  std::unique_ptr<ClipReader> reader(new ClipReader(std::move(decoder), rate));
+  const AudioDecoder::Format& from = reader->decoder_->format();
+  if (from.sample == AUDIO_S16SYS && from.channels == kChannels && from.rate == rate) return reader;
+  reader->convert_.reset(SDL_NewAudioStream(from.sample, static_cast<Uint8>(from.channels), from.rate, AUDIO_S16SYS,
+                                            kChannels, rate));
+  if (!reader->convert_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  reader->decoded_.resize(static_cast<std::size_t>(kDecodeFrames * reader->decoder_->frameBytes()));
+  return reader;
+}
+
+ClipReader::ClipReader(std::unique_ptr<AudioDecoder> decoder, int rate) : decoder_(std::move(decoder)), rate_(rate) {}
+
+std::int64_t ClipReader::frames() const {
+  const std::int64_t fileRate = decoder_->format().rate;
+  return fileRate == rate_ ? decoder_->frames() : decoder_->frames() * rate_ / fileRate;
+}
+
+int ClipReader::Read(std::int16_t* out, int frames) {
+  return convert_ ? ReadConverted(out, frames) : decoder_->Read(out, frames);
+}
+
+int ClipReader::ReadConverted(std::int16_t* out, int frames) {
+  int done = 0;
+  while (done < frames) {
+    const int got = SDL_AudioStreamGet(convert_.get(), out + done * kChannels, (frames - done) * kFrameBytes);
+    if (got < 0) break;
+    done += got / kFrameBytes;
+    if (done == frames || (got == 0 && drained_)) break;
+    if (got > 0) continue;
+    const int decoded = decoder_->Read(decoded_.data(), kDecodeFrames);
+    if (decoded > 0 && SDL_AudioStreamPut(convert_.get(), decoded_.data(), decoded * decoder_->frameBytes()) != 0)
+      break;
+    if (decoded < kDecodeFrames) {
+      SDL_AudioStreamFlush(convert_.get());
+      drained_ = true;
+    }
+  }
+  return done;
+}
+
+void ClipReader::Seek(std::int64_t frame) {
+  const std::int64_t fileRate = decoder_->format().rate;
+  decoder_->Seek(fileRate == rate_ ? frame : frame * fileRate / rate_);
+  if (convert_) SDL_AudioStreamClear(convert_.get());
+  drained_ = false;
+}
+
+std::vector<std::int16_t> ClipReader::ReadAll() {
+  Seek(0);
+  std::vector<std::int16_t> samples;
+  // The claimed length and a little: resampling may give a frame or so more.
+  std::size_t size = static_cast<std::size_t>(std::clamp<std::int64_t>(frames() + 64, 1024, kMaxReserveFrames));
+  std::size_t done = 0;
+  for (;;) {
+    samples.resize(size * kChannels);
+    const int want = static_cast<int>(std::min<std::size_t>(size - done, 1 << 20));
+    const int got = Read(samples.data() + done * kChannels, want);
+    done += static_cast<std::size_t>(got);
+    if (got < want) break;
+    if (done == size) size *= 2;
+  }
+  samples.resize(done * kChannels);
+  if (samples.capacity() - samples.size() > std::size_t{1024} * kChannels) samples.shrink_to_fit();  // it claimed more
+  return samples;
+}
+
+}  // namespace engine

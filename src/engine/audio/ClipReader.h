@@ -1,0 +1,46 @@
+// A sound file's samples as the device plays them: 16-bit stereo at the device's rate, converted
+// from the file's own format on the way when that differs.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioDecoder.h"
+
+namespace engine {
+
+class ClipReader {
+ public:
+  static constexpr int kChannels = 2;
+
+  // The reader of `file` at `rate` frames a second, or null with the reason in `error`.
+  static std::unique_ptr<ClipReader> Open(const std::filesystem::path& file, int rate, std::string& error);
+  // The same over a file already open (fuzzing, tests).
+  static std::unique_ptr<ClipReader> Open(RWopsPtr rw, int rate, std::string& error);
+
+  int rate() const { return rate_; }
+  // The length in frames at the device's rate, as the file tells it.
+  std::int64_t frames() const;
+  // Up to `frames` frames into `out`: fewer only at the end, then 0.
+  int Read(std::int16_t* out, int frames);
+  // The next Read starts `frame` frames (at the device's rate) into the clip.
+  void Seek(std::int64_t frame);
+
+  // All of the clip's samples from the start, read until its end.
+  std::vector<std::int16_t> ReadAll();
+
+ private:
+  ClipReader(std::unique_ptr<AudioDecoder> decoder, int rate);
+  int ReadConverted(std::int16_t* out, int frames);
+
+  std::unique_ptr<AudioDecoder> decoder_;
+  int rate_;
+  AudioStreamPtr convert_;             // null when the file has the device's format
+  std::vector<std::uint8_t> decoded_;  // the file's samples on their way into `convert_`
+  bool drained_ = false;               // the decoder's last samples are in `convert_`
+};
+
+}  // namespace engine
