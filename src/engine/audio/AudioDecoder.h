@@ -40,6 +40,9 @@ class AudioDecoder {
  protected:
   AudioDecoder() = default;
   void SetFormat(const Format& format) { format_ = format; }
+  // Lengths beyond this (about 18 days at 44.1 kHz) are a broken file's.
+  static constexpr std::int64_t kMaxFrames = std::int64_t{1} << 36;
+
   // Channel counts and rates a decoder accepts from a file.
   static bool Plausible(const Format& format);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +15,7 @@ namespace {
 AudioDevice* gDevice = nullptr;
 
 constexpr Uint16 kBufferFrames = 1024;  // frames per mix: about 23 ms of latency
+constexpr int kMaxClipSeconds = 1 << 24;  // half a year
 
 void MixInto(void* mixer, Uint8* stream, int bytes) {
   static_cast<VoiceMixer*>(mixer)->Mix(reinterpret_cast<std::int16_t*>(stream),
@@ -128,7 +130,9 @@ int AudioDevice::Play(const AudioSource& owner, int voice, const AudioClip& clip
 int AudioDevice::Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop,
                        float volume) {
   VoiceMixer& mixer = output_->mixer;
-  const auto start = static_cast<std::int64_t>(std::llround(static_cast<double>(from) * rate_));
+  // Clamped to the longest clip there can be: a huge time must not overflow.
+  const double seconds = std::clamp(static_cast<double>(from), 0.0, static_cast<double>(kMaxClipSeconds));
+  const auto start = static_cast<std::int64_t>(std::llround(seconds * rate_));
   if (clip.streamed()) {
     // One music at a time: whoever played it before loses it.
     mixer.PlayMusic(*clip.stream(), start, loop, volume);

@@ -33,10 +33,7 @@ std::unique_ptr<ClipReader> ClipReader::Open(RWopsPtr rw, int rate, std::string&
 
 ClipReader::ClipReader(std::unique_ptr<AudioDecoder> decoder, int rate) : decoder_(std::move(decoder)), rate_(rate) {}
 
-std::int64_t ClipReader::frames() const {
-  const std::int64_t fileRate = decoder_->format().rate;
-  return fileRate == rate_ ? decoder_->frames() : decoder_->frames() * rate_ / fileRate;
-}
+std::int64_t ClipReader::frames() const { return ToDevice(decoder_->frames()); }
 
 int ClipReader::Read(std::int16_t* out, int frames) {
   return convert_ ? ReadConverted(out, frames) : decoder_->Read(out, frames);
@@ -45,26 +42,45 @@ int ClipReader::Read(std::int16_t* out, int frames) {
 int ClipReader::ReadConverted(std::int16_t* out, int frames) {
   int done = 0;
   while (done < frames) {
-    const int got = SDL_AudioStreamGet(convert_.get(), out + done * kChannels, (frames - done) * kFrameBytes);
+    int want = frames - done;
+    if (drained_) want = static_cast<int>(std::clamp<std::int64_t>(end_ - next_, 0, want));
+    if (want == 0) break;
+    const int got = SDL_AudioStreamGet(convert_.get(), out + done * kChannels, want * kFrameBytes) / kFrameBytes;
     if (got < 0) break;
-    done += got / kFrameBytes;
-    if (done == frames || (got == 0 && drained_)) break;
+    done += got;
+    next_ += got;
     if (got > 0) continue;
+    if (drained_) break;
     const int decoded = decoder_->Read(decoded_.data(), kDecodeFrames);
     if (decoded > 0 && SDL_AudioStreamPut(convert_.get(), decoded_.data(), decoded * decoder_->frameBytes()) != 0)
       break;
-    if (decoded < kDecodeFrames) {
-      SDL_AudioStreamFlush(convert_.get());
-      drained_ = true;
-    }
+    fed_ += decoded;
+    if (decoded < kDecodeFrames) Drain();
   }
   return done;
 }
 
+void ClipReader::Drain() {
+  // Silence after the last samples pushes them through the resampler's filter (a flush alone
+  // loses up to a buffer of them); the silence itself is cut off at the end.
+  std::fill(decoded_.begin(), decoded_.end(), decoder_->format().sample == AUDIO_U8 ? 0x80 : 0);
+  SDL_AudioStreamPut(convert_.get(), decoded_.data(), static_cast<int>(decoded_.size()));
+  SDL_AudioStreamFlush(convert_.get());
+  drained_ = true;
+  end_ = ToDevice(fed_);
+}
+
+std::int64_t ClipReader::ToDevice(std::int64_t fileFrame) const {
+  return fileFrame * rate_ / decoder_->format().rate;
+}
+
 void ClipReader::Seek(std::int64_t frame) {
+  frame = std::clamp<std::int64_t>(frame, 0, frames());  // past the end reads nothing, as at the end
   const std::int64_t fileRate = decoder_->format().rate;
-  decoder_->Seek(fileRate == rate_ ? frame : frame * fileRate / rate_);
+  fed_ = fileRate == rate_ ? frame : frame * fileRate / rate_;
+  decoder_->Seek(fed_);
   if (convert_) SDL_AudioStreamClear(convert_.get());
+  next_ = ToDevice(fed_);
   drained_ = false;
 }
 

@@ -35,12 +35,20 @@ class ClipReader {
  private:
   ClipReader(std::unique_ptr<AudioDecoder> decoder, int rate);
   int ReadConverted(std::int16_t* out, int frames);
+  // The decoder is at its end: what it gave comes out of the converter, then nothing.
+  void Drain();
+  std::int64_t ToDevice(std::int64_t fileFrame) const;
 
   std::unique_ptr<AudioDecoder> decoder_;
   int rate_;
   AudioStreamPtr convert_;             // null when the file has the device's format
   std::vector<std::uint8_t> decoded_;  // the file's samples on their way into `convert_`
-  bool drained_ = false;               // the decoder's last samples are in `convert_`
+  // Converting: the file frame decoded next, the device frame read next, and once the decoder's
+  // last samples are in `convert_`, the device frame they end at.
+  std::int64_t fed_ = 0;
+  std::int64_t next_ = 0;
+  std::int64_t end_ = 0;
+  bool drained_ = false;
 };
 
 }  // namespace engine

@@ -127,7 +127,8 @@ void VoiceMixer::MixMusic(Voice& v, int frames) {
 
 void VoiceMixer::Add(const std::int16_t* from, int frames, int at, std::int32_t gain) {
   std::int32_t* to = sum_.data() + at * kChannels;
-  for (int i = 0; i < frames * kChannels; ++i) to[i] += (from[i] * gain) >> 16;
+  // Rounded towards zero, so that a quieter voice keeps its waveform's symmetry.
+  for (int i = 0; i < frames * kChannels; ++i) to[i] += from[i] * gain / kUnity;
 }
 
 }  // namespace engine

@@ -36,7 +36,7 @@ std::unique_ptr<AudioDecoder> VorbisDecoder::Open(RWopsPtr rw, std::string& erro
   const vorbis_info* info = ov_info(&file, -1);
   decoder->SetFormat({AUDIO_S16SYS, info ? info->channels : 0, info ? static_cast<int>(info->rate) : 0});
   decoder->frames_ = ov_pcm_total(&file, -1);
-  if (!Plausible(decoder->format()) || decoder->frames_ < 0) {
+  if (!Plausible(decoder->format()) || decoder->frames_ < 0 || decoder->frames_ > kMaxFrames) {
     error = "unplayable Vorbis stream";
     return nullptr;
   }

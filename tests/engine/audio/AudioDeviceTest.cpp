@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 #include "AudioTest.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -60,9 +64,12 @@ struct LengthCase {
   friend std::ostream& operator<<(std::ostream& os, const LengthCase& c) { return os << c.path; }
 };
 
+constexpr float kBopSeconds = 8315.0f / 44100;  // a game sound, Ogg Vorbis
+
 class ClipLengthTest : public test::AudioTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(ClipLengthTest, LengthInSeconds) {
+  std::filesystem::copy_file(std::filesystem::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.ogg", assets_ / "sounds/bop.ogg");
   OpenDevice();
   auto clip = AudioClip::Load(GetParam().path, GetParam().kind);
   EXPECT_TRUE(clip->loaded());
@@ -71,8 +78,14 @@ TEST_P(ClipLengthTest, LengthInSeconds) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClipLengthTest,
                          ::testing::Values(LengthCase{"sounds/tone.wav", Kind::Sound, kToneSeconds},
-                                           LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds}),
-                         [](const auto& testCase) { return testCase.param.kind == Kind::Sound ? "Sound" : "Stream"; });
+                                           LengthCase{"sounds/music.wav", Kind::Stream, kMusicSeconds},
+                                           LengthCase{"sounds/bop.ogg", Kind::Sound, kBopSeconds},
+                                           LengthCase{"sounds/bop.ogg", Kind::Stream, kBopSeconds}),
+                         [](const auto& testCase) {
+                           const bool ogg = std::string_view(testCase.param.path).ends_with(".ogg");
+                           return std::string(testCase.param.kind == Kind::Sound ? "Sound" : "Stream") +
+                                  (ogg ? "Vorbis" : "Wave");
+                         });
 
 // With the device on and off, a missing file gives a silent clip, logged once, that plays nothing.
 class MissingClipTest : public test::AudioTest, public ::testing::WithParamInterface<bool> {};
@@ -103,6 +116,20 @@ TEST_F(AudioDeviceTest, UnreadableFileIsSilentAndLogged) {
   EXPECT_FALSE(AudioClip::Load("sounds/bad.wav")->loaded());
   EXPECT_FALSE(AudioClip::Load("sounds/bad.wav", Kind::Stream)->loaded());
   EXPECT_EQ(LogCount("Audio clip not readable: sounds/bad.wav"), 2);
+}
+
+TEST_F(AudioDeviceTest, EmptyOrCutVorbisFilesAreSilentAndLogged) {
+  assets_.Write("sounds/empty.ogg", "");
+  assets_.Write("sounds/cut.ogg", "OggS" + std::string(60, '\0'));
+  OpenDevice();
+  for (const char* path : {"sounds/empty.ogg", "sounds/cut.ogg"})
+    for (Kind kind : {Kind::Sound, Kind::Stream}) {
+      auto clip = AudioClip::Load(path, kind);
+      EXPECT_FALSE(clip->loaded()) << path;
+      EXPECT_EQ(clip->length(), 0) << path;
+    }
+  EXPECT_EQ(LogCount("Audio clip not readable: sounds/empty.ogg ("), 2);
+  EXPECT_EQ(LogCount("Audio clip not readable: sounds/cut.ogg ("), 2);
 }
 
 TEST_F(AudioDeviceTest, WithoutADeviceClipsAreSilent) {

@@ -24,10 +24,10 @@ namespace test {
 inline constexpr float kToneSeconds = 3.0f;
 inline constexpr float kMusicSeconds = 4.0f;
 
-// A 16-bit stereo 44.1 kHz sine tone, `seconds` long.
-inline void WriteToneWav(const std::filesystem::path& path, float seconds) {
-  const std::uint32_t rate = 44100, frames = static_cast<std::uint32_t>(seconds * rate);
-  const std::uint32_t dataBytes = frames * 4;
+// A 16-bit PCM WAVE of interleaved `samples` with `channels` channels at `rate` frames a second.
+inline void WriteWav(const std::filesystem::path& path, std::uint32_t rate, std::uint16_t channels,
+                     const std::vector<std::int16_t>& samples) {
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -36,18 +36,26 @@ inline void WriteToneWav(const std::filesystem::path& path, float seconds) {
   out.write("WAVEfmt ", 8);
   u32(16);
   u16(1);
-  u16(2);
+  u16(channels);
   u32(rate);
-  u32(rate * 4);
-  u16(4);
+  u32(rate * channels * 2);
+  u16(static_cast<std::uint16_t>(channels * 2));
   u16(16);
   out.write("data", 4);
   u32(dataBytes);
+  out.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(dataBytes));
+}
+
+// A 16-bit stereo 44.1 kHz sine tone, `seconds` long.
+inline void WriteToneWav(const std::filesystem::path& path, float seconds) {
+  const std::uint32_t rate = 44100, frames = static_cast<std::uint32_t>(seconds * rate);
+  std::vector<std::int16_t> samples;
+  samples.reserve(std::size_t{frames} * 2);
   for (std::uint32_t i = 0; i < frames; ++i) {
     const auto s = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate));
-    u16(static_cast<std::uint16_t>(s));
-    u16(static_cast<std::uint16_t>(s));
+    samples.insert(samples.end(), {s, s});
   }
+  WriteWav(path, rate, 2, samples);
 }
 
 // sounds/tone.wav (kToneSeconds) and sounds/music.wav (kMusicSeconds) in the asset folder.

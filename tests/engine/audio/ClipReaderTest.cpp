@@ -1,0 +1,136 @@
+#include "engine/audio/ClipReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using engine::ClipReader;
+
+const std::filesystem::path kSounds = std::filesystem::path(OCTILE_ASSET_DIR) / "sounds";
+const std::filesystem::path kBop = kSounds / "SoundBop.ogg";
+constexpr std::int64_t kBopFrames = 8315;  // at the file's 44.1 kHz
+const std::filesystem::path kLose = kSounds / "SoundLose.ogg";  // many pages long
+constexpr std::int64_t kLoseFrames = 153662;
+
+std::unique_ptr<ClipReader> OpenOrFail(const std::filesystem::path& file, int rate) {
+  std::string error;
+  auto reader = ClipReader::Open(file, rate, error);
+  EXPECT_TRUE(reader) << file << ": " << error;
+  return reader;
+}
+
+class ClipReaderRateTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClipReaderRateTest, AGameSoundDecodesToItsLengthAtTheDeviceRate) {
+  const int rate = GetParam();
+  auto reader = OpenOrFail(kBop, rate);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->rate(), rate);
+  EXPECT_EQ(reader->frames(), kBopFrames * rate / 44100);
+  const std::vector<std::int16_t> samples = reader->ReadAll();
+  const auto frames = static_cast<std::int64_t>(samples.size() / 2);
+  if (rate == 44100) EXPECT_EQ(frames, kBopFrames);
+  else EXPECT_NEAR(static_cast<double>(frames), static_cast<double>(reader->frames()), 64);
+  int peak = 0;
+  for (std::int16_t s : samples) peak = std::max(peak, std::abs(int{s}));
+  EXPECT_GT(peak, 1000) << "not silence";
+  EXPECT_EQ(reader->Read(std::vector<std::int16_t>(8).data(), 4), 0) << "nothing past the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, ClipReaderRateTest, ::testing::Values(44100, 48000, 22050));
+
+TEST(ClipReaderTest, ASeekLandsOnTheFrame) {
+  test::TempFolder folder;
+  std::vector<std::int16_t> ramp;
+  for (int i = 0; i < 3000; ++i) ramp.insert(ramp.end(), {static_cast<std::int16_t>(i), static_cast<std::int16_t>(-i)});
+  test::WriteWav(folder / "ramp.wav", 44100, 2, ramp);
+  for (const std::filesystem::path& file : {kBop, folder / "ramp.wav"}) {
+    auto reader = OpenOrFail(file, 44100);
+    ASSERT_TRUE(reader);
+    const std::vector<std::int16_t> all = reader->ReadAll();
+    for (std::int64_t at : {2345, 17, 0}) {
+      reader->Seek(at);
+      std::vector<std::int16_t> part(400);
+      ASSERT_EQ(reader->Read(part.data(), 200), 200) << file;
+      EXPECT_TRUE(std::equal(part.begin(), part.end(), all.begin() + at * 2)) << file << " at " << at;
+    }
+  }
+}
+
+TEST(ClipReaderTest, AMonoFileAtAnotherRateIsConvertedToStereoAtTheDeviceRate) {
+  test::TempFolder folder;
+  std::vector<std::int16_t> mono(22050, 6000);  // one second of a level
+  test::WriteWav(folder / "mono.wav", 22050, 1, mono);
+  auto reader = OpenOrFail(folder / "mono.wav", 44100);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->frames(), 44100);
+  const std::vector<std::int16_t> samples = reader->ReadAll();
+  EXPECT_NEAR(static_cast<double>(samples.size() / 2), 44100, 64);
+  // Away from the edges, where the resampler's filter rings, both channels hold the level.
+  for (std::size_t i = 2000; i + 2000 < samples.size(); i += 2) {
+    ASSERT_NEAR(samples[i], 6000, 60) << i;
+    ASSERT_EQ(samples[i], samples[i + 1]) << i;
+  }
+}
+
+// Files that are not sounds at all, or break off before any sample: no reader, a reason.
+struct BrokenCase {
+  std::string name;
+  std::string bytes;
+};
+
+// The first `count` bytes of a game sound.
+std::string FirstBytes(const std::filesystem::path& file, std::size_t count) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return bytes.substr(0, count);
+}
+
+class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenFileTest, GivesNoReaderAndAReason) {
+  test::TempFolder folder;
+  folder.Write("broken", GetParam().bytes);
+  std::string error;
+  EXPECT_FALSE(ClipReader::Open(folder / "broken", 44100, error));
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenFileTest,
+    ::testing::Values(BrokenCase{"Empty", ""}, BrokenCase{"Text", "not a sound"},
+                      BrokenCase{"OggMagicOnly", "OggS"}, BrokenCase{"OggGarbage", "OggS" + std::string(300, 'x')},
+                      BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
+                      BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(ClipReaderTest, AVorbisFileCutInItsSamplesGivesWhatComesBeforeTheCut) {
+  test::TempFolder folder;
+  folder.Write("cut.ogg", FirstBytes(kLose, std::filesystem::file_size(kLose) / 2));
+  auto reader = OpenOrFail(folder / "cut.ogg", 44100);
+  ASSERT_TRUE(reader);
+  const std::size_t frames = reader->ReadAll().size() / 2;
+  EXPECT_GT(frames, static_cast<std::size_t>(kLoseFrames / 4));
+  EXPECT_LT(frames, static_cast<std::size_t>(kLoseFrames * 3 / 4));
+}
+
+TEST(ClipReaderTest, AMissingFileGivesNoReaderAndAReason) {
+  std::string error;
+  EXPECT_FALSE(ClipReader::Open("/nonexistent/sound.ogg", 44100, error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
