@@ -14,8 +14,7 @@
 namespace engine {
 
 namespace {
-// Pictures decode in parallel; sounds one at a time on a worker of their own: the mixer decodes
-// a compressed sound holding the audio device's lock, and loads its decoders without one.
+// Pictures decode in parallel; sounds one at a time on a worker of their own, beside them.
 constexpr unsigned kMaxPictureWorkers = 4;
 }  // namespace
 

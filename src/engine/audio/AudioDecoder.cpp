@@ -14,7 +14,7 @@ constexpr int kMaxRate = 384000;
 
 std::unique_ptr<AudioDecoder> AudioDecoder::Open(RWopsPtr rw, std::string& error) {
   if (!rw) {
-    error = SDL_GetError();
+    error = *SDL_GetError() ? SDL_GetError() : "cannot be opened";
     return nullptr;
   }
   char magic[4] = {};

@@ -99,6 +99,15 @@ std::string FirstBytes(const std::filesystem::path& file, std::size_t count) {
   return bytes.substr(0, count);
 }
 
+// A WAVE whose data chunk claims `dataBytes` and holds 16 bytes.
+std::string WaveClaiming(std::uint32_t dataBytes) {
+  test::TempFolder folder;
+  test::WriteWav(folder / "w.wav", 44100, 2, std::vector<std::int16_t>(8, 100));
+  std::string bytes = folder.Read("w.wav");
+  for (int i = 0; i < 4; ++i) bytes[std::size_t(40 + i)] = static_cast<char>((dataBytes >> (8 * i)) & 0xff);
+  return bytes;
+}
+
 class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFileTest, GivesNoReaderAndAReason) {
@@ -114,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BrokenCase{"Empty", ""}, BrokenCase{"Text", "not a sound"},
                       BrokenCase{"OggMagicOnly", "OggS"}, BrokenCase{"OggGarbage", "OggS" + std::string(300, 'x')},
                       BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
+                      BrokenCase{"WaveDataLongerThanTheFile", WaveClaiming(0xfffffff0u)},
                       BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
     [](const auto& testCase) { return testCase.param.name; });
 
