@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const int rate = data[0] % 2 == 0 ? 44100 : 48000;
   std::string error;
-  auto reader = engine::ClipReader::Open(engine::RWopsPtr(SDL_RWFromConstMem(data + 1, static_cast<int>(size - 1))),
-                                         rate, error);
+  auto reader =
+      engine::ClipReader::Open(engine::RWopsPtr(SDL_RWFromConstMem(data + 1, static_cast<int>(size - 1))), rate, error);
   if (!reader) {
     if (error.empty()) std::abort();  // no reader without a reason
     return 0;

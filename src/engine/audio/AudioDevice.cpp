@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 AudioDevice* gDevice = nullptr;
 
-constexpr Uint16 kBufferFrames = 1024;  // frames per mix: about 23 ms of latency
+constexpr Uint16 kBufferFrames = 1024;    // frames per mix: about 23 ms of latency
 constexpr int kMaxClipSeconds = 1 << 24;  // half a year
 
 void MixInto(void* mixer, Uint8* stream, int bytes) {

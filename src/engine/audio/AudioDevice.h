@@ -17,8 +17,8 @@ class AudioSource;
 
 class AudioDevice {
  public:
-  static constexpr int kFrequency = 44100;
-  static constexpr int kChannels = 32;  // sounds that can play at once, besides the music
+  static constexpr int kFrequency = 44100;  // asked for; the device may play at another rate
+  static constexpr int kChannels = 32;      // sounds that can play at once, besides the music
 
   AudioDevice(std::filesystem::path assetDir, bool enabled);
   ~AudioDevice();
@@ -65,13 +65,14 @@ class AudioDevice {
 
   int Start(const AudioSource& owner, int voice, const AudioClip& clip, float from, bool loop, float volume);
   bool Owned(const AudioSource& owner, int voice) const;
+  // Playing and Stop with the device's lock already held.
   bool PlayingLocked(const AudioSource& owner, int voice) const;
   void StopLocked(const AudioSource& owner, int voice);
 
   std::filesystem::path assetDir_;
   std::unique_ptr<Output> output_;  // null while unavailable
   bool available_ = false;
-  int rate_ = 0;                              // the device's frames a second
+  int rate_ = 0;                            // the device's frames a second
   std::vector<const AudioSource*> owners_;  // per voice: who played it last
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
   AudioDevice* previous_ = nullptr;

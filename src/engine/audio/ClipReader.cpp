@@ -21,8 +21,8 @@ std::unique_ptr<ClipReader> ClipReader::Open(RWopsPtr rw, int rate, std::string&
   std::unique_ptr<ClipReader> reader(new ClipReader(std::move(decoder), rate));
   const AudioDecoder::Format& from = reader->decoder_->format();
   if (from.sample == AUDIO_S16SYS && from.channels == kChannels && from.rate == rate) return reader;
-  reader->convert_.reset(SDL_NewAudioStream(from.sample, static_cast<Uint8>(from.channels), from.rate, AUDIO_S16SYS,
-                                            kChannels, rate));
+  reader->convert_.reset(
+      SDL_NewAudioStream(from.sample, static_cast<Uint8>(from.channels), from.rate, AUDIO_S16SYS, kChannels, rate));
   if (!reader->convert_) {
     error = SDL_GetError();
     return nullptr;
@@ -45,8 +45,9 @@ int ClipReader::ReadConverted(std::int16_t* out, int frames) {
     int want = frames - done;
     if (drained_) want = static_cast<int>(std::clamp<std::int64_t>(end_ - next_, 0, want));
     if (want == 0) break;
-    const int got = SDL_AudioStreamGet(convert_.get(), out + done * kChannels, want * kFrameBytes) / kFrameBytes;
-    if (got < 0) break;
+    const int bytes = SDL_AudioStreamGet(convert_.get(), out + done * kChannels, want * kFrameBytes);
+    if (bytes < 0) break;
+    const int got = bytes / kFrameBytes;
     done += got;
     next_ += got;
     if (got > 0) continue;
@@ -70,9 +71,7 @@ void ClipReader::Drain() {
   end_ = ToDevice(fed_);
 }
 
-std::int64_t ClipReader::ToDevice(std::int64_t fileFrame) const {
-  return fileFrame * rate_ / decoder_->format().rate;
-}
+std::int64_t ClipReader::ToDevice(std::int64_t fileFrame) const { return fileFrame * rate_ / decoder_->format().rate; }
 
 void ClipReader::Seek(std::int64_t frame) {
   frame = std::clamp<std::int64_t>(frame, 0, frames());  // past the end reads nothing, as at the end

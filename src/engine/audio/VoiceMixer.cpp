@@ -80,7 +80,8 @@ void VoiceMixer::Mix(std::int16_t* out, int frames) {
       if (v.reader) MixMusic(v, n);
       else MixSound(v, n);
     }
-    for (int i = 0; i < n * kChannels; ++i) out[i] = static_cast<std::int16_t>(std::clamp(sum_[Index(i)], -32768, 32767));
+    for (int i = 0; i < n * kChannels; ++i)
+      out[i] = static_cast<std::int16_t>(std::clamp(sum_[Index(i)], -32768, 32767));
     out += n * kChannels;
     frames -= n;
   }

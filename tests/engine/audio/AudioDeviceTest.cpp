@@ -69,7 +69,8 @@ constexpr float kBopSeconds = 8315.0f / 44100;  // a game sound, Ogg Vorbis
 class ClipLengthTest : public test::AudioTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(ClipLengthTest, LengthInSeconds) {
-  std::filesystem::copy_file(std::filesystem::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.ogg", assets_ / "sounds/bop.ogg");
+  std::filesystem::copy_file(std::filesystem::path(OCTILE_ASSET_DIR) / "sounds/SoundBop.ogg",
+                             assets_ / "sounds/bop.ogg");
   OpenDevice();
   auto clip = AudioClip::Load(GetParam().path, GetParam().kind);
   EXPECT_TRUE(clip->loaded());

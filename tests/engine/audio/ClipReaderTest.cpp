@@ -21,7 +21,7 @@ using engine::ClipReader;
 
 const std::filesystem::path kSounds = std::filesystem::path(OCTILE_ASSET_DIR) / "sounds";
 const std::filesystem::path kBop = kSounds / "SoundBop.ogg";
-constexpr std::int64_t kBopFrames = 8315;  // at the file's 44.1 kHz
+constexpr std::int64_t kBopFrames = 8315;                       // at the file's 44.1 kHz
 const std::filesystem::path kLose = kSounds / "SoundLose.ogg";  // many pages long
 constexpr std::int64_t kLoseFrames = 153662;
 
@@ -118,14 +118,14 @@ TEST_P(BrokenFileTest, GivesNoReaderAndAReason) {
   EXPECT_FALSE(error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenFileTest,
-    ::testing::Values(BrokenCase{"Empty", ""}, BrokenCase{"Text", "not a sound"},
-                      BrokenCase{"OggMagicOnly", "OggS"}, BrokenCase{"OggGarbage", "OggS" + std::string(300, 'x')},
-                      BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
-                      BrokenCase{"WaveDataLongerThanTheFile", WaveClaiming(0xfffffff0u)},
-                      BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
-    [](const auto& testCase) { return testCase.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest,
+                         ::testing::Values(BrokenCase{"Empty", ""}, BrokenCase{"Text", "not a sound"},
+                                           BrokenCase{"OggMagicOnly", "OggS"},
+                                           BrokenCase{"OggGarbage", "OggS" + std::string(300, 'x')},
+                                           BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
+                                           BrokenCase{"WaveDataLongerThanTheFile", WaveClaiming(0xfffffff0u)},
+                                           BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ClipReaderTest, AVorbisFileCutInItsSamplesGivesWhatComesBeforeTheCut) {
   test::TempFolder folder;

@@ -67,8 +67,8 @@ TEST_P(VoiceMixerCaseTest, MixesTheVoices) {
   std::vector<std::vector<std::int16_t>> samples;
   for (const Voice& v : c.voices) samples.push_back(Frames(v.left));
   for (std::size_t i = 0; i < c.voices.size(); ++i)
-    ASSERT_TRUE(mixer.PlaySound(static_cast<int>(i), Span(samples[i]), c.voices[i].from, c.voices[i].loop,
-                                c.voices[i].volume));
+    ASSERT_TRUE(
+        mixer.PlaySound(static_cast<int>(i), Span(samples[i]), c.voices[i].from, c.voices[i].loop, c.voices[i].volume));
   EXPECT_EQ(MixLeft(mixer, c.frames), c.expected);
 }
 
@@ -82,10 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MixCase{"SumsSaturateLow", {{{-30000}}, {{-30000}}, {{20000}}}, 1, {-32768}},
                       MixCase{"ALoopWraps", {{{1, 2, 3}, 0, true}}, 7, {1, 2, 3, 1, 2, 3, 1}},
                       MixCase{"AStartOffset", {{{1, 2, 3, 4}, 2}}, 4, {3, 4, 0, 0}},
-                      MixCase{"ALoopFromAnOffsetRepeatsWhatFollowsIt", {{{1, 2, 3, 4}, 1, true}}, 7,
-                              {2, 3, 4, 2, 3, 4, 2}},
+                      MixCase{
+                          "ALoopFromAnOffsetRepeatsWhatFollowsIt", {{{1, 2, 3, 4}, 1, true}}, 7, {2, 3, 4, 2, 3, 4, 2}},
                       // Longer than a block of the mixer, and not a multiple of it.
-                      MixCase{"AcrossBlocks", {{std::vector<int>(700, 7)}}, 701,
+                      MixCase{"AcrossBlocks",
+                              {{std::vector<int>(700, 7)}},
+                              701,
                               [] {
                                 std::vector<int> v(701, 7);
                                 v.back() = 0;
