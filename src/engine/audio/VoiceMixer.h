@@ -39,7 +39,6 @@ class VoiceMixer {
   // Clamped to 0..1.
   void SetVolume(int voice, float volume);
   bool playing(int voice) const { return voices_[Index(voice)].playing; }  // a paused one counts
-  bool paused(int voice) const { return voices_[Index(voice)].paused; }
   float volume(int voice) const { return voices_[Index(voice)].volume; }
   // Frames into its samples (or its file) where the next mix goes on.
   std::int64_t position(int voice) const { return voices_[Index(voice)].position; }

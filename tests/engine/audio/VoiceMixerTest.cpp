@@ -117,7 +117,6 @@ TEST(VoiceMixerTest, APausedVoiceIsSilentKeepsItsPlaceAndGoesOnWhenResumed) {
   mixer.SetPaused(0, true);
   EXPECT_EQ(MixLeft(mixer, 3), (std::vector<int>{0, 0, 0}));
   EXPECT_TRUE(mixer.playing(0));
-  EXPECT_TRUE(mixer.paused(0));
   EXPECT_EQ(mixer.active(), 1);  // paused still counts
   EXPECT_EQ(mixer.position(0), 1);
   mixer.SetPaused(0, false);
