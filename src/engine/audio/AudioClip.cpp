@@ -43,6 +43,7 @@ void AudioClip::Open(const std::filesystem::path& file, int rate) {
   auto data = std::make_unique<Data>();
   std::int64_t frames = 0;
   if (reader && streamed()) {
+    reader->Warm();  // the audio callback reads it from now on
     frames = reader->frames();
     data->stream = std::move(reader);
   } else if (reader) {

@@ -1,12 +1,14 @@
 #include "engine/audio/ClipReader.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
 namespace {
 constexpr int kFrameBytes = ClipReader::kChannels * 2;
 constexpr int kDecodeFrames = 1024;  // file frames decoded at a time for the converter
+constexpr int kWarmFrames = 1024;
 // What ReadAll reserves at most before it sees the samples: a file may claim any length.
 constexpr std::int64_t kMaxReserveFrames = std::int64_t{1} << 22;
 }  // namespace
@@ -32,6 +34,12 @@ std::unique_ptr<ClipReader> ClipReader::Open(RWopsPtr rw, int rate, std::string&
 }
 
 ClipReader::ClipReader(std::unique_ptr<AudioDecoder> decoder, int rate) : decoder_(std::move(decoder)), rate_(rate) {}
+
+void ClipReader::Warm() {
+  std::array<std::int16_t, std::size_t{kWarmFrames} * kChannels> warm{};
+  Read(warm.data(), kWarmFrames);
+  Seek(0);
+}
 
 std::int64_t ClipReader::frames() const { return ToDevice(decoder_->frames()); }
 

@@ -29,6 +29,9 @@ class ClipReader {
   // The next Read starts `frame` frames (at the device's rate) into the clip.
   void Seek(std::int64_t frame);
 
+  // Reads a little and goes back to the start: what the decoder and the converter allocate for
+  // reading is allocated now, not later in the audio callback.
+  void Warm();
   // All of the clip's samples from the start, read until its end.
   std::vector<std::int16_t> ReadAll();
 

@@ -1,8 +1,5 @@
 #include "engine/audio/VorbisDecoder.h"
 
-#include <array>
-#include <cstdint>
-
 namespace engine {
 
 namespace {
@@ -43,11 +40,6 @@ std::unique_ptr<AudioDecoder> VorbisDecoder::Open(RWopsPtr rw, std::string& erro
     error = "unplayable Vorbis stream";
     return nullptr;
   }
-  // Decodes a little and goes back: the decoder's buffers are allocated here, not in the audio
-  // callback where a stream seeks and reads.
-  std::array<std::int16_t, 4096> warm{};
-  decoder->Read(warm.data(), static_cast<int>(warm.size()) / decoder->format().channels);
-  decoder->Seek(0);
   return decoder;
 }
 
