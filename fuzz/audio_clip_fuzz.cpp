@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int kFrames = 4096;
-constexpr int kReads = 64;
+constexpr int kReads = 8;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr int kMaxChannels = 8;
+// No sound is recorded below telephone rates; converting from a rate of a few frames a second
+// would take SDL seconds per buffer.
+constexpr int kMinRate = 4000;
 constexpr int kMaxRate = 384000;
 }  // namespace
 
@@ -30,7 +33,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(RWopsPtr rw, std::string& error
 }
 
 bool AudioDecoder::Plausible(const Format& format) {
-  return format.channels >= 1 && format.channels <= kMaxChannels && format.rate >= 1 && format.rate <= kMaxRate;
+  return format.channels >= 1 && format.channels <= kMaxChannels && format.rate >= kMinRate && format.rate <= kMaxRate;
 }
 
 }  // namespace engine

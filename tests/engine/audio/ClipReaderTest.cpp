@@ -108,6 +108,13 @@ std::string WaveClaiming(std::uint32_t dataBytes) {
   return bytes;
 }
 
+// A short WAVE at `rate` frames a second.
+std::string WaveAt(std::uint32_t rate) {
+  test::TempFolder folder;
+  test::WriteWav(folder / "w.wav", rate, 1, std::vector<std::int16_t>(300, 100));
+  return folder.Read("w.wav");
+}
+
 class BrokenFileTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenFileTest, GivesNoReaderAndAReason) {
@@ -124,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest,
                                            BrokenCase{"OggGarbage", "OggS" + std::string(300, 'x')},
                                            BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
                                            BrokenCase{"WaveDataLongerThanTheFile", WaveClaiming(0xfffffff0u)},
+                                           BrokenCase{"WaveAtOneFrameASecond", WaveAt(1)},
                                            BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
                          [](const auto& testCase) { return testCase.param.name; });
 
