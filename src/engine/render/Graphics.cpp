@@ -614,7 +614,10 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
         SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return blend;
       }
-      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
+      const bool coloured = r8 != 255 || g8 != 255 || b8 != 255;
+      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame,
+                       (coloured ? Texture::kColourMod : 0) | (alpha < 255 ? Texture::kAlphaMod : 0) |
+                           (blend ? Texture::kBlended : 0));
       if (h) from = &copyRect;
     }
     if (!h) h = t.Handle(grayLevel);
