@@ -1,7 +1,6 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #ifdef __ANDROID__
 #include <SDL_system.h>
@@ -16,13 +15,13 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlHandles.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
 struct Platform::Impl {
   Config config;
   SdlInitGuard sdl;
-  ImgInitGuard img;
   TtfInitGuard ttf;
   WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
@@ -198,18 +197,16 @@ bool Platform::IsKeyName(const std::string& name) { return SDL_GetKeyFromName(na
 void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 
 bool Platform::SaveScreenshot(const std::string& path) {
-  const int w = width(), h = height();
-  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot) {
+  // Read back straight into the bytes the PNG writer takes: R G B A, rows from the top.
+  Image shot(width(), height());
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), shot.width() * 4) !=
+      0) {
     Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
   }
-  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
-    return false;
-  }
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    Log::Line("Screenshot could not be written to " + path + ": " + IMG_GetError());
+  std::string error;
+  if (!shot.SavePNG(path, error)) {
+    Log::Line("Screenshot could not be written to " + path + ": " + error);
     return false;
   }
   return true;
