@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::printf("%ld of %d pixels differ by more than %ld (largest difference %d", beyond, a.Width() * a.Height(), tolerance,
-              largest);
+  std::printf("%ld of %d pixels differ by more than %ld (largest difference %d", beyond, a.Width() * a.Height(),
+              tolerance, largest);
   if (beyond > 0) std::printf(", first at %d, %d", firstX, firstY);
   std::printf(")\n");
   return beyond > 0 ? 1 : 0;

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     int w = 0, h = 0;
     std::vector<unsigned char> bytes = LoadPicture(picture, w, h);
     SDL_Surface* pixels =
-        bytes.empty() ? nullptr : SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        bytes.empty() ? nullptr
+                      : SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
     if (!texture) return 1;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
