@@ -7,15 +7,17 @@
 #include <jni.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>  // mallopt
 #endif
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/SdlHandles.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -198,14 +200,14 @@ void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 
 bool Platform::SaveScreenshot(const std::string& path) {
   // Read back straight into the bytes the PNG writer takes: R G B A, rows from the top.
-  Image shot(width(), height());
-  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), shot.width() * 4) !=
-      0) {
+  const int w = width(), h = height();
+  std::vector<std::uint8_t> shot(static_cast<std::size_t>(w) * h * 4);
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), w * 4) != 0) {
     Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
   }
   std::string error;
-  if (!shot.SavePNG(path, error)) {
+  if (!PngFile::WriteRgba(path, w, h, shot.data(), error)) {
     Log::Line("Screenshot could not be written to " + path + ": " + error);
     return false;
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/PngFile.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
@@ -98,17 +99,7 @@ bool Image::SavePNG(const std::filesystem::path& path) const {
 }
 
 bool Image::SavePNG(const std::filesystem::path& path, std::string& error) const {
-  PngImage png;
-  png->width = static_cast<png_uint_32>(width_);
-  png->height = static_cast<png_uint_32>(height_);
-  png->format = PNG_FORMAT_RGBA;
-  // Speed over size: these files are screenshots and test pictures, written often and read back.
-  png->flags = PNG_IMAGE_FLAG_FAST;
-  if (!png_image_write_to_file(png.get(), path.string().c_str(), 0, pixels_.data(), 0, nullptr)) {
-    error = png->message;
-    return false;
-  }
-  return true;
+  return PngFile::WriteRgba(path, width_, height_, pixels_.data(), error);
 }
 
 }  // namespace engine
