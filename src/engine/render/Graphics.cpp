@@ -178,7 +178,10 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   if (auto it = impl_->textureByPath.find(relativePath); it != impl_->textureByPath.end()) return it->second;
   const std::filesystem::path file = impl_->assetDir / relativePath;
   const Texture* texture = nullptr;
-  if (auto image = Image::LoadPNG(file)) texture = &CreateTexture(*image, std::string(relativePath));
+  std::string error;
+  std::error_code ec;
+  if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
+  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + file.string() + " (" + error + ")");
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
