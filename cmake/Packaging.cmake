@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The runtime libraries of the Debian packages the game builds against.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6, libstdc++6, libsdl2-2.0-0 (>= 2.26), libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libvorbisfile3, libfreetype6, libharfbuzz0b")
+    "libc6, libstdc++6, libsdl2-2.0-0 (>= 2.26), libpng16-16, libsdl2-ttf-2.0-0, libvorbisfile3, libfreetype6, libharfbuzz0b")
 set(CPACK_DEBIAN_PACKAGING_INSTALL_PREFIX /usr)
 include(CPack)
 target_compile_definitions(octile PRIVATE OCTILE_INSTALLED_ASSETS="${OCTILE_INSTALL_ASSET_DIR}")

@@ -1,6 +1,6 @@
 # Sourced by play.sh and test.sh: installs the Debian packages Octile needs when any is missing.
 OCTILE_PACKAGES="g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev
-libsdl2-image-dev libfreetype-dev libharfbuzz-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev"
+libpng-dev libfreetype-dev libharfbuzz-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev"
 
 octile_install_deps() {
   local missing=()

@@ -2,10 +2,29 @@
 // renderer made as the game makes it (headless: software on a surface; else a window), one
 // frame cleared (and, given a PNG, that picture drawn) and presented, one line printed, done.
 #include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+namespace {
+
+// The picture as RGBA bytes through libpng, as the game reads its sprites; empty when unreadable.
+std::vector<unsigned char> LoadPicture(const char* path, int& width, int& height) {
+  png_image png;
+  std::memset(&png, 0, sizeof png);
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, path)) return {};
+  png.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) return {};
+  width = static_cast<int>(png.width);
+  height = static_cast<int>(png.height);
+  return bytes;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
@@ -26,11 +45,15 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(renderer, 20, 30, 60, 255);
   SDL_RenderClear(renderer);
   if (picture) {
-    SDL_Surface* pixels = IMG_Load(picture);
+    int w = 0, h = 0;
+    std::vector<unsigned char> bytes = LoadPicture(picture, w, h);
+    SDL_Surface* pixels =
+        bytes.empty() ? nullptr
+                      : SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
     if (!texture) return 1;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect where{70, 300, pixels->w / 2, pixels->h / 2};
+    const SDL_Rect where{70, 300, w / 2, h / 2};
     SDL_RenderCopy(renderer, texture, nullptr, &where);
     SDL_DestroyTexture(texture);
     SDL_FreeSurface(pixels);

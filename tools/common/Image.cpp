@@ -1,22 +1,26 @@
-// PNG input and output of float pictures through 32-bit RGBA SDL surfaces.
+// PNG input and output of float pictures through libpng's simplified API, 8-bit RGBA.
 #include "common/Image.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
+#include <cstring>
 
 namespace tools {
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+std::uint8_t ToByte(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+png_image NewPngImage() {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  return image;
+}
 
 }  // namespace
 
@@ -34,54 +38,44 @@ void Image::Blit(const Image& source, int x, int y) {
 }
 
 bool Image::Load(const std::string& path, std::string& error) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  if (!loaded) {
-    error = "cannot read image '" + path + "': " + IMG_GetError();
+  png_image png = NewPngImage();
+  if (!png_image_begin_read_from_file(&png, path.c_str())) {
+    error = "cannot read image '" + path + "': " + png.message;
     return false;
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
-    error = "cannot convert image '" + path + "': " + SDL_GetError();
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;  // 16-bit samples are sRGB like 8-bit ones, not linear
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, bytes.data(), 0, nullptr)) {
+    error = "cannot read image '" + path + "': " + png.message;
     return false;
   }
-  width_ = rgba->w;
-  height_ = rgba->h;
-  pixels_.assign(static_cast<size_t>(width_) * height_, Rgba{});
-  SDL_LockSurface(rgba.get());
-  const auto* bytes = static_cast<const Uint8*>(rgba->pixels);
-  for (int y = 0; y < height_; ++y) {
-    const Uint8* row = bytes + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < width_; ++x) {
-      const Uint8* p = row + x * 4;
-      At(x, y) = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
-    }
+  width_ = static_cast<int>(png.width);
+  height_ = static_cast<int>(png.height);
+  pixels_.resize(static_cast<size_t>(width_) * height_);
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const std::uint8_t* p = &bytes[i * 4];
+    pixels_[i] = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
   }
-  SDL_UnlockSurface(rgba.get());
   return true;
 }
 
 bool Image::SavePng(const std::string& path, std::string& error) const {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) {
-    error = std::string("cannot create a surface: ") + SDL_GetError();
-    return false;
+  std::vector<std::uint8_t> bytes(pixels_.size() * 4);
+  for (size_t i = 0; i < pixels_.size(); ++i) {
+    const Rgba& c = pixels_[i];
+    std::uint8_t* p = &bytes[i * 4];
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
   }
-  SDL_LockSurface(surface.get());
-  auto* bytes = static_cast<Uint8*>(surface->pixels);
-  for (int y = 0; y < height_; ++y) {
-    Uint8* row = bytes + static_cast<ptrdiff_t>(y) * surface->pitch;
-    for (int x = 0; x < width_; ++x) {
-      const Rgba& c = At(x, y);
-      Uint8* p = row + x * 4;
-      p[0] = ToByte(c.r);
-      p[1] = ToByte(c.g);
-      p[2] = ToByte(c.b);
-      p[3] = ToByte(c.a);
-    }
-  }
-  SDL_UnlockSurface(surface.get());
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    error = "cannot write '" + path + "': " + IMG_GetError();
+  png_image png = NewPngImage();
+  png.width = static_cast<png_uint_32>(width_);
+  png.height = static_cast<png_uint_32>(height_);
+  png.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&png, path.c_str(), 0, bytes.data(), 0, nullptr)) {
+    error = "cannot write '" + path + "': " + png.message;
     return false;
   }
   return true;

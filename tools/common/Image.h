@@ -1,4 +1,4 @@
-// A straight-alpha float RGBA picture, read from and written to PNG through SDL_image.
+// A straight-alpha float RGBA picture, read from and written to PNG through libpng.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ class Image {
   // Copies `source` with its top-left corner at (x, y); pixels falling outside are dropped.
   void Blit(const Image& source, int x, int y);
 
-  // Loads a PNG (or any format SDL_image reads). On failure returns false and says why.
+  // Loads a PNG of any colour type and depth. On failure returns false and says why.
   bool Load(const std::string& path, std::string& error);
   // Writes a PNG, replacing an existing file; channels are clamped to [0, 1] and rounded
   // to 8 bits. On failure returns false and says why.

@@ -1,20 +1,22 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #ifdef __ANDROID__
 #include <SDL_system.h>
 #include <jni.h>
 #endif
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>  // mallopt
 #endif
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PngFile.h"
 #include "engine/platform/SdlHandles.h"
 
 namespace engine {
@@ -22,7 +24,6 @@ namespace engine {
 struct Platform::Impl {
   Config config;
   SdlInitGuard sdl;
-  ImgInitGuard img;
   TtfInitGuard ttf;
   WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
@@ -198,18 +199,16 @@ bool Platform::IsKeyName(const std::string& name) { return SDL_GetKeyFromName(na
 void Platform::Present() { SDL_RenderPresent(impl_->renderer.get()); }
 
 bool Platform::SaveScreenshot(const std::string& path) {
+  // Read back straight into the bytes the PNG writer takes: R G B A, rows from the top.
   const int w = width(), h = height();
-  SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!shot) {
+  std::vector<std::uint8_t> shot(static_cast<std::size_t>(w) * h * 4);
+  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), w * 4) != 0) {
     Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
   }
-  if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
-    return false;
-  }
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    Log::Line("Screenshot could not be written to " + path + ": " + IMG_GetError());
+  std::string error;
+  if (!PngFile::WriteRgba(path, w, h, shot.data(), error)) {
+    Log::Line("Screenshot could not be written to " + path + ": " + error);
     return false;
   }
   return true;

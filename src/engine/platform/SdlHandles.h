@@ -2,7 +2,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -45,14 +44,6 @@ class SdlInitGuard {
  private:
   Uint32 flags_;
   bool ok_;
-};
-
-class ImgInitGuard {
- public:
-  ImgInitGuard() { IMG_Init(IMG_INIT_PNG); }
-  ~ImgInitGuard() { IMG_Quit(); }
-  ImgInitGuard(const ImgInitGuard&) = delete;
-  ImgInitGuard& operator=(const ImgInitGuard&) = delete;
 };
 
 class TtfInitGuard {

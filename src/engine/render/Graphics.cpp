@@ -39,6 +39,7 @@ Vector2 SquareEdge(float degrees) {
 }
 
 constexpr std::size_t kLabelReserve = 64;
+constexpr int kWarmDraws = 2048;  // more than the busiest frame of play queues
 
 // A texel (ARGB bytes) at a grey level, as a grey texture holds it.
 Color TexelColor(std::uint32_t argb, int grayLevel) {
@@ -124,6 +125,17 @@ struct Graphics::Impl {
   void QueryOutput() {
     if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) width = height = 1;
   }
+
+  // SDL's command queue and vertex buffer grow, allocating, to the most draws a frame has
+  // queued: a busy frame's worth of invisible draws is queued and run once now.
+  void WarmCommandQueue() const {
+    SDL_Texture* t = white->texture()->Handle();
+    const SDL_Rect d{0, 0, 1, 1};
+    SDL_SetTextureAlphaMod(t, 0);
+    for (int i = 0; i < kWarmDraws; ++i) SDL_RenderCopy(renderer, t, nullptr, &d);
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureAlphaMod(t, 255);
+  }
 };
 
 Graphics::Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir) : impl_(std::make_unique<Impl>()) {
@@ -145,6 +157,7 @@ Graphics::Graphics(SDL_Renderer* renderer, std::filesystem::path assetDir) : imp
       &CreateSprite(CreateTexture(Image(1, 1, Color::White()), "white"), {0, 0, 1, 1}, {0.5f, 0.5f}, 1, "white");
   impl_->missing =
       &CreateSprite(CreateTexture(Image(1, 1, Color(1, 0, 1, 1)), "missing"), {0, 0, 1, 1}, {0.5f, 0.5f}, 1, "missing");
+  impl_->WarmCommandQueue();
 }
 
 Graphics::~Graphics() = default;
@@ -165,7 +178,10 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   if (auto it = impl_->textureByPath.find(relativePath); it != impl_->textureByPath.end()) return it->second;
   const std::filesystem::path file = impl_->assetDir / relativePath;
   const Texture* texture = nullptr;
-  if (auto image = Image::LoadPNG(file)) texture = &CreateTexture(*image, std::string(relativePath));
+  std::string error;
+  std::error_code ec;
+  if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
+  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + file.string() + " (" + error + ")");
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
@@ -614,7 +630,10 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
         SDL_SetTextureBlendMode(h, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         return blend;
       }
-      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame);
+      const bool coloured = r8 != 255 || g8 != 255 || b8 != 255;
+      h = t.ScaledCopy(src, w, hgt, grayLevel, impl_->frame,
+                       (coloured ? Texture::kColourMod : 0) | (alpha < 255 ? Texture::kAlphaMod : 0) |
+                           (blend ? Texture::kBlended : 0));
       if (h) from = &copyRect;
     }
     if (!h) h = t.Handle(grayLevel);

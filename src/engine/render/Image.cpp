@@ -1,12 +1,42 @@
 #include "engine/render/Image.h"
 
+#include <png.h>
+
 #include <cassert>
 #include <cstring>
+#include <string>
 
-#include "engine/platform/SdlHandles.h"
+#include "engine/platform/PngFile.h"
 #include "engine/render/RenderTypes.h"
 
 namespace engine {
+
+namespace {
+
+// A forged header must not make us allocate gigabytes: larger pictures are refused before any
+// pixel is allocated. No asset comes near either bound.
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;  // 256 MiB of RGBA
+
+// libpng's state between the header and the last row, freed on every way out.
+class PngImage {
+ public:
+  PngImage() {
+    std::memset(&image_, 0, sizeof image_);
+    image_.version = PNG_IMAGE_VERSION;
+  }
+  ~PngImage() { png_image_free(&image_); }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+
+  png_image* operator->() { return &image_; }
+  png_image* get() { return &image_; }
+
+ private:
+  png_image image_;
+};
+
+}  // namespace
 
 Image::Image(int width, int height, Color fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height * 4) {
@@ -35,27 +65,41 @@ void Image::SetPixel(int x, int y, Color c) {
 }
 
 std::optional<Image> Image::LoadPNG(const std::filesystem::path& path) {
-  SurfacePtr loaded(IMG_Load(path.string().c_str()));
-  if (!loaded) return std::nullopt;
-  // Most pictures decode as RGBA already: no converted copy then.
-  SurfacePtr converted;
-  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) return std::nullopt;
+  std::string error;
+  return LoadPNG(path, error);
+}
+
+std::optional<Image> Image::LoadPNG(const std::filesystem::path& path, std::string& error) {
+  PngImage png;
+  if (!png_image_begin_read_from_file(png.get(), path.string().c_str())) {
+    error = png->message;
+    return std::nullopt;
   }
-  const SDL_Surface* rgba = converted ? converted.get() : loaded.get();
-  Image img(rgba->w, rgba->h);
-  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&img.pixels_[static_cast<std::size_t>(y) * rgba->w * 4],
-                src + static_cast<std::size_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+  const png_uint_32 w = png->width, h = png->height;
+  if (w > kMaxSide || h > kMaxSide || std::uint64_t{w} * h > kMaxPixels) {
+    error = std::to_string(w) + " x " + std::to_string(h) + " pixels is too large (at most " +
+            std::to_string(kMaxSide) + " a side and " + std::to_string(kMaxPixels) + " in all)";
+    return std::nullopt;
+  }
+  png->format = PNG_FORMAT_RGBA;
+  // Without a gAMA or sRGB chunk libpng takes 16-bit samples for linear light; ours are sRGB
+  // like the 8-bit ones, so 16-bit files only lose their low bytes.
+  png->flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  Image img(static_cast<int>(w), static_cast<int>(h));
+  if (!png_image_finish_read(png.get(), nullptr, img.pixels_.data(), 0, nullptr)) {
+    error = png->message;
+    return std::nullopt;
+  }
   return img;
 }
 
 bool Image::SavePNG(const std::filesystem::path& path) const {
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                  width_ * 4, SDL_PIXELFORMAT_RGBA32));
-  return s && IMG_SavePNG(s.get(), path.string().c_str()) == 0;
+  std::string error;
+  return SavePNG(path, error);
+}
+
+bool Image::SavePNG(const std::filesystem::path& path, std::string& error) const {
+  return PngFile::WriteRgba(path, width_, height_, pixels_.data(), error);
 }
 
 }  // namespace engine

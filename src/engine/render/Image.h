@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,9 +24,13 @@ class Image {
   const std::uint8_t* data() const { return pixels_.data(); }
   std::uint8_t* data() { return pixels_.data(); }
 
-  // Nothing when the file is missing or not an image.
+  // Any PNG, as RGBA. Nothing when the file is missing, not a PNG, damaged or too large to
+  // decode; `error` then says why.
   static std::optional<Image> LoadPNG(const std::filesystem::path& path);
+  static std::optional<Image> LoadPNG(const std::filesystem::path& path, std::string& error);
+  // Replaces an existing file. On failure returns false; `error` says why.
   bool SavePNG(const std::filesystem::path& path) const;
+  bool SavePNG(const std::filesystem::path& path, std::string& error) const;
 
  private:
   std::size_t Offset(int x, int y) const;

@@ -37,6 +37,7 @@ struct DrawKey {
   IntRect src;
   int w = 0, h = 0;
   std::uint32_t tint = 0;
+  std::uint8_t modulation = 0;  // small copies: how the copy is drawn (Texture::kColourMod...)
   constexpr bool operator==(const DrawKey&) const = default;
   std::size_t Slot() const {
     std::uint64_t x = 0x9e3779b97f4a7c15ull;
@@ -105,7 +106,8 @@ struct Texture::Impl {
     int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
     int level = -1;            // grey level the copy was made from
     std::uint64_t lastFrame = 0;
-    TexturePtr texture;                // streaming: its pixels can be rewritten
+    TexturePtr texture;                // streaming: baked and faded in its own pixels
+    SurfacePtr view;                   // the texture's pixels, for the stretch
     std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
     std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
     long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
@@ -116,8 +118,9 @@ struct Texture::Impl {
   int width = 0, height = 0;
   bool opaque = false;
   bool solidWhite = false;
-  // The pixels as uploaded: dropped after the upload, read back from the renderer the first
-  // time something needs them (a grey level, a copy, ToImage) and kept from then on.
+  // The pixels as uploaded. On the software renderer, a view of the streaming texture's own
+  // pixels (no second copy). Elsewhere dropped after the upload, read back from the renderer
+  // the first time something needs them (a grey level, a copy, ToImage) and kept from then on.
   SurfacePtr pixels;
   TexturePtr texture;
   // Fully grey copy and one in-between copy (the level last asked for), made on demand.
@@ -130,14 +133,14 @@ struct Texture::Impl {
   std::vector<BakedCopyEntry> copies;
   std::vector<std::pair<IntRect, std::optional<std::uint32_t>>> uniform;  // UniformColor's answers
   long bakedPixels = 0;                                                   // this texture's share of gBakedPixels
-  SurfacePtr scratch;
 
   Impl() { Registry().push_back(this); }
   ~Impl() {
+    // Its slots go back empty, their frame forgotten: the next Graphics counts frames afresh.
     for (BakedCopyEntry& e : SmallCopies())
       if (e.owner == this) {
         Free(e);
-        e.owner = nullptr;
+        e = {};
       }
     gBakedPixels -= bakedPixels;
     auto& all = Registry();
@@ -162,20 +165,24 @@ struct Texture::Impl {
   }
   void Free(BakedCopyEntry& e) {
     Account(-e.Cost());
+    e.view.reset();
     e.texture.reset();
     e.alphas = {};
   }
   // Frees copies of every texture until `needed` more pixels fit the budget: held copies unused
-  // for kStaleFrames, small ones (quick to remake) unused for a frame; whether they fit.
+  // for kStaleFrames, then small ones (quick to remake) unused for a frame, then held ones
+  // unused for a frame (the sizes a finished tween passed through); whether they fit.
   static bool MakeRoom(long needed, std::uint64_t frame) {
     auto fits = [needed] { return gBakedPixels + needed <= kMaxBakedPixels; };
-    for (Impl* t : Registry()) {
-      for (BakedCopyEntry& e : t->copies)
-        if (!fits() && e.texture && e.lastFrame + kStaleFrames < frame) t->Free(e);
-      if (fits()) return true;
-    }
+    auto freeHeld = [&](std::uint64_t unused) {
+      for (Impl* t : Registry())
+        for (BakedCopyEntry& e : t->copies)
+          if (!fits() && e.texture && e.lastFrame + unused < frame) t->Free(e);
+    };
+    freeHeld(kStaleFrames);
     for (BakedCopyEntry& e : SmallCopies())
       if (!fits() && e.texture && e.lastFrame + 1 < frame) e.owner->Free(e);
+    if (!fits()) freeHeld(1);
     return fits();
   }
 
@@ -208,6 +215,19 @@ struct Texture::Impl {
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
+  }
+
+  // A streaming texture's pixels as a surface. The software renderer's streaming texture is its
+  // own pixels, at one address for its life: the view stays valid after the unlock. Stretching
+  // into and out of views keeps the renderer out of baking (its target switches flush the
+  // frame's draws and remap every texture drawn to the new target).
+  static SurfacePtr View(SDL_Texture* t, int w, int h) {
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!t || SDL_LockTexture(t, nullptr, &locked, &pitch) != 0) return nullptr;
+    SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(locked, w, h, 32, pitch, kFormat));
+    SDL_UnlockTexture(t);
+    return view;
   }
 
   // The pixels of a grey level, made or refreshed when needed.
@@ -251,19 +271,36 @@ struct Texture::Impl {
     return c.streak >= kHoldFrames;
   }
 
-  // A slot for a new copy in `table`: one unused for `staleFrames` whose texture is slotW x
-  // slotH already, else a new one, else the one unused the longest.
+  // A slot for a new copy in `table`, among those unused for `staleFrames`: one whose texture
+  // is slotW x slotH already (drawn the same way, if one is: no remap), else one up to twice
+  // that area; for small copies (`anyLarger`) then the smallest that holds the copy at all,
+  // which costs nothing to draw from and spares a new texture. Else a new slot, else the one
+  // unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
-                                  std::uint64_t frame, int slotW, int slotH) {
+                                  std::uint64_t frame, int slotW, int slotH, bool anyLarger = false,
+                                  std::uint8_t modulation = 0) {
     BakedCopyEntry* stale = nullptr;
-    BakedCopyEntry* roomy = nullptr;  // a texture up to twice the area needed serves as well
+    BakedCopyEntry* fits = nullptr;    // the right size, drawn another way
+    BakedCopyEntry* roomy = nullptr;   // up to twice the area needed
+    BakedCopyEntry* larger = nullptr;  // the smallest of the rest that holds the copy
     for (BakedCopyEntry& e : table) {
       if (e.lastFrame + staleFrames >= frame) continue;
-      if (e.texture && e.slotW == slotW && e.slotH == slotH) return &e;
-      if (e.texture && e.slotW >= slotW && e.slotH >= slotH && e.slotW * e.slotH <= 2 * slotW * slotH) roomy = &e;
+      if (e.texture && e.slotW >= slotW && e.slotH >= slotH) {
+        const long area = static_cast<long>(e.slotW) * e.slotH;
+        if (e.slotW == slotW && e.slotH == slotH) {
+          if (e.key.modulation == modulation) return &e;
+          fits = &e;
+        } else if (area <= 2L * slotW * slotH) {
+          roomy = &e;
+        } else if (anyLarger && (!larger || area < static_cast<long>(larger->slotW) * larger->slotH)) {
+          larger = &e;
+        }
+      }
       if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
     }
+    if (fits) return fits;
     if (roomy) return roomy;
+    if (larger) return larger;
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
@@ -272,16 +309,16 @@ struct Texture::Impl {
   }
 
   // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
-  BakedCopyEntry* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool streaming) {
+  BakedCopyEntry* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool held) {
     if (!slot) return nullptr;
-    const int w = streaming ? key.w : SmallSlotSide(key.w), h = streaming ? key.h : SmallSlotSide(key.h);
+    const int w = held ? key.w : SmallSlotSide(key.w), h = held ? key.h : SmallSlotSide(key.h);
     if (slot->texture && slot->owner && slot->owner != this) {  // another texture's slot changes hands
       slot->owner->bakedPixels -= slot->Cost();
       bakedPixels += slot->Cost();
     }
-    if (!streaming) slot->owner = this;
-    // A held copy's streaming texture is its exact size; a small copy may sit in a larger one.
-    if (slot->texture && (streaming ? slot->slotW != w || slot->slotH != h : slot->slotW < w || slot->slotH < h))
+    if (!held) slot->owner = this;
+    // A held copy's texture is its exact size; a small copy may sit in a larger one.
+    if (slot->texture && (held ? slot->slotW != w || slot->slotH != h : slot->slotW < w || slot->slotH < h))
       Free(*slot);
     if (!slot->texture) {
       if (!MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
@@ -290,7 +327,7 @@ struct Texture::Impl {
     }
     slot->key = key;
     slot->lastFrame = frame;
-    Bake(*slot, level, streaming);
+    Bake(*slot, level);
     return slot->texture ? slot : nullptr;
   }
 
@@ -300,46 +337,39 @@ struct Texture::Impl {
     return nullptr;
   }
 
-  // Small copies come and go: the renderer stretches straight into a target texture. Held
-  // copies are streaming textures instead, so that a fade can rewrite their alpha in place.
-  void Bake(BakedCopyEntry& e, int level, bool streaming) {
-    const DrawKey& k = e.key;
+  // Every copy is a streaming texture baked in its own pixels: a fade rewrites a held copy's
+  // alpha in place.
+  void Bake(BakedCopyEntry& e, int level) {
     if (!e.texture) {
-      e.texture.reset(SDL_CreateTexture(
-          renderer, kFormat, streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, e.slotW, e.slotH));
-      if (!e.texture) return;
+      e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, e.slotW, e.slotH));
+      e.view = View(e.texture.get(), e.slotW, e.slotH);
+      if (!e.view) {
+        e.texture.reset();
+        return;
+      }
       Account(e.Cost());
     }
     if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
       Account(-static_cast<long>(e.alphas.size()) / 4);
       e.alphas = {};
     }
-    if (streaming) BakeStreaming(e, level);
-    else if (level <= 0) StretchOnRenderer(k, e.texture.get());
-    else BakeGray(e, level);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) == 0) {
+      Stretch(e.key, level, *e.view);
+      SDL_UnlockTexture(e.texture.get());
+    }
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
     e.level = level;
     e.alpha = 0xff;
   }
 
-  // The renderer stretches and tints the uploaded texture into `target`: no CPU pixels needed.
-  void StretchOnRenderer(const DrawKey& k, SDL_Texture* target) {
-    const SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture.get(), k.tint >> 24, (k.tint >> 16) & 0xff, (k.tint >> 8) & 0xff);
-    SDL_SetTextureAlphaMod(texture.get(), k.tint & 0xff);
-    const SDL_Rect d{0, 0, k.w, k.h};
-    SDL_RenderCopy(renderer, texture.get(), &s, &d);
-    SDL_SetRenderTarget(renderer, previous);
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  }
-
-  // Grey levels exist only as CPU pixels: stretched and tinted there.
-  void StretchGray(const DrawKey& k, int level, SDL_Surface& out) {
+  // The source (or its grey level) stretched into the top-left of `out` and tinted, as the
+  // renderer's linear stretch and modulated blit would.
+  void Stretch(const DrawKey& k, int level, SDL_Surface& out) {
     SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
     SDL_Surface* from = Pixels(level);
+    if (!from) return;
     if (k.w == k.src.w && k.h == k.src.h) {
       for (int y = 0; y < k.h; ++y)
         std::memcpy(static_cast<Uint8*>(out.pixels) + y * out.pitch,
@@ -350,34 +380,6 @@ struct Texture::Impl {
       SDL_SoftStretchLinear(from, &s, &out, &d);
     }
     ApplyTint(out, k.w, k.h, k.tint);
-  }
-
-  void BakeGray(BakedCopyEntry& e, int level) {
-    const DrawKey& k = e.key;
-    if (!scratch || scratch->w < k.w || scratch->h < k.h)
-      scratch = NewSurface(std::max(k.w, scratch ? scratch->w : 0), std::max(k.h, scratch ? scratch->h : 0));
-    StretchGray(k, level, *scratch);
-    const SDL_Rect d{0, 0, k.w, k.h};
-    SDL_UpdateTexture(e.texture.get(), &d, scratch->pixels, scratch->pitch);
-  }
-
-  // Into the streaming texture's own pixels; the renderer's stretch goes through a passing target.
-  void BakeStreaming(BakedCopyEntry& e, int level) {
-    const DrawKey& k = e.key;
-    void* locked = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) != 0) return;
-    if (level > 0) {
-      if (const SurfacePtr out{SDL_CreateRGBSurfaceWithFormatFrom(locked, k.w, k.h, 32, pitch, kFormat)})
-        StretchGray(k, level, *out);
-    } else if (const TexturePtr target{SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_TARGET, k.w, k.h)}) {
-      StretchOnRenderer(k, target.get());
-      SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-      SDL_SetRenderTarget(renderer, target.get());
-      SDL_RenderReadPixels(renderer, nullptr, kFormat, locked, pitch);
-      SDL_SetRenderTarget(renderer, previous);
-    }
-    SDL_UnlockTexture(e.texture.get());
   }
 
   // Multiplies the copy's own alpha by `alpha` in place: what the renderer's alpha modulation
@@ -410,17 +412,34 @@ struct Texture::Impl {
 };
 
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name) : impl_(std::make_unique<Impl>()) {
-  impl_->renderer = renderer;
-  impl_->name = std::move(name);
-  impl_->pixels.reset(SDL_ConvertSurfaceFormat(&surface, kFormat, 0));
-  assert(impl_->pixels && "out of memory for a texture");
-  impl_->width = impl_->pixels->w;
-  impl_->height = impl_->pixels->h;
-  impl_->opaque = AllOpaque(*impl_->pixels);
-  impl_->solidWhite = impl_->opaque && AllWhite(*impl_->pixels);
-  impl_->texture = impl_->Upload(*impl_->pixels);
+  Impl& m = *impl_;
+  m.renderer = renderer;
+  m.name = std::move(name);
+  m.width = surface.w;
+  m.height = surface.h;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+      !SDL_ISPIXELFORMAT_INDEXED(surface.format->format)) {
+    // The pixels go straight into the texture, which copies and grey levels then read.
+    m.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, m.width, m.height));
+    m.pixels = Impl::View(m.texture.get(), m.width, m.height);
+    if (m.pixels) {
+      SDL_ConvertPixels(m.width, m.height, surface.format->format, surface.pixels, surface.pitch, kFormat,
+                        m.pixels->pixels, m.pixels->pitch);
+      SDL_SetTextureBlendMode(m.texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(m.texture.get(), SDL_ScaleModeLinear);
+    }
+  }
+  const bool viewed = m.pixels != nullptr;
+  if (!viewed) {
+    m.pixels.reset(SDL_ConvertSurfaceFormat(&surface, kFormat, 0));
+    if (m.pixels) m.texture = m.Upload(*m.pixels);
+  }
+  assert(m.pixels && "out of memory for a texture");
+  m.opaque = AllOpaque(*m.pixels);
+  m.solidWhite = m.opaque && AllWhite(*m.pixels);
   // The renderer holds the pixels now; keep a second copy only where they cannot be read back.
-  if (impl_->texture && SDL_RenderTargetSupported(renderer)) impl_->pixels.reset();
+  if (!viewed && m.texture && SDL_RenderTargetSupported(renderer)) m.pixels.reset();
 }
 
 Texture::Texture(SDL_Renderer* renderer, const Image& image, std::string name)
@@ -483,26 +502,28 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
   Impl::BakedCopyEntry* e = Impl::Find(m.copies, key);
   if (e) {
     e->lastFrame = frame;
-    if (e->level != grayLevel) m.Bake(*e, grayLevel, true);
+    if (e->level != grayLevel) m.Bake(*e, grayLevel);
   } else if (m.Holds(key, frame)) {
     e = m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true);
   }
   return e && m.ApplyAlpha(*e, static_cast<std::uint8_t>(tint & 0xffu)) ? e->texture.get() : nullptr;
 }
 
-SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const {
+SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame,
+                                 std::uint8_t modulation) const {
   if (w <= 0 || h <= 0 || (w == src.w && h == src.h) || static_cast<long>(w) * h > kMaxSmallCopyPixels) return nullptr;
   Impl& m = *impl_;
-  const DrawKey key{src, w, h, kNoTint};
+  const DrawKey key{src, w, h, kNoTint, modulation};
   if (Impl::BakedCopyEntry* e = Impl::Find(Impl::SmallCopies(), key, &m)) {
     e->lastFrame = frame;
-    if (e->level != grayLevel) m.Bake(*e, grayLevel, false);
+    if (e->level != grayLevel) m.Bake(*e, grayLevel);
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
   Impl::BakedCopyEntry* e =
-      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h)), key,
-             grayLevel, frame, false);
+      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h), false,
+                            modulation),
+             key, grayLevel, frame, false);
   return e ? e->texture.get() : nullptr;
 }
 

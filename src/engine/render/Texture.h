@@ -55,8 +55,12 @@ class Texture {
   // A copy of `src` stretched to w x h without a tint, made at once for small draws (a
   // particle's size, a cell in flight): modulate it as the source would be. Null when the
   // draw is not small, not scaled, or the budget is spent. Copies (this one and BakedCopy's)
-  // sit in the top-left w x h of the texture returned.
-  SDL_Texture* ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame) const;
+  // sit in the top-left w x h of the texture returned. `modulation` says how the copy will be
+  // drawn (kColourMod | kAlphaMod | kBlended): the software renderer remaps a texture, an
+  // allocation, each time it is drawn another way, so each way gets a copy of its own.
+  SDL_Texture* ScaledCopy(IntRect src, int w, int h, int grayLevel, std::uint64_t frame,
+                          std::uint8_t modulation = 0) const;
+  static constexpr std::uint8_t kColourMod = 1, kAlphaMod = 2, kBlended = 4;
   static constexpr std::uint32_t kNoTint = 0xffffffffu;
   // Pixels held by the copies of every texture, and the most they may hold.
   static long BakedPixels();

@@ -95,7 +95,7 @@ TEST_F(AssetLoading, DecodedAssetsAreWhatTheLoadsGive) {
   EXPECT_EQ(graphics().LoadTexture("sprites/broken.png"), nullptr);
   Log::SetListener({});
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("Missing sprite resource"), std::string::npos);
+  EXPECT_NE(lines[0].find("Unreadable sprite resource"), std::string::npos) << lines[0];
 
   ASSERT_TRUE(audio().HasClip("sounds/bop.ogg", AudioClip::Kind::Sound));
   const auto bop = audio().LoadClip("sounds/bop.ogg", AudioClip::Kind::Sound);

@@ -298,6 +298,40 @@ TEST_F(GraphicsTest, SmallScaledDrawsUseOneCopyPerSizeWhateverTheTint) {
   }
 }
 
+// The software renderer remaps a texture (an allocation) whenever it is drawn another way: a
+// copy drawn tinted and one drawn plain are two copies, each kept for its own way.
+TEST_F(GraphicsTest, ASmallCopyServesOneWayOfDrawing) {
+  const engine::Texture& tex = t.graphics().CreateTexture(Strip(2, 8), "dots");
+  const IntRect first{0, 0, 8, 8};
+  constexpr std::uint8_t kTinted = engine::Texture::kColourMod | engine::Texture::kBlended;
+  SDL_Texture* plain = tex.ScaledCopy(first, 12, 12, 0, 1, engine::Texture::kBlended);
+  SDL_Texture* tinted = tex.ScaledCopy(first, 12, 12, 0, 1, kTinted);
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(tinted, nullptr);
+  EXPECT_NE(plain, tinted);
+  EXPECT_EQ(tex.ScaledCopy(first, 12, 12, 0, 2, kTinted), tinted);
+  EXPECT_EQ(tex.ScaledCopy(first, 12, 12, 0, 2, engine::Texture::kBlended), plain);
+  // A slot left by another size is taken by a draw of its own way first.
+  EXPECT_EQ(tex.ScaledCopy(first, 13, 13, 0, 4, kTinted), tinted);
+}
+
+// Small copies outlive the Graphics that drew them in one table: a new Graphics counts frames
+// from one again and must still find every slot free, not "in use" until its frame catches up.
+TEST(GraphicsCopyTableTest, ANewGraphicsFindsTheSmallCopySlotsFree) {
+  {
+    test::RenderTestApp old;
+    const engine::Texture& tex = old.graphics().CreateTexture(Strip(8, 8), "old");
+    int made = 0;
+    for (int x = 0; x <= 56 && made < 600; ++x)
+      for (int side = 9; side <= 20 && made < 600; ++side)
+        if (tex.ScaledCopy({x, 0, 8, 8}, side, side, 0, 5000)) ++made;
+    ASSERT_GE(made, 512) << "the table is full on frame 5000";
+  }
+  test::RenderTestApp fresh;
+  const engine::Texture& tex = fresh.graphics().CreateTexture(Strip(2, 8), "fresh");
+  EXPECT_NE(tex.ScaledCopy({0, 0, 8, 8}, 12, 12, 0, 1), nullptr);
+}
+
 // A particle shrinking a pixel a frame keeps re-baking into the texture it has (no new one per
 // size) and draws as the scaled source would.
 TEST_F(GraphicsTest, ASmallDrawChangingSizeReusesItsCopysTexture) {
