@@ -272,35 +272,24 @@ struct Texture::Impl {
   }
 
   // A slot for a new copy in `table`, among those unused for `staleFrames`: one whose texture
-  // is slotW x slotH already (drawn the same way, if one is: no remap), else one up to twice
-  // that area; for small copies (`anyLarger`) then the smallest that holds the copy at all,
-  // which costs nothing to draw from and spares a new texture. Else a new slot, else the one
-  // unused the longest.
+  // is slotW x slotH already, else one up to twice that area, those drawn the same way first
+  // (another way costs the renderer a remap); else a new slot, else the one unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
-                                  std::uint64_t frame, int slotW, int slotH, bool anyLarger = false,
-                                  std::uint8_t modulation = 0) {
+                                  std::uint64_t frame, int slotW, int slotH, std::uint8_t modulation = 0) {
     BakedCopyEntry* stale = nullptr;
-    BakedCopyEntry* fits = nullptr;    // the right size, drawn another way
-    BakedCopyEntry* roomy = nullptr;   // up to twice the area needed
-    BakedCopyEntry* larger = nullptr;  // the smallest of the rest that holds the copy
+    BakedCopyEntry* candidates[4] = {};  // [way differs][roomy]: the right size first, then up to twice the area
     for (BakedCopyEntry& e : table) {
       if (e.lastFrame + staleFrames >= frame) continue;
       if (e.texture && e.slotW >= slotW && e.slotH >= slotH) {
-        const long area = static_cast<long>(e.slotW) * e.slotH;
-        if (e.slotW == slotW && e.slotH == slotH) {
-          if (e.key.modulation == modulation) return &e;
-          fits = &e;
-        } else if (area <= 2L * slotW * slotH) {
-          roomy = &e;
-        } else if (anyLarger && (!larger || area < static_cast<long>(larger->slotW) * larger->slotH)) {
-          larger = &e;
-        }
+        const bool exact = e.slotW == slotW && e.slotH == slotH;
+        const bool same = e.key.modulation == modulation;
+        if (exact && same) return &e;
+        if (exact || e.slotW * e.slotH <= 2 * slotW * slotH) candidates[(same ? 0 : 2) + (exact ? 0 : 1)] = &e;
       }
       if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
     }
-    if (fits) return fits;
-    if (roomy) return roomy;
-    if (larger) return larger;
+    for (BakedCopyEntry* c : candidates)
+      if (c) return c;
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
@@ -521,7 +510,7 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
   Impl::BakedCopyEntry* e =
-      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h), false,
+      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h),
                             modulation),
              key, grayLevel, frame, false);
   return e ? e->texture.get() : nullptr;
