@@ -84,11 +84,11 @@ void BlendTowardsGray(const SDL_Surface& src, SDL_Surface& dst, int level) {
 }
 
 // Multiplies every pixel by the tint (R G B A bytes, R highest), as a modulated draw would.
-void ApplyTint(SDL_Surface& s, int w, int h, std::uint32_t tint) {
+void ApplyTint(Uint8* pixels, int pitch, int w, int h, std::uint32_t tint) {
   if (tint == Texture::kNoTint) return;
   const Uint32 tr = tint >> 24, tg = (tint >> 16) & 0xff, tb = (tint >> 8) & 0xff, ta = tint & 0xff;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    auto* row = reinterpret_cast<Uint32*>(pixels + y * pitch);
     for (int x = 0; x < w; ++x) {
       const Uint32 p = row[x];
       row[x] = ((p >> 24) * ta / 255) << 24 | (((p >> 16) & 0xff) * tr / 255) << 16 |
@@ -107,7 +107,6 @@ struct Texture::Impl {
     int level = -1;            // grey level the copy was made from
     std::uint64_t lastFrame = 0;
     TexturePtr texture;                // streaming: baked and faded in its own pixels
-    SurfacePtr view;                   // the texture's pixels, for the stretch
     std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
     std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
     long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
@@ -165,7 +164,6 @@ struct Texture::Impl {
   }
   void Free(BakedCopyEntry& e) {
     Account(-e.Cost());
-    e.view.reset();
     e.texture.reset();
     e.alphas = {};
   }
@@ -218,9 +216,9 @@ struct Texture::Impl {
   }
 
   // A streaming texture's pixels as a surface. The software renderer's streaming texture is its
-  // own pixels, at one address for its life: the view stays valid after the unlock. Stretching
-  // into and out of views keeps the renderer out of baking (its target switches flush the
-  // frame's draws and remap every texture drawn to the new target).
+  // own pixels, at one address for its life: the view stays valid after the unlock. Baking from
+  // views keeps the renderer out of it (its target switches flush the frame's draws and remap
+  // every texture drawn to the new target).
   static SurfacePtr View(SDL_Texture* t, int w, int h) {
     void* locked = nullptr;
     int pitch = 0;
@@ -272,35 +270,24 @@ struct Texture::Impl {
   }
 
   // A slot for a new copy in `table`, among those unused for `staleFrames`: one whose texture
-  // is slotW x slotH already (drawn the same way, if one is: no remap), else one up to twice
-  // that area; for small copies (`anyLarger`) then the smallest that holds the copy at all,
-  // which costs nothing to draw from and spares a new texture. Else a new slot, else the one
-  // unused the longest.
+  // is slotW x slotH already, else one up to twice that area, those drawn the same way first
+  // (another way costs the renderer a remap); else a new slot, else the one unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
-                                  std::uint64_t frame, int slotW, int slotH, bool anyLarger = false,
-                                  std::uint8_t modulation = 0) {
+                                  std::uint64_t frame, int slotW, int slotH, std::uint8_t modulation = 0) {
     BakedCopyEntry* stale = nullptr;
-    BakedCopyEntry* fits = nullptr;    // the right size, drawn another way
-    BakedCopyEntry* roomy = nullptr;   // up to twice the area needed
-    BakedCopyEntry* larger = nullptr;  // the smallest of the rest that holds the copy
+    BakedCopyEntry* candidates[4] = {};  // [way differs][roomy]: the right size first, then up to twice the area
     for (BakedCopyEntry& e : table) {
       if (e.lastFrame + staleFrames >= frame) continue;
       if (e.texture && e.slotW >= slotW && e.slotH >= slotH) {
-        const long area = static_cast<long>(e.slotW) * e.slotH;
-        if (e.slotW == slotW && e.slotH == slotH) {
-          if (e.key.modulation == modulation) return &e;
-          fits = &e;
-        } else if (area <= 2L * slotW * slotH) {
-          roomy = &e;
-        } else if (anyLarger && (!larger || area < static_cast<long>(larger->slotW) * larger->slotH)) {
-          larger = &e;
-        }
+        const bool exact = e.slotW == slotW && e.slotH == slotH;
+        const bool same = e.key.modulation == modulation;
+        if (exact && same) return &e;
+        if (exact || e.slotW * e.slotH <= 2 * slotW * slotH) candidates[(same ? 0 : 2) + (exact ? 0 : 1)] = &e;
       }
       if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
     }
-    if (fits) return fits;
-    if (roomy) return roomy;
-    if (larger) return larger;
+    for (BakedCopyEntry* c : candidates)
+      if (c) return c;
     if (table.size() < most) {
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
@@ -342,11 +329,7 @@ struct Texture::Impl {
   void Bake(BakedCopyEntry& e, int level) {
     if (!e.texture) {
       e.texture.reset(SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STREAMING, e.slotW, e.slotH));
-      e.view = View(e.texture.get(), e.slotW, e.slotH);
-      if (!e.view) {
-        e.texture.reset();
-        return;
-      }
+      if (!e.texture) return;
       Account(e.Cost());
     }
     if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
@@ -356,7 +339,7 @@ struct Texture::Impl {
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) == 0) {
-      Stretch(e.key, level, *e.view);
+      Stretch(e.key, level, static_cast<Uint8*>(locked), pitch);
       SDL_UnlockTexture(e.texture.get());
     }
     SDL_SetTextureBlendMode(e.texture.get(), SDL_BLENDMODE_BLEND);
@@ -366,20 +349,29 @@ struct Texture::Impl {
 
   // The source (or its grey level) stretched into the top-left of `out` and tinted, as the
   // renderer's linear stretch and modulated blit would.
-  void Stretch(const DrawKey& k, int level, SDL_Surface& out) {
-    SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h};
-    SDL_Surface* from = Pixels(level);
+  void Stretch(const DrawKey& k, int level, Uint8* out, int pitch) {
+    const SDL_Surface* from = Pixels(level);
     if (!from) return;
-    if (k.w == k.src.w && k.h == k.src.h) {
-      for (int y = 0; y < k.h; ++y)
-        std::memcpy(static_cast<Uint8*>(out.pixels) + y * out.pitch,
-                    static_cast<const Uint8*>(from->pixels) + (k.src.y + y) * from->pitch + k.src.x * 4,
-                    static_cast<std::size_t>(k.w) * 4);
-    } else {
-      SDL_Rect d{0, 0, k.w, k.h};
-      SDL_SoftStretchLinear(from, &s, &out, &d);
+    const Uint8* rows = static_cast<const Uint8*>(from->pixels) + k.src.y * from->pitch + k.src.x * 4;
+    int rowPitch = from->pitch;
+    if (k.w != k.src.w || k.h != k.src.h) {
+      SDL_Surface& stretched = Scratch(k.w, k.h);
+      SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h}, d{0, 0, k.w, k.h};
+      SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), &s, &stretched, &d);
+      rows = static_cast<const Uint8*>(stretched.pixels);
+      rowPitch = stretched.pitch;
     }
-    ApplyTint(out, k.w, k.h, k.tint);
+    for (int y = 0; y < k.h; ++y)
+      std::memcpy(out + y * pitch, rows + y * rowPitch, static_cast<std::size_t>(k.w) * 4);
+    ApplyTint(out, pitch, k.w, k.h, k.tint);
+  }
+
+  // One surface every stretch goes through, grown to the largest copy made.
+  static SDL_Surface& Scratch(int w, int h) {
+    static SurfacePtr scratch;
+    if (!scratch || scratch->w < w || scratch->h < h)
+      scratch = NewSurface(std::max(w, scratch ? scratch->w : 0), std::max(h, scratch ? scratch->h : 0));
+    return *scratch;
   }
 
   // Multiplies the copy's own alpha by `alpha` in place: what the renderer's alpha modulation
@@ -521,7 +513,7 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
   Impl::BakedCopyEntry* e =
-      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h), false,
+      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h),
                             modulation),
              key, grayLevel, frame, false);
   return e ? e->texture.get() : nullptr;
