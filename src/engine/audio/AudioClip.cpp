@@ -10,7 +10,9 @@ namespace engine {
 
 struct AudioClip::Data {
   std::vector<std::int16_t> samples;
-  std::unique_ptr<ClipReader> stream;
+  std::vector<std::unique_ptr<ClipReader>> readers;  // a stream's, or a long sound's
+  std::filesystem::path file;
+  int rate = 0;
 };
 
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::string& relPath, Kind kind) {
@@ -29,7 +31,21 @@ const std::vector<std::int16_t>& AudioClip::samples() const {
   return data_ ? data_->samples : kNone;
 }
 
-ClipReader* AudioClip::stream() const { return data_ ? data_->stream.get() : nullptr; }
+ClipReader* AudioClip::stream() const {
+  return data_ && !data_->readers.empty() ? data_->readers.front().get() : nullptr;
+}
+
+ClipReader* AudioClip::reader(std::size_t i) const {
+  if (!data_ || streamed() || data_->readers.empty() || i > data_->readers.size()) return nullptr;
+  if (i == data_->readers.size()) {
+    std::string error;
+    std::unique_ptr<ClipReader> another = ClipReader::Open(data_->file, data_->rate, error);
+    if (!another) return nullptr;
+    another->Warm();
+    data_->readers.push_back(std::move(another));
+  }
+  return data_->readers[i].get();
+}
 
 void AudioClip::Open(const std::filesystem::path& file, int rate) {
   std::error_code ec;
@@ -42,10 +58,13 @@ void AudioClip::Open(const std::filesystem::path& file, int rate) {
   std::unique_ptr<ClipReader> reader = ClipReader::Open(file, rate, error);
   auto data = std::make_unique<Data>();
   std::int64_t frames = 0;
-  if (reader && streamed()) {
+  // A long sound is read as it plays too: its decoder holds far less than its samples would.
+  if (reader && (streamed() || reader->frames() > static_cast<std::int64_t>(kReadAsPlayedSeconds * rate))) {
     reader->Warm();  // the audio callback reads it from now on
     frames = reader->frames();
-    data->stream = std::move(reader);
+    data->readers.push_back(std::move(reader));
+    data->file = file;
+    data->rate = rate;
   } else if (reader) {
     data->samples = reader->ReadAll();  // the file closes with the reader
     frames = static_cast<std::int64_t>(data->samples.size() / ClipReader::kChannels);

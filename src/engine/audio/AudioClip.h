@@ -1,5 +1,6 @@
-// A sound from the asset folder: short ones decoded into memory, long ones (music) streamed
-// from their file, both in the audio device's format. The device caches the clips; a clip it
+// A sound from the asset folder: short ones decoded into memory, long ones (music, and sounds
+// over kReadAsPlayedSeconds) read from their file as they play, both in the audio device's
+// format. The device caches the clips; a clip it
 // could not load stays silent.
 #pragma once
 
@@ -16,6 +17,7 @@ class ClipReader;
 class AudioClip {
  public:
   enum class Kind : std::uint8_t { Sound, Stream };
+  static constexpr double kReadAsPlayedSeconds = 1.5;
 
   // The clip at `relPath` under the asset folder, loaded once per path and kind by the current
   // audio device. With no device, or a file that is missing or unreadable: a silent clip.
@@ -42,10 +44,15 @@ class AudioClip {
   void Open(const std::filesystem::path& file, int rate);
   // Frees what was loaded once the device no longer plays it; the clip is silent afterwards.
   void Unload();
-  // A sound's interleaved stereo samples; empty when silent or streamed.
+  // A sound's interleaved stereo samples; empty when silent or read as it plays.
   const std::vector<std::int16_t>& samples() const;
-  // A stream's reader; null when silent or a sound. The device's mixer alone reads it.
+  // The reader of a stream, or a long sound's first; null otherwise. The device's mixer alone
+  // reads them.
   ClipReader* stream() const;
+  // Main thread, a long sound: its `i`-th reader, the next one opened when `i` is how many it
+  // has (sources playing it at once each need one; the game never plays one twice at once).
+  // Null when it is not a long sound or the file cannot be opened again.
+  ClipReader* reader(std::size_t i) const;
 
   std::string path_;
   Kind kind_;

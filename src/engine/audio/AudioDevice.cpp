@@ -137,6 +137,15 @@ int AudioDevice::Start(const AudioSource& owner, int voice, const AudioClip& cli
     // One music at a time: whoever played it before loses it.
     mixer.PlayMusic(*clip.stream(), start, loop, volume);
     voice = kMusicVoice;
+  } else if (clip.stream()) {
+    if (!Owned(owner, voice) || voice == kMusicVoice) voice = mixer.FreeVoice();
+    if (start >= clip.stream()->frames()) return kNoVoice;  // starts past its end
+    mixer.Stop(voice);  // its own reader, if it read one, is free for it again
+    std::size_t i = 0;
+    ClipReader* reader = clip.reader(i);
+    while (reader && mixer.reading(*reader)) reader = clip.reader(++i);
+    if (!reader) return kNoVoice;
+    mixer.PlayStream(voice, *reader, start, loop, volume);
   } else {
     if (!Owned(owner, voice) || voice == kMusicVoice) voice = mixer.FreeVoice();
     const std::vector<std::int16_t>& samples = clip.samples();

@@ -29,12 +29,23 @@ bool VoiceMixer::PlaySound(int voice, Samples samples, std::int64_t from, bool l
 }
 
 void VoiceMixer::PlayMusic(ClipReader& reader, std::int64_t from, bool loop, float volume) {
-  Voice& v = voices_[Index(musicVoice())];
+  StartStream(voices_[Index(musicVoice())], reader, std::max<std::int64_t>(0, from), 0, loop, volume);
+}
+
+void VoiceMixer::PlayStream(int voice, ClipReader& reader, std::int64_t from, bool loop, float volume) {
+  from = std::max<std::int64_t>(0, from);
+  StartStream(voices_[Index(voice)], reader, from, from, loop, volume);
+}
+
+void VoiceMixer::StartStream(Voice& v, ClipReader& reader, std::int64_t from, std::int64_t loopStart, bool loop,
+                             float volume) {
+  for (Voice& other : voices_)
+    if (&other != &v && other.reader == &reader) End(other);
   v.samples = {};
   v.reader = &reader;
-  v.loopStart = 0;
+  v.loopStart = loopStart;
   v.seek = true;
-  Start(v, std::max<std::int64_t>(0, from), loop, volume);
+  Start(v, from, loop, volume);
 }
 
 void VoiceMixer::Start(Voice& v, std::int64_t from, bool loop, float volume) {
@@ -71,13 +82,17 @@ int VoiceMixer::active() const {
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.playing; }));
 }
 
+bool VoiceMixer::reading(const ClipReader& reader) const {
+  return std::any_of(voices_.begin(), voices_.end(), [&reader](const Voice& v) { return v.reader == &reader; });
+}
+
 void VoiceMixer::Mix(std::int16_t* out, int frames) {
   while (frames > 0) {
     const int n = std::min(frames, kBlock);
     std::fill_n(sum_.begin(), n * kChannels, 0);
     for (Voice& v : voices_) {
       if (!v.playing || v.paused) continue;
-      if (v.reader) MixMusic(v, n);
+      if (v.reader) MixStream(v, n);
       else MixSound(v, n);
     }
     for (int i = 0; i < n * kChannels; ++i)
@@ -100,7 +115,7 @@ void VoiceMixer::MixSound(Voice& v, int frames) {
   }
 }
 
-void VoiceMixer::MixMusic(Voice& v, int frames) {
+void VoiceMixer::MixStream(Voice& v, int frames) {
   if (v.seek) {
     v.reader->Seek(v.position);
     v.seek = false;
@@ -120,8 +135,8 @@ void VoiceMixer::MixMusic(Voice& v, int frames) {
       End(v);
       return;
     }
-    v.reader->Seek(0);
-    v.position = 0;
+    v.reader->Seek(v.loopStart);
+    v.position = v.loopStart;
     rewound = true;
   }
 }

@@ -1,5 +1,5 @@
-// The voices the audio device plays, summed into its buffer: sounds from samples decoded before,
-// and one music voice read from its file as it plays. 16-bit stereo throughout. Not thread-safe:
+// The voices the audio device plays, summed into its buffer: sounds from samples decoded before
+// or read from their file as they play (long ones), and one music voice read from its file. 16-bit stereo throughout. Not thread-safe:
 // the device calls it under its lock. Nothing here allocates once it is made.
 #pragma once
 
@@ -32,6 +32,9 @@ class VoiceMixer {
   // Starts the music voice on `reader` `from` frames in (the reader seeks at the next mix); a
   // loop goes back to the start. Whatever the voice played before ends.
   void PlayMusic(ClipReader& reader, std::int64_t from, bool loop, float volume);
+  // Starts the sound voice `voice` on `reader` `from` frames in; a loop goes back to `from`, as
+  // a decoded sound's does. A reader is read by one voice at a time: another voice on it ends.
+  void PlayStream(int voice, ClipReader& reader, std::int64_t from, bool loop, float volume);
 
   // For any voice, sound or music.
   void Stop(int voice);
@@ -43,6 +46,8 @@ class VoiceMixer {
   // Frames into its samples (or its file) where the next mix goes on.
   std::int64_t position(int voice) const { return voices_[Index(voice)].position; }
   int active() const;
+  // Whether a voice is reading `reader`.
+  bool reading(const ClipReader& reader) const;
 
   // `frames` frames into `out`: every voice that plays and is not paused, at its volume, summed
   // and saturated. Voices that reach their end stop or loop.
@@ -54,7 +59,7 @@ class VoiceMixer {
 
   struct Voice {
     Samples samples;
-    ClipReader* reader = nullptr;  // the music's
+    ClipReader* reader = nullptr;  // a stream's
     std::int64_t position = 0;
     std::int64_t loopStart = 0;
     float volume = 1;
@@ -71,14 +76,15 @@ class VoiceMixer {
   static void End(Voice& v);
   static void SetGain(Voice& v, float volume);
   void MixSound(Voice& v, int frames);
-  void MixMusic(Voice& v, int frames);
+  void MixStream(Voice& v, int frames);
+  void StartStream(Voice& v, ClipReader& reader, std::int64_t from, std::int64_t loopStart, bool loop, float volume);
   // Adds `frames` frames of `from` at `gain` into the block's sum, `at` frames in.
   void Add(const std::int16_t* from, int frames, int at, std::int32_t gain);
 
   std::vector<Voice> voices_;
   std::uint64_t plays_ = 0;
   std::array<std::int32_t, kBlock * kChannels> sum_{};
-  std::array<std::int16_t, kBlock * kChannels> read_{};  // the music's samples for one block
+  std::array<std::int16_t, kBlock * kChannels> read_{};  // a stream's samples for one block
 };
 
 }  // namespace engine

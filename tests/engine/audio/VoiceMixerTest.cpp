@@ -214,6 +214,19 @@ TEST_F(MusicVoiceTest, StartingPastTheEndLoopsToTheStartOrEnds) {
   EXPECT_FALSE(mixer_.playing(mixer_.musicVoice()));
 }
 
+// A long sound read as it plays behaves as a decoded one: a loop goes back to where it started.
+// One reader feeds one voice: a second voice starting on it ends the first.
+TEST_F(MusicVoiceTest, ASoundVoiceReadsALongSoundAndLoopsToItsOffset) {
+  mixer_.PlayStream(1, *reader_, 995, true, 1);
+  EXPECT_EQ(MixLeft(mixer_, 8), (std::vector<int>{995, 996, 997, 998, 999, 995, 996, 997}));
+  EXPECT_TRUE(mixer_.reading(*reader_));
+  mixer_.PlayStream(0, *reader_, 0, false, 1);
+  EXPECT_FALSE(mixer_.playing(1));
+  EXPECT_EQ(MixLeft(mixer_, 2), (std::vector<int>{0, 1}));
+  mixer_.Stop(0);
+  EXPECT_FALSE(mixer_.reading(*reader_));
+}
+
 TEST_F(MusicVoiceTest, PlaysOverTheSoundsAtItsVolumeAndARestartSeeksAgain) {
   const auto sound = Frames({100, 100, 100, 100});
   ASSERT_TRUE(mixer_.PlaySound(0, Span(sound), 0, true, 0.5f));
