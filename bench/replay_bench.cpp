@@ -219,8 +219,18 @@ void PrintTimes(const char* what, const std::vector<double>& ours, const std::ve
   std::printf("  p99 frame / bare p99: %.2f ms / %.2f ms = %.2f\n", p99, bareP99, p99 / bareP99);
 }
 
+// The peak resident memory (VmHWM) of process `pid` in KiB, as /proc tells it now; -1 once
+// it has gone.
+long ProcessPeakKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
 // Peak resident memory in MiB of the executable, started afresh, playing its demo at the size
-// for a whole game and more.
+// for a whole game and more. Read from the running process: a spawned child's rusage also
+// counts the peak of the process it was spawned from (this one, after its replays).
 double ExecutablePeakRssMiB(int width, int height) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("octile-replay-bench-exe-" + std::to_string(getpid()) + "-" + std::to_string(width));
@@ -242,11 +252,18 @@ double ExecutablePeakRssMiB(int width, int height) {
   pid_t pid = 0;
   const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&actions);
-  rusage usage{};
+  // The peak only grows: its last reading before the exit is the run's (teardown only frees).
+  long peakKiB = -1;
   int status = 0;
-  const bool ended = spawned && wait4(pid, &status, 0, &usage) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  bool ended = false;
+  while (spawned && !ended) {
+    peakKiB = std::max(peakKiB, ProcessPeakKiB(pid));
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) usleep(2000);
+  }
   std::filesystem::remove_all(dir);
-  return ended ? static_cast<double>(usage.ru_maxrss) / 1024 : -1;
+  const bool ok = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok && peakKiB > 0 ? static_cast<double>(peakKiB) / 1024 : -1;
 }
 
 }  // namespace
