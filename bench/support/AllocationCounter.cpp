@@ -29,6 +29,8 @@ std::uint64_t bench::ThreadAllocations() { return tThreadAllocations; }
 bool bench::CountsMalloc() { return OCTILE_BENCH_HOOK_MALLOC != 0; }
 
 #if OCTILE_BENCH_HOOK_MALLOC
+#include <malloc.h>  // memalign
+
 // glibc's own entry points: the replacements below forward to them.
 extern "C" {
 void* __libc_malloc(std::size_t);
