@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -108,8 +109,10 @@ struct Texture::Impl {
     std::uint64_t lastFrame = 0;
     TexturePtr texture;                // streaming: baked and faded in its own pixels
     std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
-    std::vector<std::uint8_t> alphas;  // the copy's own alpha, kept once a fade rewrites it
-    long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.size()) / 4; }
+    // The copy's own alpha, kept once a fade rewrites it; room for the whole slot, so a zoom
+    // that re-bakes at another size reuses it.
+    std::vector<std::uint8_t> alphas;
+    long Cost() const { return static_cast<long>(slotW) * slotH + static_cast<long>(alphas.capacity()) / 4; }
   };
 
   SDL_Renderer* renderer;
@@ -295,27 +298,39 @@ struct Texture::Impl {
     return stale;
   }
 
-  // The table's copy for `key`, made in `slot` when the global budget allows; null otherwise.
-  BakedCopyEntry* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, bool held) {
+  // The copy for `key` baked in `slot`, whose texture is remade at slotW x slotH unless it is
+  // that size already or, when `roomy`, at least that size; null when the budget has no room.
+  BakedCopyEntry* Take(BakedCopyEntry* slot, const DrawKey& key, int level, std::uint64_t frame, int slotW, int slotH,
+                       bool roomy) {
     if (!slot) return nullptr;
-    const int w = held ? key.w : SmallSlotSide(key.w), h = held ? key.h : SmallSlotSide(key.h);
     if (slot->texture && slot->owner && slot->owner != this) {  // another texture's slot changes hands
       slot->owner->bakedPixels -= slot->Cost();
       bakedPixels += slot->Cost();
     }
-    if (!held) slot->owner = this;
-    // A held copy's texture is its exact size; a small copy may sit in a larger one.
-    if (slot->texture && (held ? slot->slotW != w || slot->slotH != h : slot->slotW < w || slot->slotH < h))
+    slot->owner = this;
+    if (slot->texture && (roomy ? slot->slotW < slotW || slot->slotH < slotH
+                                : slot->slotW != slotW || slot->slotH != slotH))
       Free(*slot);
     if (!slot->texture) {
-      if (!MakeRoom(static_cast<long>(w) * h, frame)) return nullptr;
-      slot->slotW = w;
-      slot->slotH = h;
+      if (!MakeRoom(static_cast<long>(slotW) * slotH, frame)) return nullptr;
+      slot->slotW = slotW;
+      slot->slotH = slotH;
     }
     slot->key = key;
     slot->lastFrame = frame;
     Bake(*slot, level);
     return slot->texture ? slot : nullptr;
+  }
+
+  // A held copy of the same draw, drawn last frame at a size an eighth or less away: a zoom or a
+  // pulse, which changes size every frame or few and so would never hold for a copy of its own.
+  BakedCopyEntry* Following(const DrawKey& key, std::uint64_t frame) {
+    auto near = [](int was, int now) { return std::abs(now - was) * 8 <= was; };
+    for (BakedCopyEntry& e : copies)
+      if (e.texture && e.lastFrame + 1 == frame && e.key.src == key.src && e.key.tint == key.tint &&
+          near(e.key.w, key.w) && near(e.key.h, key.h))
+        return &e;
+    return nullptr;
   }
 
   static BakedCopyEntry* Find(std::vector<BakedCopyEntry>& table, const DrawKey& key, const Impl* owner = nullptr) {
@@ -332,10 +347,7 @@ struct Texture::Impl {
       if (!e.texture) return;
       Account(e.Cost());
     }
-    if (!e.alphas.empty()) {  // a slot taken over at the same size: its alpha was another draw's
-      Account(-static_cast<long>(e.alphas.size()) / 4);
-      e.alphas = {};
-    }
+    e.alphas.clear();  // the pixels' own alpha changes with them
     void* locked = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(e.texture.get(), nullptr, &locked, &pitch) == 0) {
@@ -384,6 +396,7 @@ struct Texture::Impl {
     const int w = e.key.w, h = e.key.h;
     if (e.alphas.empty()) {
       const long before = e.Cost();
+      e.alphas.reserve(static_cast<std::size_t>(e.slotW) * e.slotH);
       e.alphas.resize(static_cast<std::size_t>(w) * h);
       for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(locked) + y * pitch);
@@ -495,8 +508,14 @@ SDL_Texture* Texture::BakedCopy(IntRect src, int w, int h, std::uint32_t tint, i
   if (e) {
     e->lastFrame = frame;
     if (e->level != grayLevel) m.Bake(*e, grayLevel);
+  } else if ((e = m.Following(key, frame))) {
+    // Re-baked at the new size in its texture, grown by an eighth when it no longer fits so
+    // that a growing zoom makes a texture every few frames, not every frame.
+    const bool fits = e->slotW >= w && e->slotH >= h;
+    e = m.Take(e, key, grayLevel, frame, fits ? e->slotW : w + w / 8, fits ? e->slotH : h + h / 8, true);
   } else if (m.Holds(key, frame)) {
-    e = m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, true);
+    e = m.Take(Impl::FreeCopy(m.copies, kMaxBakedCopies, kStaleFrames, frame, w, h), key, grayLevel, frame, w, h,
+               false);
   }
   return e && m.ApplyAlpha(*e, static_cast<std::uint8_t>(tint & 0xffu)) ? e->texture.get() : nullptr;
 }
@@ -515,7 +534,7 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
   Impl::BakedCopyEntry* e =
       m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h),
                             modulation),
-             key, grayLevel, frame, false);
+             key, grayLevel, frame, SmallSlotSide(w), SmallSlotSide(h), true);
   return e ? e->texture.get() : nullptr;
 }
 

@@ -203,6 +203,36 @@ TEST_F(GraphicsTest, BakedCopyDrawsTheSameAsTheScaledModulatedSource) {
   }
 }
 
+// A held draw that zooms and fades at once is re-baked at every size and alpha, and must draw
+// as the scaled and modulated source does at each.
+TEST(GraphicsZoomTest, AZoomingFadingDrawDrawsAsTheModulatedSourceAtEverySize) {
+  test::RenderTestApp t(240, 240);
+  engine::Graphics& g = t.graphics();
+  Image img(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x)
+      img.SetPixel(x, y, x < 8 ? Color::FromBytes(200, 100, 40) : Color::FromBytes(40, 240, 120));
+  const engine::Texture& tex = g.CreateTexture(img, "two");
+  const engine::Sprite& s = g.CreateSprite(tex, {0, 0, 16, 8});
+  for (int i = 0; i < 12; ++i) {
+    SCOPED_TRACE(i);
+    const int w = 200 + 2 * std::max(0, i - 3), h = w * 2 / 3;  // held for a copy, then zooming
+    const float alpha = 1 - 0.05f * static_cast<float>(i);
+    const Color tint(1, 0.5f, 1, alpha);
+    g.BeginFrame(nullptr);
+    g.Clear(Color::Black());
+    g.DrawSprite(s, Rect{4, 4, static_cast<float>(w), static_cast<float>(h)}, tint);
+    const Image f = g.Capture();
+    ExpectPixel(f, 8, 4 + h / 2, static_cast<int>(std::lround(200 * alpha)), static_cast<int>(std::lround(50 * alpha)),
+                static_cast<int>(std::lround(40 * alpha)), 3);
+    ExpectPixel(f, w - 2, 4 + h / 2, static_cast<int>(std::lround(40 * alpha)),
+                static_cast<int>(std::lround(120 * alpha)), static_cast<int>(std::lround(120 * alpha)), 3);
+    if (i >= 2) {
+      EXPECT_NE(tex.BakedCopy({0, 0, 16, 8}, w, h, 0xff80ffffu, 0, g.frame()), nullptr) << "drawn from its copy";
+    }
+  }
+}
+
 // A fade changes a held draw's alpha every frame: the one copy of that tint is rewritten in
 // place and must draw, at every alpha and back at full, as the modulated source does.
 TEST(GraphicsFadeTest, AHeldCopyFadesInPlaceAndDrawsAsTheModulatedSource) {
