@@ -272,9 +272,10 @@ struct Texture::Impl {
     return c.streak >= kHoldFrames;
   }
 
-  // A slot for a new copy in `table`, among those unused for `staleFrames`: one whose texture
-  // is slotW x slotH already, else one up to twice that area, those drawn the same way first
-  // (another way costs the renderer a remap); else a new slot, else the one unused the longest.
+  // A slot for a new copy in `table`, among those unused for `staleFrames`: one drawn the same
+  // way whose texture is slotW x slotH already, else up to twice that area; else a new slot
+  // while the budget has room; else one drawn another way (the renderer remaps it); else a new
+  // slot, else the one unused the longest.
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
                                   std::uint64_t frame, int slotW, int slotH, std::uint8_t modulation = 0) {
     BakedCopyEntry* stale = nullptr;
@@ -289,12 +290,17 @@ struct Texture::Impl {
       }
       if (!stale || e.lastFrame < stale->lastFrame) stale = &e;
     }
-    for (BakedCopyEntry* c : candidates)
-      if (c) return c;
-    if (table.size() < most) {
+    auto added = [&]() -> BakedCopyEntry* {
+      if (table.size() >= most) return nullptr;
       if (table.capacity() == 0) table.reserve(most);
       return &table.emplace_back();
-    }
+    };
+    if (candidates[0] || candidates[1]) return candidates[0] ? candidates[0] : candidates[1];
+    // A slot drawn another way costs a remap each time it changes way, a new slot only once.
+    if (gBakedPixels + static_cast<long>(slotW) * slotH <= kMaxBakedPixels)
+      if (BakedCopyEntry* e = added()) return e;
+    if (candidates[2] || candidates[3]) return candidates[2] ? candidates[2] : candidates[3];
+    if (BakedCopyEntry* e = added()) return e;
     return stale;
   }
 

@@ -343,6 +343,11 @@ TEST_F(GraphicsTest, ASmallCopyServesOneWayOfDrawing) {
   EXPECT_EQ(tex.ScaledCopy(first, 12, 12, 0, 2, engine::Texture::kBlended), plain);
   // A slot left by another size is taken by a draw of its own way first.
   EXPECT_EQ(tex.ScaledCopy(first, 13, 13, 0, 4, kTinted), tinted);
+  // A third way gets a slot of its own while the budget has room, though both are free.
+  constexpr std::uint8_t kFaded = kTinted | engine::Texture::kAlphaMod;
+  SDL_Texture* faded = tex.ScaledCopy(first, 12, 12, 0, 6, kFaded);
+  EXPECT_NE(faded, plain);
+  EXPECT_NE(faded, tinted);
 }
 
 // Small copies outlive the Graphics that drew them in one table: a new Graphics counts frames
