@@ -129,10 +129,13 @@ void ParticleEmitter::Draw(Graphics& g) {
   const SpriteDrawOptions options;
   for (const Particle& p : particles()) {
     const Color c = ColorOf(p);
-    const float side = SizeOf(p) * pixelsPerUnit;
+    // Square at whole pixels: sizes then come back from particle to particle and frame to frame,
+    // and each drawn size is a pre-scaled copy.
+    const float side = std::round(SizeOf(p) * pixelsPerUnit);
     if (c.a <= 0 || side <= 0) continue;
     const Vector2 centre = g.WorldToScreen(toWorld.MultiplyPoint(p.position));
-    g.DrawSprite(sprite, Rect{centre.x - side / 2, centre.y - side / 2, side, side}, c, options);
+    const Vector2 corner{std::round(centre.x - side / 2), std::round(centre.y - side / 2)};
+    g.DrawSprite(sprite, Rect{corner.x, corner.y, side, side}, c, options);
   }
 }
 

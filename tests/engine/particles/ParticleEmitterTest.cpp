@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -294,6 +295,48 @@ TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
   emitter->Stop();
   t.app->Step(kDt);
   EXPECT_NEAR(t.graphics().Capture().GetPixel(16, 32).r, 0, 0.02f);
+}
+
+// A particle is a square at whole pixels wherever it is and whatever its size, so that its
+// drawn sizes come back (each is a pre-scaled copy): rounding each edge on its own would make
+// some 11 x 12.
+TEST(ParticleEmitterDrawTest, EachParticleIsASquareAtWholePixels) {
+  const struct {
+    float sidePx, centreX;
+  } cases[] = {{11.25f, 16.5f}, {10.6f, 16.25f}, {9.5f, 17.75f}, {12.4f, 16.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sidePx);
+    test::RenderTestApp t;
+    t.WriteSheet("dot", engine::Image(8, 8, Color::White()), R"({"pixelsPerUnit": 8})");
+    ParticleEmitter* emitter = nullptr;
+    t.Load([&](engine::Scene& s) {
+      auto* cam = s.CreateObject("cam")->AddComponent<engine::Camera>();
+      cam->SetOrthographicSize(4);  // 8 px a unit on 64 px
+      cam->SetBackgroundColor(Color::Black());
+      auto burst = Still(5);
+      burst.burstCount = 1;
+      burst.sizeMin = burst.sizeMax = c.sidePx / 8;
+      burst.sizeEnd = 1;
+      burst.colorEnd = burst.colorStart;
+      emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(burst);
+      emitter->SetSprite(&t.graphics().LoadSprite("sprites/dot"));
+      emitter->transform().SetPosition({(c.centreX - 32) / 8, 0, 0});
+    });
+    emitter->SetStartColor(Color(1, 0, 0));
+    emitter->Play();
+    t.app->Step(kDt);
+    const engine::Image frame = t.graphics().Capture();
+    int left = 64, right = -1, top = 64, bottom = -1;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (frame.GetPixel(x, y).r > 0.5f) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const int side = static_cast<int>(std::lround(c.sidePx));
+    EXPECT_EQ(right - left + 1, side);
+    EXPECT_EQ(bottom - top + 1, side);
+  }
 }
 
 }  // namespace
