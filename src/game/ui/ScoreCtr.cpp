@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -14,7 +17,6 @@
 namespace octile {
 
 namespace {
-constexpr int kWarmTexts = 2;
 constexpr int kGoodLines = 3;
 constexpr int kExellentLines = 4;
 constexpr int kPerfectLines = 5;
@@ -26,7 +28,12 @@ void ScoreCtr::Preload() {
   ScoreData warm[kWarmTexts];
   for (ScoreData& data : warm) data = GetText();
   for (const ScoreData& data : warm) SetText(data);
-  SetImage(GetImage(kGoodLines));
+  engine::SpriteRenderer* images[kWarmImages];
+  for (engine::SpriteRenderer*& image : images) image = GetImage(kGoodLines);
+  for (engine::SpriteRenderer* image : images) SetImage(image);
+  // The popups' font opens and its digits are made now, not at the first popup of the game.
+  engine::Graphics* g = engine::App::Current().graphics();
+  if (const engine::Camera* cam = engine::Camera::main(); g && cam) warm[0].scoreTxt->Prepare(*g, cam->pixelsPerUnit());
 }
 
 engine::GameObject* ScoreCtr::Clone(const engine::GameObject& original) {
