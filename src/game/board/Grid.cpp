@@ -1,5 +1,6 @@
 #include "game/board/Grid.h"
 
+#include <cassert>
 #include <string_view>
 #include <utility>
 
@@ -230,34 +231,33 @@ bool Grid::IsInListInt(int value, const std::vector<int>& listInt) {
   return false;
 }
 
-void Grid::TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions) {
+void Grid::TakeBlock(int r, int c, LineBlocks& removed, std::vector<engine::Vector3>& positions) {
   CubeUnit*& cell = grid[r][c];
   if (!cell) return;
-  removed.push_back(cell);
+  assert(removed.count < removed.cells.size() && "a line longer than the board side");
+  removed.cells[removed.count++] = cell;
   positions.push_back(cell->transform().position());
   cell = nullptr;
 }
 
 void Grid::deleteCol(int c, float timeWait) {
-  std::vector<CubeUnit*> removed;
-  removed.reserve(static_cast<std::size_t>(numberRow));
+  LineBlocks removed;
   for (int i = 0; i < numberRow; ++i) TakeBlock(i, c, removed, cleared.positions);
-  StartRoutine(DeleteList(std::move(removed), timeWait));
+  StartRoutine(DeleteList(removed, timeWait));
   ++cleared.lines;
 }
 
 void Grid::deleteRow(int r, float timeWait) {
-  std::vector<CubeUnit*> removed;
-  removed.reserve(static_cast<std::size_t>(numberCol));
+  LineBlocks removed;
   for (int i = 0; i < numberCol; ++i) TakeBlock(r, i, removed, cleared.positions);
-  StartRoutine(DeleteList(std::move(removed), timeWait));
+  StartRoutine(DeleteList(removed, timeWait));
   ++cleared.lines;
 }
 
-engine::Routine Grid::DeleteList(std::vector<CubeUnit*> list, float timeWait) {
+engine::Routine Grid::DeleteList(LineBlocks line, float timeWait) {
   // The board is already empty there; the blocks stay in sight until the placed ones have landed.
   co_await engine::WaitSeconds(waitDelete + timeWait);
-  for (CubeUnit* cube : list) pattemCreater->SetCube(cube);
+  for (std::size_t i = 0; i < line.count; ++i) pattemCreater->SetCube(line.cells[i]);
 }
 
 void Grid::DeleteSomeBlock() {

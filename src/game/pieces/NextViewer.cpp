@@ -33,6 +33,12 @@ void NextViewer::SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, i
   ScalePattem();
 }
 
+void NextViewer::ReserveCells(std::size_t cells) {
+  listBlock.reserve(cells);
+  listBlockLocalPos.reserve(cells);
+  listBlockPos.reserve(cells);
+}
+
 void NextViewer::RotatePattem(int numberRotate) {
   if (IsNeverTurned(myType)) {
     rotateTime = 0;

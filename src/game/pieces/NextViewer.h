@@ -2,6 +2,7 @@
 // it fits nowhere, hands it to the drag when pressed and flies it home after a refused drop.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
@@ -43,6 +44,8 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   // Takes a piece just made at the slot's position with the slot's scale, turns it
   // numberRotate quarter turns, centres it and grows it in. The caller sets `state`.
   void SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, int numberRotate);
+  // Room for a piece of `cells` cells, so that dealing one takes no heap.
+  void ReserveCells(std::size_t cells);
   void RotatePattem(int numberRotate);
   // Centres the piece on its cells' centroid at the slot's position.
   void FixCenterPos();
