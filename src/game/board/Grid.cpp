@@ -1,6 +1,8 @@
 #include "game/board/Grid.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -288,13 +290,17 @@ engine::Routine Grid::DeleteListEffect(std::vector<CubeUnit*> list) {
 void Grid::GrayScaleMap(bool isGrayIn) { StartRoutine(StartGrayScale(isGrayIn)); }
 
 engine::Routine Grid::StartGrayScale(bool isGrayIn) {
-  std::vector<std::pair<int, int>> cells;
+  // The cells left, in board order; the routine holds them (a board at most), not the heap.
+  std::array<std::pair<int, int>, GameDefine::boardSide * GameDefine::boardSide> cells;
+  assert(static_cast<std::size_t>(numberRow * numberCol) <= cells.size() && "a board larger than its side allows");
+  std::size_t count = 0;
   for (int r = 0; r < numberRow; ++r)
-    for (int c = 0; c < numberCol; ++c) cells.emplace_back(r, c);
-  while (!cells.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
-    const auto [r, c] = cells[pick];
-    cells.erase(cells.begin() + pick);
+    for (int c = 0; c < numberCol; ++c) cells[count++] = {r, c};
+  while (count > 0) {
+    const int pick = engine::Random::Range(0, static_cast<int>(count));
+    const auto [r, c] = cells[static_cast<std::size_t>(pick)];
+    std::copy(cells.begin() + pick + 1, cells.begin() + static_cast<std::ptrdiff_t>(count), cells.begin() + pick);
+    --count;
     if (CubeUnit* cell = grid[r][c]) {
       StartRoutine(GrayBlock(cell, isGrayIn));
       co_await engine::WaitSeconds(waitUnit);

@@ -87,12 +87,13 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   void RecordHomes();
   engine::Routine StartSetLight(float fromAlpha, float toAlpha);
   void SetLight(float alpha);
-  // By value: the carried copy goes back to the pool right after the first step.
-  engine::Routine MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock);
+  // From flightStart at the carried copy's size to the homes.
+  engine::Routine MoveHomeBlocks(float startSize);
   engine::Vector2 SlotPos() const;
 
   std::vector<engine::Vector2> listBlockLocalPos;  // home minus slot position, at full size
   std::vector<engine::Vector2> listBlockPos;       // home world positions, at full size
+  std::vector<engine::Vector3> flightStart;        // where a go-home flight starts, cell for cell
   bool isScaling = false;
   engine::RoutineHandle ScaleUpAnim;
   engine::RoutineHandle lightAnim;

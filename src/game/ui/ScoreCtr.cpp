@@ -31,7 +31,9 @@ void ScoreCtr::Preload() {
   engine::SpriteRenderer* images[kWarmImages];
   for (engine::SpriteRenderer*& image : images) image = GetImage(kGoodLines);
   for (engine::SpriteRenderer* image : images) SetImage(image);
-  // The popups' font opens and its digits are made now, not at the first popup of the game.
+  // The fade's colour has its entry in the material, and the popups' font opens and its digits
+  // are made, now rather than at the first popup of the game.
+  if (mat) mat->SetColor(engine::Material::kColor, startColor);
   engine::Graphics* g = engine::App::Current().graphics();
   if (const engine::Camera* cam = engine::Camera::main(); g && cam) warm[0].scoreTxt->Prepare(*g, cam->pixelsPerUnit());
 }
