@@ -97,7 +97,7 @@ void ScoringSceneFixture::BuildScoring() {
     }
     registry->nextViewerCtr = rack;
   });
-  rack->Preload();
+  rack->Preload(factory->LargestPiece());
   popups->Preload();
   hud->Reset();
 }

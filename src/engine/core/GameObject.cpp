@@ -6,16 +6,12 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this), gone_(std::make_shared<bool>(false)) {}
 
-GameObject::~GameObject() {
-  if (gone_) *gone_ = true;
-}
+GameObject::~GameObject() { *gone_ = true; }
 
-LifeFlag GameObject::lifetime() {
-  if (!gone_) gone_ = std::make_shared<bool>(destroyed_);
-  return gone_;
-}
+LifeFlag GameObject::lifetime() { return gone_; }
 
 bool GameObject::hooksLive() const { return scene_->running() && !isTemplate_ && !destroyed_; }
 

@@ -100,7 +100,8 @@ class GameObject {
   bool activeInHierarchy_ = true;
   bool isTemplate_ = false;
   bool destroyed_ = false;
-  std::shared_ptr<bool> gone_;  // made by the first lifetime()
+  // Made with the object, so that binding a routine to it during play takes no heap.
+  std::shared_ptr<bool> gone_;
 };
 
 // Old-to-new pointers of one clone, for components that refer into their own object tree.

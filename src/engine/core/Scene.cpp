@@ -104,7 +104,7 @@ void Scene::Destroy(GameObject* obj) {
   if (obj->scene_ != this) return obj->scene_->Destroy(obj);  // e.g. an object kept across loads
   WalkAll(obj, [](GameObject& o) {
     o.destroyed_ = true;
-    if (o.gone_) *o.gone_ = true;
+    *o.gone_ = true;
     for (const auto& c : o.components_) c->StopAllRoutines();
   });
   pendingDestroy_.push_back(obj);

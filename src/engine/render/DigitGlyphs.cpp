@@ -80,6 +80,11 @@ std::unique_ptr<DigitGlyphs> DigitGlyphs::Make(Graphics& g, std::string_view fon
   return glyphs;
 }
 
+const DigitGlyphs* DigitGlyphs::Of(Graphics& g, std::string_view fontPath, int pixelSize) {
+  const Font* font = g.GetFont(fontPath, pixelSize);
+  return font ? font->Digits(g, fontPath) : nullptr;
+}
+
 bool DigitGlyphs::IsNumber(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }

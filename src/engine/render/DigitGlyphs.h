@@ -4,11 +4,14 @@
 // labels that count. Owned by its Font.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/render/RenderTypes.h"
 #include "engine/render/TextTexture.h"
 
 namespace engine {
@@ -22,6 +25,10 @@ class DigitGlyphs {
   static std::unique_ptr<DigitGlyphs> Make(Graphics& g, std::string_view fontPath, int pixelSize,
                                            const std::filesystem::path& file);
 
+  // The digits of the font at `fontPath` and `pixelSize` (its Font's, made the first time);
+  // null when the font or its digits cannot be had.
+  static const DigitGlyphs* Of(Graphics& g, std::string_view fontPath, int pixelSize);
+
   // Non-empty and nothing but the digits 0 to 9.
   static bool IsNumber(std::string_view text);
 
@@ -33,14 +40,19 @@ class DigitGlyphs {
     int shift = 0;
   };
   Run Measure(std::string_view number) const;
-  // Calls place(glyph, x) for every digit of `number`, x being the glyph texture's left edge
-  // from the left of the whole text.
+  // Calls place(glyph, corner) for every digit of `number` laid out as the whole text would be
+  // with its `anchor` point at the origin; corner is the glyph texture's top-left in pixels, y
+  // down. UI and world text both draw numbers through this.
   template <class Fn>
-  void Place(std::string_view number, const Run& run, Fn&& place) const {
+  void PlaceAround(std::string_view number, TextAnchor anchor, Fn&& place) const {
+    const Run run = Measure(number);
+    const Vector2 f = AnchorFraction(anchor);
+    const float left = -f.x * static_cast<float>(run.width), top = -f.y * static_cast<float>(run.height);
     int pen64 = 0;
     for (std::size_t i = 0; i < number.size(); ++i) {
       const Digit& d = digits_[Index(number[i])];
-      place(d.glyph, (pen64 >> 6) + run.shift + std::min(0, d.minX));
+      const int x = (pen64 >> 6) + run.shift + std::min(0, d.minX);
+      place(d.glyph, Vector2{static_cast<float>(x) + left, top});
       if (i + 1 < number.size()) pen64 += step64_[Index(number[i])][Index(number[i + 1])];
     }
   }

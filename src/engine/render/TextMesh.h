@@ -1,6 +1,7 @@
 // Text in the world: a string at its object's position, with a font size in world units, an
 // anchor and a line alignment, tinted by its colour and its material's "_Color", in the world
-// pass by sorting order. Rendered once at the camera's pixel size; kept until it changes.
+// pass by sorting order. Rendered once at the camera's pixel size; kept until it changes. A
+// number is drawn from its font's digit glyphs instead, so that a new score renders nothing.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,9 @@
 
 namespace engine {
 
+class DigitGlyphs;
 class Material;
+class Texture;
 
 class TextMesh : public ComponentT<TextMesh>, public Drawable {
  public:
@@ -37,13 +40,25 @@ class TextMesh : public ComponentT<TextMesh>, public Drawable {
 
   int sortingOrder() const override { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
-  // How often this text has been rendered to a texture.
+  // The font's pixel size at this many screen pixels per world unit.
+  int PixelSize(float pixelsPerUnit) const;
+  // Makes it ready to draw at this many pixels per world unit: its font opened and the font's
+  // digits made, and its text rendered unless it is a number (or empty). For text that first
+  // shows in the middle of play.
+  void Prepare(Graphics& g, float pixelsPerUnit);
+  // How often this text has been rendered to a texture (a number drawn from digits makes none).
   std::uint64_t renderCount() const { return cache_.renderCount(); }
 
   Drawable* AsDrawable() override { return this; }
   void Draw(Graphics& g) override;
 
  private:
+  // The font's digits when the text is a number they can draw, else null.
+  const DigitGlyphs* Digits(Graphics& g, int pixelSize) const;
+  // `t` with its top-left `corner` texture pixels (y down) from the origin of `world`.
+  static void DrawPixels(Graphics& g, const Texture& t, const Matrix4& world, Vector2 corner, float unitsPerPixel,
+                         Color c);
+
   std::string text_;
   std::string font_{kDefaultFont};
   float fontSize_ = 0.5f;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/render/DigitGlyphs.h"
-#include "engine/render/Font.h"
 
 namespace engine::ui {
 
@@ -18,9 +17,7 @@ TextAlignment Text::LineAlignment() const {
 }
 
 const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
-  if (!DigitGlyphs::IsNumber(text_)) return nullptr;
-  const Font* font = g.GetFont(font_, pixelSize);
-  return font ? font->Digits(g, font_) : nullptr;
+  return DigitGlyphs::IsNumber(text_) ? DigitGlyphs::Of(g, font_, pixelSize) : nullptr;
 }
 
 const DigitGlyphs* Text::Prepare(Graphics& g, float canvasScale) {
@@ -33,15 +30,12 @@ const DigitGlyphs* Text::Prepare(Graphics& g, float canvasScale) {
 
 void Text::DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale,
                       float degreesCCW) const {
-  const DigitGlyphs::Run run = digits.Measure(text_);
-  const Vector2 f = AnchorFraction(alignment_);
   // Each glyph's top-left, from the anchor point, turned about it as the whole text would be.
   const float a = -degreesCCW * Mathf::Deg2Rad, cs = std::cos(a), sn = std::sin(a);
-  const float top = -f.y * static_cast<float>(run.height) * scale;
-  digits.Place(text_, run, [&](const TextTexture& glyph, int x) {
-    const float left = (static_cast<float>(x) - f.x * static_cast<float>(run.width)) * scale;
-    const Vector2 corner{at.x + left * cs - top * sn, at.y + left * sn + top * cs};
-    g.DrawText(glyph, corner, TextAnchor::UpperLeft, tint, scale, degreesCCW);
+  digits.PlaceAround(text_, alignment_, [&](const TextTexture& glyph, Vector2 corner) {
+    const float left = corner.x * scale, top = corner.y * scale;
+    g.DrawText(glyph, {at.x + left * cs - top * sn, at.y + left * sn + top * cs}, TextAnchor::UpperLeft, tint, scale,
+               degreesCCW);
   });
 }
 

@@ -1,5 +1,8 @@
 #include "game/board/Grid.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
 #include <string_view>
 #include <utility>
 
@@ -230,34 +233,33 @@ bool Grid::IsInListInt(int value, const std::vector<int>& listInt) {
   return false;
 }
 
-void Grid::TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions) {
+void Grid::TakeBlock(int r, int c, LineBlocks& removed, std::vector<engine::Vector3>& positions) {
   CubeUnit*& cell = grid[r][c];
   if (!cell) return;
-  removed.push_back(cell);
+  assert(removed.count < removed.cells.size() && "a line longer than the board side");
+  removed.cells[removed.count++] = cell;
   positions.push_back(cell->transform().position());
   cell = nullptr;
 }
 
 void Grid::deleteCol(int c, float timeWait) {
-  std::vector<CubeUnit*> removed;
-  removed.reserve(static_cast<std::size_t>(numberRow));
+  LineBlocks removed;
   for (int i = 0; i < numberRow; ++i) TakeBlock(i, c, removed, cleared.positions);
-  StartRoutine(DeleteList(std::move(removed), timeWait));
+  StartRoutine(DeleteList(removed, timeWait));
   ++cleared.lines;
 }
 
 void Grid::deleteRow(int r, float timeWait) {
-  std::vector<CubeUnit*> removed;
-  removed.reserve(static_cast<std::size_t>(numberCol));
+  LineBlocks removed;
   for (int i = 0; i < numberCol; ++i) TakeBlock(r, i, removed, cleared.positions);
-  StartRoutine(DeleteList(std::move(removed), timeWait));
+  StartRoutine(DeleteList(removed, timeWait));
   ++cleared.lines;
 }
 
-engine::Routine Grid::DeleteList(std::vector<CubeUnit*> list, float timeWait) {
+engine::Routine Grid::DeleteList(LineBlocks line, float timeWait) {
   // The board is already empty there; the blocks stay in sight until the placed ones have landed.
   co_await engine::WaitSeconds(waitDelete + timeWait);
-  for (CubeUnit* cube : list) pattemCreater->SetCube(cube);
+  for (std::size_t i = 0; i < line.count; ++i) pattemCreater->SetCube(line.cells[i]);
 }
 
 void Grid::DeleteSomeBlock() {
@@ -288,13 +290,17 @@ engine::Routine Grid::DeleteListEffect(std::vector<CubeUnit*> list) {
 void Grid::GrayScaleMap(bool isGrayIn) { StartRoutine(StartGrayScale(isGrayIn)); }
 
 engine::Routine Grid::StartGrayScale(bool isGrayIn) {
-  std::vector<std::pair<int, int>> cells;
+  // The cells left, in board order; the routine holds them (a board at most), not the heap.
+  std::array<std::pair<int, int>, GameDefine::boardSide * GameDefine::boardSide> cells;
+  assert(static_cast<std::size_t>(numberRow * numberCol) <= cells.size() && "a board larger than its side allows");
+  std::size_t count = 0;
   for (int r = 0; r < numberRow; ++r)
-    for (int c = 0; c < numberCol; ++c) cells.emplace_back(r, c);
-  while (!cells.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(cells.size()));
-    const auto [r, c] = cells[pick];
-    cells.erase(cells.begin() + pick);
+    for (int c = 0; c < numberCol; ++c) cells[count++] = {r, c};
+  while (count > 0) {
+    const int pick = engine::Random::Range(0, static_cast<int>(count));
+    const auto [r, c] = cells[static_cast<std::size_t>(pick)];
+    std::copy(cells.begin() + pick + 1, cells.begin() + static_cast<std::ptrdiff_t>(count), cells.begin() + pick);
+    --count;
     if (CubeUnit* cell = grid[r][c]) {
       StartRoutine(GrayBlock(cell, isGrayIn));
       co_await engine::WaitSeconds(waitUnit);

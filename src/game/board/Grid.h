@@ -3,6 +3,8 @@
 // is centred at world (c, r), row 0 at the bottom.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -105,14 +107,21 @@ class Grid : public engine::ComponentT<Grid> {
   bool LoadDataSave();
 
  private:
+  // One cleared line's blocks, held until they go back to the pool: a line is at most a board
+  // side long, so holding it takes no heap.
+  struct LineBlocks {
+    std::array<CubeUnit*, GameDefine::boardSide> cells{};
+    std::size_t count = 0;
+  };
+
   bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
   bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
   // Empty the line, the blocks' positions going to the placement's clear.
   void deleteCol(int c, float timeWait);
   void deleteRow(int r, float timeWait);
   // Moves an occupied cell's block to `removed` and its position to `positions`.
-  void TakeBlock(int r, int c, std::vector<CubeUnit*>& removed, std::vector<engine::Vector3>& positions);
-  engine::Routine DeleteList(std::vector<CubeUnit*> list, float timeWait);
+  void TakeBlock(int r, int c, LineBlocks& removed, std::vector<engine::Vector3>& positions);
+  engine::Routine DeleteList(LineBlocks line, float timeWait);
   engine::Routine DeleteListEffect(std::vector<CubeUnit*> list);
   engine::Routine GrayBlock(CubeUnit* cell, bool isGrayIn);
 

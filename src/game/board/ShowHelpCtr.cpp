@@ -30,6 +30,14 @@ engine::GameObject* ShowHelpCtr::GetBlock() {
   return marker;
 }
 
+void ShowHelpCtr::WarmPool(std::size_t count) {
+  listBlockActive.reserve(count);
+  listBlockDisable.reserve(count);
+  if (!groundTemplate) return;
+  while (listBlockDisable.size() + listBlockActive.size() < count)
+    SetBlock(gameObject().scene().Instantiate(*groundTemplate));
+}
+
 void ShowHelpCtr::SetBlock(engine::GameObject* block) {
   block->SetActive(false);
   listBlockDisable.push_back(block);

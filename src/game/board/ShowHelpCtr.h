@@ -2,6 +2,7 @@
 // by deactivation, never destroyed.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +29,8 @@ class ShowHelpCtr : public engine::ComponentT<ShowHelpCtr> {
   // The last marker put back (shown again), or a new one.
   engine::GameObject* GetBlock();
   void SetBlock(engine::GameObject* block);
+  // Makes markers up to `count` ready (the largest piece's cells), so that a hint clones none.
+  void WarmPool(std::size_t count);
 };
 
 }  // namespace octile

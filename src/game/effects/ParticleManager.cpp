@@ -1,5 +1,7 @@
 #include "game/effects/ParticleManager.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -67,17 +69,18 @@ void ParticleManager::DestroyPentominoParticle(const std::vector<engine::Vector3
 void ParticleManager::DoDestroyPentominoParticle(const std::vector<engine::Vector3>& completePentominos, int pool) {
   const int count = static_cast<int>(completePentominos.size());
   MakePool(count, pool);
-  for (int group = 0; group * PlayModeState::BOARD_SIZE < count; ++group)
-    StartRoutine(PlayLine(completePentominos, group, pool));
+  LineCells line;
+  for (line.first = 0; line.first < count; line.first += PlayModeState::BOARD_SIZE) {
+    line.count = std::min(PlayModeState::BOARD_SIZE, count - line.first);
+    std::copy_n(completePentominos.begin() + line.first, line.count, line.at.begin());
+    StartRoutine(PlayLine(line, pool));
+  }
 }
 
-engine::Routine ParticleManager::PlayLine(std::vector<engine::Vector3> positions, int group, int pool) {
-  const int size = PlayModeState::BOARD_SIZE;
-  for (int i = 0; i < size; ++i) {
-    const int k = group * size + i;
-    if (k >= static_cast<int>(positions.size())) continue;
-    const engine::Vector3& at = positions[static_cast<std::size_t>(k)];
-    ClearPieceFXAt(at.x, at.y, kBurstZ, k, pool);
+engine::Routine ParticleManager::PlayLine(LineCells line, int pool) {
+  for (int i = 0; i < line.count; ++i) {
+    const engine::Vector3& at = line.at[static_cast<std::size_t>(i)];
+    ClearPieceFXAt(at.x, at.y, kBurstZ, line.first + i, pool);
     co_await engine::WaitSeconds(kLineStep);
   }
   co_await engine::NextFrame{};

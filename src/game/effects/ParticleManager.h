@@ -2,10 +2,12 @@
 // cleared cells. One instance per application, kept across scene loads.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/settings/PlayModeState.h"
 
 namespace octile {
 
@@ -51,9 +53,16 @@ class ParticleManager : public engine::ComponentT<ParticleManager> {
   engine::Routine DoDestroyPentominoParticleV0(std::vector<engine::Vector3> completePentominos, int pool);
 
  private:
+  // One line's positions (BOARD_SIZE at most) and the burst index of its first: a routine's own
+  // copy that takes no heap.
+  struct LineCells {
+    std::array<engine::Vector3, PlayModeState::BOARD_SIZE> at{};
+    int count = 0;
+    int first = 0;
+  };
+
   void DoDestroyPentominoParticle(const std::vector<engine::Vector3>& completePentominos, int pool);
-  // Positions group * BOARD_SIZE onward, BOARD_SIZE of them at most.
-  engine::Routine PlayLine(std::vector<engine::Vector3> positions, int group, int pool);
+  engine::Routine PlayLine(LineCells line, int pool);
   ParticlePlayer* Clone(int templateIndex, engine::Vector3 at);
   int NextIndex();
 

@@ -33,6 +33,13 @@ void NextViewer::SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, i
   ScalePattem();
 }
 
+void NextViewer::ReserveCells(std::size_t cells) {
+  listBlock.reserve(cells);
+  listBlockLocalPos.reserve(cells);
+  listBlockPos.reserve(cells);
+  flightStart.reserve(cells);
+}
+
 void NextViewer::RotatePattem(int numberRotate) {
   if (IsNeverTurned(myType)) {
     rotateTime = 0;
@@ -95,7 +102,11 @@ void NextViewer::HideAllBlock() {
 
 void NextViewer::ShowAllBlock(const std::vector<CubeUnit*>& listFingerBlock) {
   StopRoutine(gohme);
-  gohme = StartRoutine(MoveHomeBlocks(listFingerBlock));
+  if (listBlock.empty()) return;
+  // Read now: the carried copy goes back to the pool right after this.
+  flightStart.clear();
+  for (std::size_t i = 0; i < listBlock.size(); ++i) flightStart.push_back(listFingerBlock[i]->transform().position());
+  gohme = StartRoutine(MoveHomeBlocks(listFingerBlock[0]->transform().localScale().x));
 }
 
 void NextViewer::SetAllBlock() {
@@ -195,24 +206,17 @@ void NextViewer::SetLight(float alpha) {
   for (CubeUnit* cell : listBlock) cell->SetAlpha(alpha);
 }
 
-engine::Routine NextViewer::MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock) {
-  if (listBlock.empty()) co_return;
+engine::Routine NextViewer::MoveHomeBlocks(float startSize) {
   isRunningHome = true;
-  std::vector<engine::Vector3> start;
-  start.reserve(listBlock.size());
-  for (std::size_t i = 0; i < listBlock.size(); ++i) {
-    start.push_back(listFingerBlock[i]->transform().position());
-    listBlock[i]->SetLayer(kGoHomeLayer);
-  }
-  const float flight = std::min(engine::Vector3::Distance(start[0], At(listBlockPos[0])) / speed, kMaxGoHomeTime);
-  const float startSize = listFingerBlock[0]->transform().localScale().x;
+  for (CubeUnit* cell : listBlock) cell->SetLayer(kGoHomeLayer);
+  const float flight = std::min(engine::Vector3::Distance(flightStart[0], At(listBlockPos[0])) / speed, kMaxGoHomeTime);
   float timer = 0;
   while (timer < flight) {
     timer += engine::Time::deltaTime();
     const float t = goHomeAc.Evaluate(timer / flight);
     const float size = engine::Mathf::LerpUnclamped(startSize, scale, t);
     for (std::size_t i = 0; i < listBlock.size(); ++i) {
-      listBlock[i]->transform().SetPosition(engine::Vector3::LerpUnclamped(start[i], At(listBlockPos[i]), t));
+      listBlock[i]->transform().SetPosition(engine::Vector3::LerpUnclamped(flightStart[i], At(listBlockPos[i]), t));
       listBlock[i]->transform().SetLocalScale({size, size, size});
     }
     co_await engine::NextFrame();

@@ -2,6 +2,7 @@
 // it fits nowhere, hands it to the drag when pressed and flies it home after a refused drop.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/AnimationCurve.h"
@@ -43,6 +44,8 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   // Takes a piece just made at the slot's position with the slot's scale, turns it
   // numberRotate quarter turns, centres it and grows it in. The caller sets `state`.
   void SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, int numberRotate);
+  // Room for a piece of `cells` cells, so that dealing one takes no heap.
+  void ReserveCells(std::size_t cells);
   void RotatePattem(int numberRotate);
   // Centres the piece on its cells' centroid at the slot's position.
   void FixCenterPos();
@@ -84,12 +87,13 @@ class NextViewer : public engine::ComponentT<NextViewer> {
   void RecordHomes();
   engine::Routine StartSetLight(float fromAlpha, float toAlpha);
   void SetLight(float alpha);
-  // By value: the carried copy goes back to the pool right after the first step.
-  engine::Routine MoveHomeBlocks(std::vector<CubeUnit*> listFingerBlock);
+  // From flightStart at the carried copy's size to the homes.
+  engine::Routine MoveHomeBlocks(float startSize);
   engine::Vector2 SlotPos() const;
 
   std::vector<engine::Vector2> listBlockLocalPos;  // home minus slot position, at full size
   std::vector<engine::Vector2> listBlockPos;       // home world positions, at full size
+  std::vector<engine::Vector3> flightStart;        // where a go-home flight starts, cell for cell
   bool isScaling = false;
   engine::RoutineHandle ScaleUpAnim;
   engine::RoutineHandle lightAnim;

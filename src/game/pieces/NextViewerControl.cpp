@@ -38,10 +38,13 @@ std::size_t DrawWeighted(const std::vector<int>& weights) {
 }
 }  // namespace
 
-void NextViewerControl::Preload() {
-  listUnit0 = {};
-  listUnit1 = {};
-  listUnit2 = {};
+void NextViewerControl::Preload(std::size_t largestPiece) {
+  for (int k = 0; k < kSlots; ++k) {
+    std::vector<CubeUnit*>& cells = ListUnit(k);
+    cells.clear();
+    cells.reserve(largestPiece);
+    if (NextViewer* slot = listView[static_cast<std::size_t>(k)]) slot->ReserveCells(largestPiece);
+  }
 }
 
 std::vector<CubeUnit*>& NextViewerControl::ListUnit(int slot) {

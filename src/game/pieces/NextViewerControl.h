@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,7 +37,8 @@ class NextViewerControl : public engine::ComponentT<NextViewerControl> {
   std::uint64_t dealCount = 0;
   std::uint64_t redrawBoundHits = 0;
 
-  void Preload();
+  // Empties the slots' lists, with room for `largestPiece` cells in each (and in each slot).
+  void Preload(std::size_t largestPiece);
   // Draws three pieces until at least one fits and not all three are O2.
   void GetNewPattems();
   // After a placement: deal if the rack is empty, else test for game over; then re-mark.

@@ -88,14 +88,19 @@ void PattemCreater::SetCube(CubeUnit* cube) {
 
 void PattemCreater::WarmPool(int boardCells) {
   if (!cubeTemplate) return;
-  std::size_t largest = 1;
-  for (const auto& [type, offsets] : dataInfor) largest = std::max(largest, offsets.size());
-  const std::size_t wanted = static_cast<std::size_t>(std::max(0, boardCells)) + (GameDefine::rackSlots + 1) * largest;
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::max(0, boardCells)) + (GameDefine::rackSlots + 1) * LargestPiece();
   listCube.reserve(wanted);
   while (listCube.size() < wanted) {
     engine::GameObject* clone = gameObject().scene().Instantiate(*cubeTemplate);
     SetCube(clone->GetComponent<CubeUnit>());
   }
+}
+
+std::size_t PattemCreater::LargestPiece() const {
+  std::size_t largest = 1;
+  for (const auto& [type, offsets] : dataInfor) largest = std::max(largest, offsets.size());
+  return largest;
 }
 
 CubeUnit* PattemCreater::CreateABlock(engine::Vector2 pos, float scale) {

@@ -46,6 +46,8 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   // full rack of the largest kind and its carried copy), so that play takes cells without
   // cloning. Once, when the scene is built.
   void WarmPool(int boardCells);
+  // Cells of the largest kind in the table (1 for an empty table).
+  std::size_t LargestPiece() const;
   // The kind named `text` in the table, else O0.
   Types GetTypeFromString(const std::string& text) const;
 

@@ -90,6 +90,12 @@ void PlaneView::SetAllBlock() {
   listBlock.clear();
 }
 
+void PlaneView::ReserveCells(std::size_t cells) {
+  listBlock.reserve(cells);
+  listBlockLocalPos.reserve(cells);
+  placedCells.reserve(cells);
+}
+
 void PlaneView::Update() {
   Drag();
   if (!isAuto) CheckPlace();

@@ -2,6 +2,7 @@
 // snaps to the board with a landing ghost and line preview, and drops in or flies home.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,8 @@ class PlaneView : public engine::ComponentT<PlaneView> {
   void PlacePattemGround();
   // The carried copy goes back to the pool.
   void SetAllBlock();
+  // Room for carrying and placing a piece of `cells` cells without the heap.
+  void ReserveCells(std::size_t cells);
 
   bool scaling() const { return isScaling; }
 

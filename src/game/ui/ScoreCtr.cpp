@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -14,7 +17,6 @@
 namespace octile {
 
 namespace {
-constexpr int kWarmTexts = 2;
 constexpr int kGoodLines = 3;
 constexpr int kExellentLines = 4;
 constexpr int kPerfectLines = 5;
@@ -26,7 +28,14 @@ void ScoreCtr::Preload() {
   ScoreData warm[kWarmTexts];
   for (ScoreData& data : warm) data = GetText();
   for (const ScoreData& data : warm) SetText(data);
-  SetImage(GetImage(kGoodLines));
+  engine::SpriteRenderer* images[kWarmImages];
+  for (engine::SpriteRenderer*& image : images) image = GetImage(kGoodLines);
+  for (engine::SpriteRenderer* image : images) SetImage(image);
+  // The fade's colour has its entry in the material, and the popups' font opens and its digits
+  // are made, now rather than at the first popup of the game.
+  if (mat) mat->SetColor(engine::Material::kColor, startColor);
+  engine::Graphics* g = engine::App::Current().graphics();
+  if (const engine::Camera* cam = engine::Camera::main(); g && cam) warm[0].scoreTxt->Prepare(*g, cam->pixelsPerUnit());
 }
 
 engine::GameObject* ScoreCtr::Clone(const engine::GameObject& original) {

@@ -26,6 +26,9 @@ class ScoreCtr : public engine::ComponentT<ScoreCtr> {
     engine::TextMesh* scoreTxt = nullptr;  // on the object's first child
   };
 
+  // Popups the pools are warmed with: as many as a quick run of clears shows at once.
+  static constexpr int kWarmTexts = 4;
+  static constexpr int kWarmImages = 2;
   // Seconds a praise picture stays up; world units it sits above the number.
   static constexpr float kImageTime = 2.0f;
   static constexpr float kImageRise = 0.7f;
@@ -51,7 +54,7 @@ class ScoreCtr : public engine::ComponentT<ScoreCtr> {
   float minExcelent = 1.5f, maxExcelent = 5.5f;
   float minPerfect = 1.5f, maxPerfect = 5.5f;
 
-  // Empty pools warmed with two texts and one picture.
+  // Empty pools warmed with kWarmTexts texts and kWarmImages pictures; the texts' font made ready.
   void Preload();
   ScoreData GetText();
   void SetText(ScoreData data);

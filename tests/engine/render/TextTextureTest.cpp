@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "RenderTestApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -72,6 +74,49 @@ TEST(TextTexture, WorldTextRendersOnceWhileOnlyItsLookChanges) {
   t.app->Step(1.0f / 60);
   EXPECT_EQ(text->renderCount(), 2u);
   EXPECT_EQ(TextTexture::totalRenders() - before, 2u);
+}
+
+// A world number is drawn from its font's digit glyphs: at a whole pixel size drawn 1:1 it looks
+// as the number rendered whole, and a new number renders nothing.
+TEST(TextTexture, AWorldNumberIsDrawnFromDigitsAndLooksRenderedWhole) {
+  constexpr int kFrame = 320;  // 32 pixels a world unit with a camera half-height of 5
+  test::RenderTestApp t(kFrame, kFrame);
+  engine::Camera* camera = nullptr;
+  engine::TextMesh* text = nullptr;
+  t.Load([&](engine::Scene& s) {
+    camera = s.CreateObject("cam")->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(5);
+    text = s.CreateObject("score")->AddComponent<engine::TextMesh>();
+    text->SetFont("fonts/DejaVuSans-Bold.ttf");
+    text->SetFontSize(1.5f);  // 48 px
+    text->SetAnchor(engine::TextAnchor::UpperLeft);
+  });
+  engine::Graphics& g = t.graphics();
+  const int pixelSize = text->PixelSize(camera->pixelsPerUnit());
+  ASSERT_EQ(pixelSize, 48);
+  text->Prepare(g, camera->pixelsPerUnit());
+  const std::uint64_t renders = TextTexture::totalRenders();
+  for (const char* number : {"10", "907", "1234567890", "74"}) {
+    SCOPED_TRACE(number);
+    text->SetText(number);
+    g.BeginFrame(camera);
+    g.Clear(engine::Color::Black());
+    text->Draw(g);
+    const engine::Image drawn = g.Capture();
+
+    TextTexture whole;
+    whole.Update(g, text->font(), pixelSize, number, text->alignment());
+    g.BeginFrame(camera);
+    g.Clear(engine::Color::Black());
+    g.DrawText(whole, g.WorldToScreen({0, 0, 0}), engine::TextAnchor::UpperLeft);
+    const engine::Image expected = g.Capture();
+    int differing = 0;
+    for (int i = 0; i < kFrame * kFrame; ++i)
+      differing += std::memcmp(&drawn.data()[i * 4], &expected.data()[i * 4], 4) != 0;
+    EXPECT_EQ(differing, 0);
+  }
+  EXPECT_EQ(text->renderCount(), 0u);
+  EXPECT_EQ(TextTexture::totalRenders() - renders, 4u);  // the four whole renders above only
 }
 
 }  // namespace

@@ -59,5 +59,18 @@ TEST_F(ShowHelpCtrTest, HidingWithNothingShownChangesNothing) {
   EXPECT_TRUE(help->listBlockDisable.empty());
 }
 
+TEST_F(ShowHelpCtrTest, AWarmPoolShowsAHintOfItsSizeFromHiddenMarkers) {
+  help->WarmPool(3);
+  const auto warmed = help->listBlockDisable;
+  ASSERT_EQ(warmed.size(), 3u);
+  for (engine::GameObject* m : warmed) EXPECT_FALSE(m->activeSelf());
+  help->WarmPool(2);  // already warm enough: nothing more
+  EXPECT_EQ(help->listBlockDisable, warmed);
+
+  help->ShowHelp(Piece({{0, 0}, {0, 1}, {0, 2}}), {1, 1});
+  EXPECT_TRUE(help->listBlockDisable.empty());
+  EXPECT_EQ(help->listBlockActive, (std::vector<engine::GameObject*>{warmed[2], warmed[1], warmed[0]}));
+}
+
 }  // namespace
 }  // namespace octile

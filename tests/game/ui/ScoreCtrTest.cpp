@@ -50,10 +50,10 @@ class ScoreCtrTest : public ScoringSceneFixture {
   }
 };
 
-TEST_F(ScoreCtrTest, PreloadWarmsTwoTextsAndOneImage) {
-  EXPECT_EQ(popups->listText.size(), 2u);
-  EXPECT_EQ(popups->listImage.size(), 1u);
-  EXPECT_EQ(Clones().size(), 3u);
+TEST_F(ScoreCtrTest, PreloadWarmsBothPools) {
+  EXPECT_EQ(popups->listText.size(), std::size_t{ScoreCtr::kWarmTexts});
+  EXPECT_EQ(popups->listImage.size(), std::size_t{ScoreCtr::kWarmImages});
+  EXPECT_EQ(Clones().size(), std::size_t{ScoreCtr::kWarmTexts + ScoreCtr::kWarmImages});
   for (const engine::GameObject* clone : Clones()) EXPECT_FALSE(clone->activeSelf());
   for (const ScoreCtr::ScoreData& d : popups->listText) {
     EXPECT_EQ(d.scoreTxt->gameObject().parent(), d.scoreObj);
@@ -134,7 +134,7 @@ TEST_F(ScoreCtrTest, ThePraiseImageGoesAfterTwoSeconds) {
   EXPECT_EQ(ShownImages().size(), 1u);
   StepFor(1, kDt);
   EXPECT_TRUE(ShownImages().empty());
-  EXPECT_EQ(popups->listImage.size(), 1u);
+  EXPECT_EQ(popups->listImage.size(), std::size_t{ScoreCtr::kWarmImages});
 }
 
 TEST_F(ScoreCtrTest, TheTextFadesThroughTheSharedMaterialThenGoesBack) {
@@ -153,7 +153,7 @@ TEST_F(ScoreCtrTest, TheTextFadesThroughTheSharedMaterialThenGoesBack) {
   EXPECT_EQ(ShownTexts().size(), 1u);
   StepFor(1, kDt);
   EXPECT_TRUE(ShownTexts().empty());
-  EXPECT_EQ(popups->listText.size(), 2u);
+  EXPECT_EQ(popups->listText.size(), std::size_t{ScoreCtr::kWarmTexts});
 }
 
 TEST_F(ScoreCtrTest, TheCurveBlendIsClamped) {
@@ -170,18 +170,21 @@ TEST_F(ScoreCtrTest, PoolsAreReusedAndGrowOnlyForOverlaps) {
     popups->ShowText({3, 3}, 60, 3);
     StepFor(150, kDt);
   }
-  EXPECT_EQ(Clones().size(), 3u);
-  // Three at once: one more text and two more images.
-  for (int i = 0; i < 3; ++i) popups->ShowText({3, 3}, 60, 4);
+  const std::size_t warm = ScoreCtr::kWarmTexts + ScoreCtr::kWarmImages;
+  EXPECT_EQ(Clones().size(), warm);
+  // One more at once than the text pool holds: one more text, and images past their pool.
+  const int atOnce = ScoreCtr::kWarmTexts + 1;
+  static_assert(ScoreCtr::kWarmTexts >= ScoreCtr::kWarmImages);
+  for (int i = 0; i < atOnce; ++i) popups->ShowText({3, 3}, 60, 4);
   StepFor(kShowFrame, kDt);
-  EXPECT_EQ(ShownImages().size(), 3u);
+  EXPECT_EQ(ShownImages().size(), std::size_t(atOnce));
   const auto texts = ShownTexts();
-  ASSERT_EQ(texts.size(), 3u);
+  ASSERT_EQ(texts.size(), std::size_t(atOnce));
   for (const engine::TextMesh* t : texts) EXPECT_EQ(t->sharedMaterial(), popups->mat);  // one fade colour
-  EXPECT_EQ(Clones().size(), 6u);
+  EXPECT_EQ(Clones().size(), std::size_t(2 * atOnce));
   StepFor(150, kDt);
-  EXPECT_EQ(popups->listText.size(), 3u);
-  EXPECT_EQ(popups->listImage.size(), 3u);
+  EXPECT_EQ(popups->listText.size(), std::size_t(atOnce));
+  EXPECT_EQ(popups->listImage.size(), std::size_t(atOnce));
 }
 
 TEST_F(ScoreCtrTest, AReusedPopupStartsFromTheStartColour) {
