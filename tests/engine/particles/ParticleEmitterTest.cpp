@@ -266,9 +266,8 @@ TEST_F(ParticleEmitterTest, DeactivatingClearsAndPlayOnAwakeBurstsOnReturn) {
   EXPECT_EQ(emitter->particleCount(), 10);
 }
 
-// Drawn through the camera as sprites of the particle's size and colour.
-TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
-  test::RenderTestApp t;
+// One red particle of `size` units (8 px a unit, on 64 x 64 px) at world x `x`, drawn once.
+ParticleEmitter* DrawOneParticle(test::RenderTestApp& t, float size, float x) {
   t.WriteSheet("dot", engine::Image(8, 8, Color::White()), R"({"pixelsPerUnit": 8})");
   ParticleEmitter* emitter = nullptr;
   t.Load([&](engine::Scene& s) {
@@ -277,16 +276,23 @@ TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
     cam->SetBackgroundColor(Color::Black());
     auto burst = Still(5);
     burst.burstCount = 1;
-    burst.sizeMin = burst.sizeMax = 2;  // 16 px across
+    burst.sizeMin = burst.sizeMax = size;
     burst.sizeEnd = 1;
     burst.colorEnd = burst.colorStart;
     emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(burst);
     emitter->SetSprite(&t.graphics().LoadSprite("sprites/dot"));
-    emitter->transform().SetPosition({-2, 0, 0});  // 16 px left of the centre
+    emitter->transform().SetPosition({x, 0, 0});
   });
   emitter->SetStartColor(Color(1, 0, 0));
   emitter->Play();
   t.app->Step(kDt);
+  return emitter;
+}
+
+// Drawn through the camera as sprites of the particle's size and colour.
+TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
+  test::RenderTestApp t;
+  ParticleEmitter* emitter = DrawOneParticle(t, 2, -2);  // 16 px across, 16 px left of the centre
   engine::Image frame = t.graphics().Capture();
   const Color inside = frame.GetPixel(16, 32), outside = frame.GetPixel(40, 32);
   EXPECT_NEAR(inside.r, 1, 0.02f);
@@ -307,24 +313,7 @@ TEST(ParticleEmitterDrawTest, EachParticleIsASquareAtWholePixels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sidePx);
     test::RenderTestApp t;
-    t.WriteSheet("dot", engine::Image(8, 8, Color::White()), R"({"pixelsPerUnit": 8})");
-    ParticleEmitter* emitter = nullptr;
-    t.Load([&](engine::Scene& s) {
-      auto* cam = s.CreateObject("cam")->AddComponent<engine::Camera>();
-      cam->SetOrthographicSize(4);  // 8 px a unit on 64 px
-      cam->SetBackgroundColor(Color::Black());
-      auto burst = Still(5);
-      burst.burstCount = 1;
-      burst.sizeMin = burst.sizeMax = c.sidePx / 8;
-      burst.sizeEnd = 1;
-      burst.colorEnd = burst.colorStart;
-      emitter = s.CreateObject("fx")->AddComponent<ParticleEmitter>(burst);
-      emitter->SetSprite(&t.graphics().LoadSprite("sprites/dot"));
-      emitter->transform().SetPosition({(c.centreX - 32) / 8, 0, 0});
-    });
-    emitter->SetStartColor(Color(1, 0, 0));
-    emitter->Play();
-    t.app->Step(kDt);
+    DrawOneParticle(t, c.sidePx / 8, (c.centreX - 32) / 8);
     const engine::Image frame = t.graphics().Capture();
     int left = 64, right = -1, top = 64, bottom = -1;
     for (int y = 0; y < 64; ++y)
