@@ -140,7 +140,8 @@ int AudioDevice::Start(const AudioSource& owner, int voice, const AudioClip& cli
   } else if (clip.stream()) {
     if (!Owned(owner, voice) || voice == kMusicVoice) voice = mixer.FreeVoice();
     if (start >= clip.stream()->frames()) return kNoVoice;  // starts past its end
-    mixer.Stop(voice);  // its own reader, if it read one, is free for it again
+    // Its own reader, if it read one, is free for it again.
+    mixer.Stop(voice);
     std::size_t i = 0;
     ClipReader* reader = clip.reader(i);
     while (reader && mixer.reading(*reader)) reader = clip.reader(++i);

@@ -1,6 +1,7 @@
 // The voices the audio device plays, summed into its buffer: sounds from samples decoded before
-// or read from their file as they play (long ones), and one music voice read from its file. 16-bit stereo throughout. Not thread-safe:
-// the device calls it under its lock. Nothing here allocates once it is made.
+// or read from their file as they play (long ones), and one music voice read from its file.
+// 16-bit stereo throughout. Not thread-safe: the device calls it under its lock. Nothing here
+// allocates once it is made.
 #pragma once
 
 #include <array>

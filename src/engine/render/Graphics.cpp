@@ -181,7 +181,8 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   std::string error;
   std::error_code ec;
   if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
-  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + file.string() + " (" + error + ")");
+  else if (std::filesystem::exists(file, ec))
+    Log::Line("Unreadable sprite resource: " + file.string() + " (" + error + ")");
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;

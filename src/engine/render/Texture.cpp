@@ -107,8 +107,8 @@ struct Texture::Impl {
     int slotW = 0, slotH = 0;  // the texture's own size: the copy is its top-left key.w x key.h
     int level = -1;            // grey level the copy was made from
     std::uint64_t lastFrame = 0;
-    TexturePtr texture;                // streaming: baked and faded in its own pixels
-    std::uint8_t alpha = 0xff;         // the alpha multiplied into the texture now
+    TexturePtr texture;         // streaming: baked and faded in its own pixels
+    std::uint8_t alpha = 0xff;  // the alpha multiplied into the texture now
     // The copy's own alpha, kept once a fade rewrites it; room for the whole slot, so a zoom
     // that re-bakes at another size reuses it.
     std::vector<std::uint8_t> alphas;
@@ -314,8 +314,8 @@ struct Texture::Impl {
       bakedPixels += slot->Cost();
     }
     slot->owner = this;
-    if (slot->texture && (roomy ? slot->slotW < slotW || slot->slotH < slotH
-                                : slot->slotW != slotW || slot->slotH != slotH))
+    if (slot->texture &&
+        (roomy ? slot->slotW < slotW || slot->slotH < slotH : slot->slotW != slotW || slot->slotH != slotH))
       Free(*slot);
     if (!slot->texture) {
       if (!MakeRoom(static_cast<long>(slotW) * slotH, frame)) return nullptr;
@@ -379,8 +379,7 @@ struct Texture::Impl {
       rows = static_cast<const Uint8*>(stretched.pixels);
       rowPitch = stretched.pitch;
     }
-    for (int y = 0; y < k.h; ++y)
-      std::memcpy(out + y * pitch, rows + y * rowPitch, static_cast<std::size_t>(k.w) * 4);
+    for (int y = 0; y < k.h; ++y) std::memcpy(out + y * pitch, rows + y * rowPitch, static_cast<std::size_t>(k.w) * 4);
     ApplyTint(out, pitch, k.w, k.h, k.tint);
   }
 
@@ -537,10 +536,9 @@ SDL_Texture* Texture::ScaledCopy(IntRect src, int w, int h, int grayLevel, std::
     return e->texture.get();
   }
   // Any copy not drawn this frame may make room: sizes that come back are remade cheaply.
-  Impl::BakedCopyEntry* e =
-      m.Take(Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h),
-                            modulation),
-             key, grayLevel, frame, SmallSlotSide(w), SmallSlotSide(h), true);
+  Impl::BakedCopyEntry* e = m.Take(
+      Impl::FreeCopy(Impl::SmallCopies(), kMaxSmallCopies, 0, frame, SmallSlotSide(w), SmallSlotSide(h), modulation),
+      key, grayLevel, frame, SmallSlotSide(w), SmallSlotSide(h), true);
   return e ? e->texture.get() : nullptr;
 }
 

@@ -307,9 +307,7 @@ TEST(ParticleEmitterDrawTest, DrawsEachParticleAsATintedSprite) {
 // drawn sizes come back (each is a pre-scaled copy): rounding each edge on its own would make
 // some 11 x 12.
 TEST(ParticleEmitterDrawTest, EachParticleIsASquareAtWholePixels) {
-  const struct {
-    float sidePx, centreX;
-  } cases[] = {{11.25f, 16.5f}, {10.6f, 16.25f}, {9.5f, 17.75f}, {12.4f, 16.0f}};
+  const struct { float sidePx, centreX; } cases[] = {{11.25f, 16.5f}, {10.6f, 16.25f}, {9.5f, 17.75f}, {12.4f, 16.0f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sidePx);
     test::RenderTestApp t;
