@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/prefs/PreferenceFile.h"
 

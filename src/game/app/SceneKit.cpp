@@ -1,6 +1,6 @@
 #include "game/app/SceneKit.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Quote.h"
