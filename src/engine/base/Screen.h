@@ -16,6 +16,10 @@ class Screen {
     bool operator==(const View&) const = default;
   };
 
+  // The largest side of a frame (window, headless or resized): past it a size is a typing error
+  // that would cost gigabytes.
+  static constexpr int kMaxSide = 8192;
+
   static int width() { return width_; }
   static int height() { return height_; }
   static const View& view() { return view_; }

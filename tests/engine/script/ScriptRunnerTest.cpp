@@ -88,14 +88,15 @@ TEST(ScriptRunnerParse, ResizeWantsTwoWholeSidesOfAWindow) {
     const char* script;
     const char* error;
   } cases[] = {
-      {"resize 900 600\nresize 1 16384", "(parsed)"},
+      {"resize 900 600\nresize 1 8192", "(parsed)"},
       {"resize 900", "line 1: resize wants 2 arguments (W H), got 1"},
       {"resize 900 600 1", "line 1: resize wants 2 arguments (W H), got 3"},
       {"resize 900.5 600", "line 1: resize: '900.5' is not a whole number of pixels"},
       {"resize wide 600", "line 1: resize: 'wide' is not a whole number of pixels"},
-      {"resize 900 0", "line 1: resize wants 1 to 16384 pixels a side, got 0"},
-      {"resize -5 600", "line 1: resize wants 1 to 16384 pixels a side, got -5"},
-      {"resize 900 99999", "line 1: resize wants 1 to 16384 pixels a side, got 99999"},
+      {"resize 900 0", "line 1: resize wants 1 to 8192 pixels a side, got 0"},
+      {"resize -5 600", "line 1: resize wants 1 to 8192 pixels a side, got -5"},
+      {"resize 16384 600", "line 1: resize wants 1 to 8192 pixels a side, got 16384"},  // as --size caps it
+      {"resize 900 99999", "line 1: resize wants 1 to 8192 pixels a side, got 99999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -317,7 +318,9 @@ TEST_F(ScriptRunnerFrames, AStreamIsReadOnlyAsFarAsTheFrameNeeds) {
   EXPECT_TRUE(Seen(1).began);
   EXPECT_TRUE(Seen(3).ended);
   EXPECT_TRUE(runner_->ended());
-  EXPECT_FALSE(app_.quitRequested());
+  // The end of the input ends the run as `quit` would: no orphan holding the data folder.
+  EXPECT_TRUE(app_.quitRequested());
+  EXPECT_EQ(app_.exitCode(), 0);
 }
 
 TEST_F(ScriptRunnerFrames, ABadStreamedLineQuitsWithCodeTwo) {
