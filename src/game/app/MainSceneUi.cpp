@@ -4,13 +4,16 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
+#include "game/presentation/RotateZ.h"
 #include "game/services/GPGDemo.h"
 #include "game/ui/Exit.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/ListenBackButton.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/OnClickCanvasButton.h"
 #include "game/ui/PauseScript.h"
+#include "game/ui/SigningInMark.h"
 #include "game/ui/StartGameScript.h"
 
 namespace octile {
@@ -150,6 +153,12 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   lost->rateButton = Button(scene, box, "RateButton", Centered({0, -520}, {200, 200}), "sprites/btn_rate", {});
   lost->soundButton = Button(scene, box, "SoundButton", Centered({280, -520}, {200, 200}), "sprites/btn_leaderboard",
                              ShowLeaderboard());
+  engine::ui::Image* spinner = kit::Image(scene, lost->soundButton, "SigningIn", Centered({0, 0}, {150, 150}),
+                                          "sprites/spinner", kit::ParseColor(d.at("signingInColor")));
+  spinner->SetRaycastTarget(false);
+  spinner->gameObject().AddComponent<RotateZ>()->speed = d.at("signingInSpeed");
+  spinner->gameObject().SetActive(false);
+  lost->soundButton->AddComponent<SigningInMark>()->spinner = &spinner->gameObject();
   return lost;
 }
 
@@ -203,6 +212,11 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
+  // The best score under the logo, the crown before it.
+  engine::GameObject* best = kit::Rect(scene, panel, "Best", Centered({0, 110}, {700, 120}));
+  kit::Image(scene, best, "Crown", {{0.5f, 0.5f}, {-150, 0}, {88, 88}}, "sprites/icon_crown")->SetRaycastTarget(false);
+  home->bestText = kit::Label(scene, best, "BestText", {{0.5f, 0.5f}, {-90, 0}, {500, 120}, {0, 0.5f}}, "0",
+                              d.at("bestSize"), kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
   Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more",
          [home] { home->MoreClick(); });
   home->SetActive(false);
@@ -218,6 +232,33 @@ Exit* BuildExit(engine::Scene& scene, engine::GameObject* canvas, const nlohmann
              kit::ParseColor(d.at("textColor")));
   exit->SetActive(false);
   return exit;
+}
+
+// Above everything, the cover included: a notice is read while the screen fades too. The rows
+// let taps through.
+Notices* BuildNotices(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+  engine::GameObject* layer = kit::Stretch(scene, canvas, "Notices");
+  auto* notices = layer->AddComponent<Notices>();
+  notices->duration = d.at("duration");
+  notices->startDuration = d.at("startDuration");
+  notices->fade = d.at("fade");
+  notices->pitch = d.at("pitch");
+  notices->bottom = d.at("bottom");
+  const Vector2 size{d.at("width"), d.at("height")};
+  for (int i = 0; i < Notices::kKinds; ++i) {
+    const char* key = Notices::Key(static_cast<Notices::Kind>(i));
+    engine::ui::Image* back =
+        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, "sprites/cover", kit::ParseColor(d.at("backColor")));
+    back->SetRaycastTarget(false);
+    engine::GameObject* row = &back->gameObject();
+    Notices::Row& r = notices->rows[static_cast<std::size_t>(i)];
+    r.group = row->AddComponent<engine::ui::CanvasGroup>();
+    r.rect = row->GetComponent<engine::ui::RectTransform>();
+    r.label = kit::Label(scene, row, "Text", {{0.5f, 0.5f}, {}, size}, d.at("texts").at(key), d.at("textSize"),
+                         kit::ParseColor(d.at("textColor")));
+    r.label->SetReadyWhileHidden(true);
+  }
+  return notices;
 }
 
 }  // namespace
@@ -248,6 +289,7 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   ui.faderScript->image = cover;
   ui.faderScript->durationFade = d.at("fader").at("durationFade");
   ui.faderScript->durationSwich = d.at("fader").at("durationSwich");
+  ui.notices = BuildNotices(scene, canvas, d.at("notices"));
   return ui;
 }
 
