@@ -410,7 +410,7 @@ TEST(ScriptRunnerGame, StreamedStateAndQuit) {
 }
 
 // A headless frame resized as a window would be: the snapshot and the board's cells follow,
-// the game kept to its widest shape in the middle of a landscape frame.
+// the game laid out for landscape.
 TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
   test::TempFolder data;
   data.Write("prefs.json", R"({"timeplay": 1})");
@@ -424,10 +424,15 @@ TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
   ASSERT_EQ(state.value("scene", ""), "MainScene");
   EXPECT_EQ(state["screen"]["width"], 1280);
   EXPECT_EQ(state["screen"]["height"], 720);
-  // The board's middle is the frame's middle; a cell is 720 / 14.56 pixels (the 4:3 half-height 7.28).
+  EXPECT_EQ(state["layout"], "landscape");
+  // Eight cells across the board's rectangle, which stands inside the frame.
   const json& cc = state["board"]["cellCenter"];
-  EXPECT_NEAR(cc["x0"].get<float>() + 3.5f * cc["dx"].get<float>(), 640, 0.5f);
-  EXPECT_NEAR(cc["dx"].get<float>(), 720 / 14.56f, 0.01f);
+  const json& rect = state["board"]["rect"];
+  EXPECT_NEAR(rect[2].get<float>() - rect[0].get<float>(), 8 * cc["dx"].get<float>(), 0.01f);
+  EXPECT_GE(rect[0].get<float>(), 0);
+  EXPECT_GE(rect[1].get<float>(), 0);
+  EXPECT_LE(rect[2].get<float>(), 1280);
+  EXPECT_LE(rect[3].get<float>(), 720);
 }
 
 TEST(ScriptRunnerGame, ABadStreamedLineExitsWithCodeTwo) {
