@@ -4,7 +4,7 @@
 #include <deque>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
@@ -184,8 +184,7 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   std::string error;
   std::error_code ec;
   if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
-  else if (std::filesystem::exists(file, ec))
-    Log::Line("Unreadable sprite resource: " + error);
+  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + error);
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;

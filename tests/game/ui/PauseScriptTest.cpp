@@ -96,7 +96,8 @@ TEST_F(PauseScriptTest, RestartIsRefusedDuringTheWave) {
   EXPECT_FALSE(MainCanvas::Main()->faderScript->image->gameObject().activeSelf()) << "no fade";
 }
 
-TEST_F(PauseScriptTest, RestartAsksForAnInterstitialThenStartsANewGameBehindTheFade) {
+// Restart asks for an interstitial, then starts a new game behind the fade.
+TEST_F(PauseScriptTest, RestartAdThenNewGame) {
   Start();
   bot().PlayGame(play::GameBot::Strategy::Greedy, 2);
   bot().Step(120);
