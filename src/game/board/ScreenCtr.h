@@ -49,6 +49,10 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     engine::Vector2 colliderSize{2.6f, 2.6f};              // each slot's pick-up box
     // UI elements placed elsewhere in landscape: their anchored positions there.
     std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> places;
+    // Overlay canvases that fit their whole reference (the services' panels): the reference
+    // height they fit in landscape, so that they take the view's height rather than less.
+    std::vector<engine::ui::CanvasScaler*> overlays;
+    float overlayHeight = 1560;
   };
 
   // Scene data.
@@ -98,7 +102,8 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     bool bar16x9 = true, bar16x10 = false, bar3x4 = false;
     std::array<engine::Vector3, GameDefine::rackSlots> slots{};
     std::array<engine::Vector2, GameDefine::rackSlots> colliders{};
-    std::vector<engine::Vector2> places;  // landscape->places' anchored positions
+    std::vector<engine::Vector2> places;    // landscape->places' anchored positions
+    std::vector<engine::Vector2> overlays;  // landscape->overlays' reference resolutions
   };
   std::array<NextViewer*, GameDefine::rackSlots> Slots() const;
   void KeepSceneLayout();

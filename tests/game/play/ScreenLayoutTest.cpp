@@ -18,6 +18,7 @@
 #include "game/board/CubeUnit.h"
 #include "game/pieces/PlaneView.h"
 #include "game/play/GameBot.h"
+#include "game/services/LeaderboardPanel.h"
 #include "game/ui/TooSmallNotice.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LandscapePanelTest,
                          ::test::ByName);
 
 // Every panel's elements lie within the window's height (the game-over title where it stands
-// once shown), and the pause panel, opened, is drawn within it.
+// once shown), the leaderboard takes that height, and the pause panel, opened, is drawn within it.
 TEST_P(LandscapePanelTest, PanelsFitTheHeight) {
   const PanelCase& p = GetParam();
   ResizeTo(p.width, p.height);
@@ -280,6 +281,14 @@ TEST_P(LandscapePanelTest, PanelsFitTheHeight) {
       EXPECT_LE(r.y + r.h, h + 0.5f) << name;
     }
   }
+  // The leaderboard's box takes the view's height, within it.
+  const engine::GameObject* box = LeaderboardPanel::Instance()->panel->FindChild("Box");
+  ASSERT_NE(box, nullptr);
+  const engine::Rect r = box->GetComponent<engine::ui::RectTransform>()->screenRect();
+  EXPECT_GE(r.y, -0.5f);
+  EXPECT_LE(r.y + r.h, h + 0.5f);
+  EXPECT_GT(r.h, 0.9f * h);
+
   bot_.Back();
   bot_.Step(40);
   const json paused = bot_.State();
