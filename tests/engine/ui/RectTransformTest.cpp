@@ -107,25 +107,24 @@ TEST_F(RectTransformOnCanvas, ChildrenFollowTheParentsScaleAndTurnAboutItsPivot)
 
 struct HitCase {
   const char* name;
-  Vector2 size;      // canvas units at 1080 x 1920: one pixel each
+  Vector2 size;  // canvas units at 1080 x 1920: one pixel each
   float minPixels;
-  Rect hit;          // screen pixels; the element stands at the screen's centre (540, 960)
+  Rect hit;  // screen pixels; the element stands at the screen's centre (540, 960)
 };
 
 class RectTransformHit : public test::UiFixture, public ::testing::WithParamInterface<HitCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RectTransformHit,
-    ::testing::Values(
-        // Grown about its centre on the short side only.
-        HitCase{"thin bar", {200, 20}, 44, {440, 938, 200, 44}},
-        HitCase{"small square", {30, 30}, 44, {518, 938, 44, 44}},
-        // Already large enough: its own bounds.
-        HitCase{"large button", {200, 200}, 44, {440, 860, 200, 200}},
-        HitCase{"no minimum", {30, 30}, 0, {525, 945, 30, 30}},
-        // A collapsed element (a button before it pops in) offers nothing.
-        HitCase{"collapsed", {0, 30}, 44, {540, 945, 0, 0}}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformHit,
+                         ::testing::Values(
+                             // Grown about its centre on the short side only.
+                             HitCase{"thin bar", {200, 20}, 44, {440, 938, 200, 44}},
+                             HitCase{"small square", {30, 30}, 44, {518, 938, 44, 44}},
+                             // Already large enough: its own bounds.
+                             HitCase{"large button", {200, 200}, 44, {440, 860, 200, 200}},
+                             HitCase{"no minimum", {30, 30}, 0, {525, 945, 30, 30}},
+                             // A collapsed element (a button before it pops in) offers nothing.
+                             HitCase{"collapsed", {0, 30}, 44, {540, 945, 0, 0}}),
+                         test::ByName);
 
 TEST_P(RectTransformHit, GrowsASmallTargetToTheMinimumAboutItsCentre) {
   const HitCase& c = GetParam();

@@ -69,7 +69,8 @@ std::vector<Target> Targets() {
     if (!image || !rect) continue;
     const engine::GameObject* panel = &tap->gameObject();
     while (panel->parent() && panel->parent()->parent()) panel = panel->parent();  // the canvas's child
-    out.push_back({tap->gameObject().name(), panel, BoxOf(rect->ScreenHitRect(image->minHitDp() * engine::Screen::pixelsPerDp()))});
+    out.push_back({tap->gameObject().name(), panel,
+                   BoxOf(rect->ScreenHitRect(image->minHitDp() * engine::Screen::pixelsPerDp()))});
   }
   return out;
 }
@@ -106,20 +107,17 @@ struct Shape {
 
 class WindowLayoutTest : public ScreenLayoutTest, public ::testing::WithParamInterface<Shape> {};
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowLayoutTest,
-                         ::testing::Values(Shape{"Phone", 540, 960, "portrait", false},
-                                           Shape{"TallPhone", 390, 844, "portrait", false},
-                                           Shape{"FullHdPortrait", 1080, 1920, "portrait", false},
-                                           Shape{"Square", 800, 800, "portrait", false},
-                                           Shape{"Laptop", 1280, 720, "landscape", false},
-                                           Shape{"FullHd", 1920, 1080, "landscape", false},
-                                           Shape{"PhoneLandscape", 844, 390, "landscape", false},
-                                           Shape{"Strip", 1280, 400, "landscape", false},
-                                           Shape{"ThreeByTwo", 900, 600, "landscape", false},
-                                           Shape{"Tiny", 200, 300, "portrait", true},
-                                           Shape{"TinyLandscape", 400, 250, "landscape", true},
-                                           Shape{"Sliver", 1280, 300, "landscape", true}),
-                         ::test::ByName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowLayoutTest,
+    ::testing::Values(Shape{"Phone", 540, 960, "portrait", false}, Shape{"TallPhone", 390, 844, "portrait", false},
+                      Shape{"FullHdPortrait", 1080, 1920, "portrait", false},
+                      Shape{"Square", 800, 800, "portrait", false}, Shape{"Laptop", 1280, 720, "landscape", false},
+                      Shape{"FullHd", 1920, 1080, "landscape", false},
+                      Shape{"PhoneLandscape", 844, 390, "landscape", false},
+                      Shape{"Strip", 1280, 400, "landscape", false}, Shape{"ThreeByTwo", 900, 600, "landscape", false},
+                      Shape{"Tiny", 200, 300, "portrait", true}, Shape{"TinyLandscape", 400, 250, "landscape", true},
+                      Shape{"Sliver", 1280, 300, "landscape", true}),
+    ::test::ByName);
 
 TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
   const Shape& s = GetParam();
