@@ -148,8 +148,12 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
     }
   }
   if (std::string(s.layout) == "landscape") {
-    EXPECT_GT(board.bottom - board.top, 0.7f * h) << "the board takes most of the height";
+    // The portrait layout centred in a landscape window gave the board 0.55 of the height.
+    EXPECT_GT(board.bottom - board.top, 0.6f * h) << "the board takes most of the height";
   }
+  // The finger that holds a piece over the bottom row stays on the screen.
+  const engine::Vector2 finger = GameBot::ScreenOf(state, {0, -state.at("distanceTouch").get<float>()});
+  EXPECT_LE(finger.y, h);
 
   const std::vector<Target> targets = Targets();
   ASSERT_FALSE(targets.empty());
@@ -245,6 +249,24 @@ TEST_P(LayoutCrossingTest, APieceCarriedAcrossKeepsInHandAndInSight) {
   const json after = bot_.State();
   EXPECT_FALSE(after.at("carried").get<bool>());
   EXPECT_NE(after.at("board").at("cells")[move.row][move.col], -1) << "placed at its target";
+}
+
+TEST_F(ScreenLayoutTest, APointerLeftBeyondTheShrunkWindowKeepsTheCarriedPieceInSight) {
+  const json before = bot_.State();
+  const engine::Vector2 from = GameBot::SlotCenter(before, 0);
+  bot_.Press(from);
+  bot_.Step(20);
+  const json resized = ResizeTo(1280, 400);  // the slot's row was near the bottom of 960
+  ASSERT_GT(from.y, 400);
+  ASSERT_TRUE(resized.at("carried").get<bool>());
+  for (const CubeUnit* cube : MainObjControl::Instant()->planeViewCrt->listBlock) {
+    const engine::Vector3 at = cube->transform().position();
+    const engine::Vector2 screen = GameBot::ScreenOf(resized, {at.x, at.y});
+    EXPECT_GE(screen.x, 0);
+    EXPECT_LE(screen.x, 1280);
+    EXPECT_GE(screen.y, 0);
+    EXPECT_LE(screen.y, 400);
+  }
 }
 
 struct PanelCase {
