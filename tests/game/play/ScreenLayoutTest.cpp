@@ -10,12 +10,15 @@
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tap.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/play/GameBot.h"
 #include "game/services/LeaderboardPanel.h"
@@ -154,6 +157,14 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
   // The finger that holds a piece over the bottom row stays on the screen.
   const engine::Vector2 finger = GameBot::ScreenOf(state, {0, -state.at("distanceTouch").get<float>()});
   EXPECT_LE(finger.y, h);
+
+  // A rack slot's pick-up box is a finger's size too.
+  const float cell = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
+  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+    const engine::Vector2 box = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size();
+    EXPECT_GE(box.x * cell, kMinHit) << "slot " << slot->index;
+    EXPECT_GE(box.y * cell, kMinHit) << "slot " << slot->index;
+  }
 
   const std::vector<Target> targets = Targets();
   ASSERT_FALSE(targets.empty());
