@@ -235,9 +235,12 @@ bool Platform::SaveScreenshot(const std::string& path) {
   return true;
 }
 
-void Platform::OpenURL(const std::string& url) {
+bool Platform::OpenURL(const std::string& url) {
   Log::Line("Open URL " + url);
-  if (!impl_->config.headless) SDL_OpenURL(url.c_str());
+  if (impl_->config.headless) return false;
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Line(std::string("URL not opened, ") + SDL_GetError());
+  return false;
 }
 
 }  // namespace engine

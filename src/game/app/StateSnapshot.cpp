@@ -34,6 +34,7 @@
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
@@ -167,7 +168,9 @@ void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Cam
   const bool shown = finger && finger->activeInHierarchy();
   const engine::Vector3 at =
       finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
-  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)}, {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}},
+                   {"caption", tutorial.shownCaption()}};
 }
 
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
@@ -216,6 +219,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   }
   if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
+  if (const Notices* notices = MainCanvas::Notify()) j["notices"] = notices->Shown();
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
   FillServices(j);
 }
