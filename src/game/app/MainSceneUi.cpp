@@ -173,6 +173,8 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   pause->soundOff = kit::SpriteAt("sprites/btn_sound_off");
   pause->soundBGOn = kit::SpriteAt("sprites/btn_music_on");
   pause->soundBGOff = kit::SpriteAt("sprites/btn_music_off");
+  pause->marksOn = kit::SpriteAt("sprites/btn_marks_on");
+  pause->marksOff = kit::SpriteAt("sprites/btn_marks_off");
 
   Backdrop(scene, panel, d.at("backdrop"), true);
   engine::GameObject* box =
@@ -180,6 +182,10 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   kit::Image(scene, panel, "Title", Centered({0, 640}, {552, 165}), "sprites/title_paused");
   Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume",
          [pause] { pause->UnPause(); });
+  // Beside resume: the colour-blind marks switch.
+  pause->marksIcon = Button(scene, box, "MarksButton", Centered({300, 270}, {180, 180}), "sprites/btn_marks_off", [pause] {
+                       pause->MarksClick();
+                     })->GetComponent<engine::ui::Image>();
   // Two rows of three: the game, then the switches and the links.
   constexpr float kRow1 = -90, kRow2 = -360, kColumn = 270;
   const Vector2 size{200, 200};
