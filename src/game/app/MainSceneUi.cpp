@@ -254,7 +254,8 @@ Notices* BuildNotices(engine::Scene& scene, engine::GameObject* canvas, const nl
   for (int i = 0; i < Notices::kKinds; ++i) {
     const char* key = Notices::Key(static_cast<Notices::Kind>(i));
     engine::ui::Image* back =
-        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, "sprites/cover", kit::ParseColor(d.at("backColor")));
+        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, d.at("backSprite"),
+                   kit::ParseColor(d.at("backColor")));
     back->SetRaycastTarget(false);
     engine::GameObject* row = &back->gameObject();
     Notices::Row& r = notices->rows[static_cast<std::size_t>(i)];
