@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
+#include "game/app/KeysHelp.h"
 #include "game/app/StateSnapshot.h"
 #include "game/sim/SimulateCommand.h"
 #include "game/sim/SoakRun.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(engine::CommandLine::Usage().c_str(), stdout);
+    std::fwrite(octile::kKeysHelp.data(), 1, octile::kKeysHelp.size(), stdout);
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);
