@@ -55,10 +55,8 @@ std::optional<std::string> QueryOptions::ToArguments(std::string_view query, std
     const std::vector<std::string>& allowed = Allowed();
     if (std::find(allowed.begin(), allowed.end(), *name) == allowed.end())
       return "the page does not take the option " + Quote(*name);
-    // A value is never an option of its own: "?demo=--assets" must not smuggle one in.
-    if (!value->empty() && value->front() == '-') return "bad value for " + *name + ": " + Quote(*value);
-    args.push_back("--" + *name);
-    if (!value->empty()) args.push_back(*value);
+    // One argument, the value joined on: "?demo=--assets" is a bad value, never a second option.
+    args.push_back(value->empty() ? "--" + *name : "--" + *name + "=" + *value);
   }
   return std::nullopt;
 }
