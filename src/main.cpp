@@ -20,7 +20,7 @@ namespace {
 std::filesystem::path ExecutableDir(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec).lexically_normal();
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 

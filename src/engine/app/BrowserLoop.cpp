@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/app/App.h"
@@ -45,7 +44,6 @@ void BrowserLoop::Stop(App& app) {
   emscripten_cancel_main_loop();
   app.prefs().Flush();
   const std::string& error = app.scenes().buildError();
-  if (!error.empty()) std::fprintf(stderr, "octile: %s\n", error.c_str());
   BrowserPage::ShowStopped(error.empty() ? "The game has ended." : error);
 }
 
