@@ -50,16 +50,17 @@ export class StaticServer {
   }
 
   answer(request, response) {
-    const file = this.fileFor(request.url);
-    let size = -1;
-    try {
-      if (file && statSync(file).isFile()) size = statSync(file).size;
-    } catch {
-      size = -1;
-    }
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
       return;
+    }
+    const file = this.fileFor(request.url);
+    let size = -1;
+    try {
+      const stat = file ? statSync(file) : null;
+      if (stat?.isFile()) size = stat.size;
+    } catch {
+      // no such file
     }
     if (size < 0) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
