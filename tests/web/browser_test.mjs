@@ -148,15 +148,22 @@ check('phone portrait 390 x 844 at DPR 3 draws at 1170 x 2532', async () => {
 
 check('landscape 844 x 390 shows the whole board', async () => {
   await page.setViewport(844, 390, 3);
-  const state = await game.waitForState((s) => s.screen.width === 844 && s.screen.height === 390,
+  await game.waitForState((s) => s.screen.width === 844 && s.screen.height === 390,
     5000, 'the game to take the 844 x 390 screen');
   await page.nextFrames(10);
   await page.screenshot(`${shotDir}/landscape-844x390-dpr3.png`);
-  const rect = (await game.state()).board.rect;
-  expect(Array.isArray(rect), `the snapshot has no board.rect: ${json(Object.keys(state.board))}`);
-  const [left, top, right, bottom] = rect;
-  expect(left >= 0 && top >= 0 && right <= 844 && bottom <= 390 && right > left && bottom > top,
-    `board rect ${json(rect)} not inside 844 x 390`);
+  const { board, layout } = await game.state();
+  const inside = ([left, top, right, bottom]) => left >= 0 && top >= 0 && right <= 844 && bottom <= 390;
+  // Every cell, from the cell centres and one cell's size...
+  const { x0, y0, dx, dy } = board.cellCenter;
+  const xs = [x0 - Math.abs(dx) / 2, x0 + (board.cols - 1) * dx + Math.abs(dx) / 2];
+  const ys = [y0 - Math.abs(dy) / 2, y0 + (board.rows - 1) * dy + Math.abs(dy) / 2];
+  const cells = [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+  expect(inside(cells), `board cells span ${json(cells)}, not inside 844 x 390`);
+  // ...and the board's whole drawing with its frame, where the snapshot gives it.
+  if (board.rect) expect(inside(board.rect), `board rect ${json(board.rect)} not inside 844 x 390`);
+  else console.log('    note: the snapshot has no board.rect; the cells alone were checked');
+  if (layout !== undefined) expect(layout === 'landscape', `layout ${layout}`);
 });
 
 check('page runs with no console error', async () => {

@@ -30,8 +30,11 @@ export class OctilePage {
     this.page = page;
   }
 
+  // The game runs once it has drawn a frame; window.octile is not asked before then (the page may
+  // define it earlier, and a call into a module still starting leaves it broken).
   waitForGame(ms) {
-    return this.page.waitFor(`typeof window.octile?.state === 'function'`, ms, 'window.octile.state');
+    return this.page.waitFor(`window.__octileProbe.firstFrame !== null && typeof window.octile?.state === 'function'`,
+      ms, 'the first frame and window.octile.state');
   }
 
   async state() {
