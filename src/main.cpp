@@ -6,6 +6,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ProgramArguments.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
@@ -43,8 +44,12 @@ octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args;
   engine::CommandLine cl;
+  if (auto error = engine::ProgramArguments::Read(argc, argv, args)) {
+    std::fprintf(stderr, "octile: %s\n", error->c_str());
+    return 2;
+  }
   if (auto error = engine::CommandLine::Parse(args, cl)) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 2;

@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserLoop.h"
+#endif
 #include "engine/app/PointerDispatcher.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -37,7 +40,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
-  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir, config_.threads);
   services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
@@ -55,7 +58,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
   scenes_.SetLoaderFactory(
       [this](const SceneAssets& assets) {
-        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets);
+        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets, config_.threads);
       },
       config_.waitForAssets);
 }
@@ -140,6 +143,7 @@ void App::Step(float dt) {
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
   scenes_.EndFrame();
   if (!scenes_.buildError().empty()) Quit(1);  // a scene without its data can't be played
+  prefs_->WritePending();
   // 6. render
   Render();
 }
@@ -155,6 +159,12 @@ void App::Render() {
 }
 
 int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
+#ifdef __EMSCRIPTEN__
+  // A page runs until it is closed, one frame per animation frame.
+  (void)maxFrames;
+  (void)finalScreenshot;
+  BrowserLoop::Run(*this);
+#else
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
@@ -181,6 +191,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;
+#endif
 }
 
 void App::Quit(int exitCode) {

@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -9,7 +10,13 @@ namespace engine {
 void Application::Quit() {
   App& app = App::Current();
   if (!app.quitRequested()) app.SendPause(true);
+#ifdef __EMSCRIPTEN__
+  // A page can't close itself: what quitting saves is saved, and the game starts again from it,
+  // as it would when opened next.
+  if (Scene* active = app.scenes().active()) app.scenes().Load(active->name());
+#else
   app.Quit(0);
+#endif
 }
 
 void Application::MoveTaskToBack() {

@@ -8,7 +8,8 @@ namespace engine {
 class Application {
  public:
   // Ends the app as a phone does: the app is sent to the background first (so what is saved
-  // there is saved), then it quits.
+  // there is saved), then it quits. A browser page does not end: after the save the active
+  // scene starts again.
   static void Quit();
   // Android: the app goes to the background without ending (the activity's moveTaskToBack).
   // Elsewhere there is no such thing and it only logs.

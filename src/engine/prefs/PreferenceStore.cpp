@@ -10,10 +10,10 @@
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder)
+PreferenceStore::PreferenceStore(std::filesystem::path folder, ThreadMode mode)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {
   Load();
-  if (!saveBlocked_) writer_ = std::make_unique<PreferenceWriter>(file_);
+  if (!saveBlocked_) writer_ = std::make_unique<PreferenceWriter>(file_, mode);
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -80,6 +80,14 @@ void PreferenceStore::Set(const std::string& key, PreferenceFile::Value value) {
 
 void PreferenceStore::Flush() {
   if (writer_) writer_->Flush();
+}
+
+void PreferenceStore::WritePending() {
+  if (writer_) writer_->WritePending();
+}
+
+void PreferenceStore::SetAfterWrite(std::function<void()> hook) {
+  if (writer_) writer_->SetAfterWrite(std::move(hook));
 }
 
 nlohmann::json PreferenceStore::ToJson() const {

@@ -1,16 +1,18 @@
 // The preference store: keys to ints or strings, kept as prefs.json in its folder. Values change
-// in memory at once; a writer thread replaces the file atomically after every set, so a crash at
-// any moment leaves the old file or a newer whole one.
+// in memory at once; the writer replaces the file atomically after every set (on its thread, or
+// once a frame on the main one), so a crash at any moment leaves the old file or a newer whole one.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ThreadMode.h"
 #include "engine/prefs/PreferenceFile.h"
 
 namespace engine {
@@ -27,7 +29,8 @@ class PreferenceStore {
   // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and
   // strings is moved aside to prefs.json.corrupt-<UTC time> (the evidence is kept) and the store
   // starts empty.
-  explicit PreferenceStore(std::filesystem::path folder);
+  // `mode`: where the writer writes (PreferenceWriter).
+  explicit PreferenceStore(std::filesystem::path folder, ThreadMode mode = kDefaultThreadMode);
   // Waits for the writer: every value set is on disk once the store is gone.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -42,6 +45,10 @@ class PreferenceStore {
   void SetString(const std::string& key, const std::string& value);
   // Returns once every value set so far is on disk (or its failed save logged).
   void Flush();
+  // Main-thread mode: the values set since the last write go to disk now (the app, once a frame).
+  void WritePending();
+  // After each write that reached the disk (PreferenceWriter::SetAfterWrite).
+  void SetAfterWrite(std::function<void()> hook);
 
   // Every key with its value, as stored.
   nlohmann::json ToJson() const;

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
+#include "support/ThreadModeName.h"
 
 namespace {
 
@@ -281,7 +282,10 @@ int WriteNumber(const json& value) {
   return value.is_number() ? value.get<int>() : std::stoi(value.get<std::string>());
 }
 
-TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
+// In either mode: on the writer's thread, or on the main thread once a "frame" (here every set).
+class PreferenceStoreKilled : public testing::TestWithParam<engine::ThreadMode> {};
+
+TEST_P(PreferenceStoreKilled, AKilledWriterLeavesAWholeStore) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delayUs(500, 40000);
   for (int round = 0; round < 30; ++round) {
@@ -290,11 +294,12 @@ TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      PreferenceStore store(tmp.path());
+      PreferenceStore store(tmp.path(), GetParam());
       for (int i = 0; i < 1000000; ++i) {
         const auto [key, value] = CrashWrite(i);
         if (value.is_number()) store.SetInt(key, value.get<int>());
         else store.SetString(key, value.get<std::string>());
+        store.WritePending();
       }
       _exit(0);
     }
@@ -319,5 +324,7 @@ TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
     EXPECT_EQ(stored, expected);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PreferenceStoreKilled, test::kBothThreadModes, test::ThreadModeName);
 
 }  // namespace
