@@ -13,3 +13,6 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 if command -v clang++ >/dev/null; then
   "$root/scripts/fuzz.sh" all "${OCTILE_FUZZ_SECONDS:-15}"
 fi
+# The browser build, then the page in headless Chromium (tests/web/).
+"$root/scripts/web.sh"
+"$root/tests/web/run.sh"
