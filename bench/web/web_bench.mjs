@@ -138,7 +138,11 @@ async function main() {
     }
     // The demo game from its first rack to its first game over; the bare page for as long.
     const demo = await bench.frames(`${game.origin}/index.html?demo=${o.demo}&seed=${o.seed}`,
-      (page) => new OctilePage(page).waitForState((s) => s.rack?.every((slot) => slot.state !== 'Null'), 30000, 'the demo\'s first rack'),
+      async (page) => {
+        const octile = new OctilePage(page);
+        await octile.waitForGame(30000);
+        await octile.waitForState((s) => s.rack?.every((slot) => slot.state !== 'Null'), 30000, 'the demo\'s first rack');
+      },
       async (page) => (await new OctilePage(page).state()).state === 'GameOver',
       o['max-seconds'] * 1000);
     console.error(`demo game: ${demo.count} frames in ${(demo.ms / 1000).toFixed(1)} s`);
