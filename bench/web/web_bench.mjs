@@ -78,7 +78,9 @@ class Bench {
       const probe = (expression) => page.evaluate(`window.__octileProbe.${expression}`);
       const firstFrame = await pollUntil(() => probe('firstFrame'), 30000, `the first frame of ${url}`);
       const firstRack = watchRack
-        ? await pollUntil(() => probe('firstRack'), 30000, `the first dealt rack of ${url}`) : null;
+        ? await pollUntil(() => probe('firstRack'), 30000, `the first dealt rack of ${url}`).catch(async (error) => {
+          throw new Error(`${error.message}; the last error reading the state: ${await probe('watchError')}`);
+        }) : null;
       await delay(500);  // late fetches count too
       const files = server.served.map(({ file }) => readFileSync(file));
       return {
@@ -99,7 +101,8 @@ class Bench {
       await begin(page);
       await page.evaluate('window.__octileProbe.frames.length = 0');
       const t0 = Date.now();
-      while (Date.now() - t0 < maxMs && !(await end(page))) await delay(250);
+      let ended = false;
+      while (Date.now() - t0 < maxMs && !(ended = await end(page))) await delay(250);
       const frames = await page.evaluate('window.__octileProbe.frames');
       await page.send('Performance.enable');
       const { metrics } = await page.send('Performance.getMetrics');
@@ -107,7 +110,7 @@ class Bench {
       const wasm = await page.evaluate('window.__octileProbe.memories.reduce((sum, m) => sum + m.buffer.byteLength, 0)');
       const work = frames.map(([, ms]) => ms);
       const gaps = frames.slice(1).map(([start], i) => start - frames[i][0]);
-      return { ms: Date.now() - t0, count: frames.length, work, gaps, heap, wasm };
+      return { ms: Date.now() - t0, ended, count: frames.length, work, gaps, heap, wasm };
     });
   }
 }
@@ -154,7 +157,8 @@ async function main() {
     const b = starts.bare;
     const pick = (list, field) => median(list.map((run) => run[field]));
     console.log(`web benchmark: 390 x 844 at DPR 3, headless Chromium (SwiftShader), ${o.runs} cold starts (median), ` +
-      `demo x${o.demo} seed ${o.seed}, ${demo.count} frames / ${(demo.ms / 1000).toFixed(1)} s`);
+      `demo x${o.demo} seed ${o.seed} ${demo.ended ? 'to its game over' : `cut at ${o['max-seconds']} s`}: ` +
+      `${demo.count} frames / ${(demo.ms / 1000).toFixed(1)} s`);
     row('', 'game', 'bare page', 'ratio', 'goal');
     row('transfer raw (MB)', `${mb(g[0].raw)} (${g[0].files} files)`, `${mb(b[0].raw)} (${b[0].files} files)`, '', 'game <= 4.5');
     row('transfer gzip (MB)', mb(g[0].gzip), mb(b[0].gzip), '', 'game <= 3.0');

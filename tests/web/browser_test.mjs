@@ -11,7 +11,7 @@ import { OctilePage } from './lib/OctilePage.mjs';
 import { PageSession } from './lib/PageSession.mjs';
 import { StaticServer } from './lib/StaticServer.mjs';
 import { bestMove, continueData, fingerPath } from './lib/MovePlanner.mjs';
-import { delay, pollUntil } from './lib/bounded.mjs';
+import { pollUntil } from './lib/bounded.mjs';
 
 const root = resolve(new URL('../..', import.meta.url).pathname);
 const webDir = resolve(process.argv[2] ?? `${root}/build/web`);

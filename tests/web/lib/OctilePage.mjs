@@ -62,10 +62,6 @@ export class OctilePage {
     })()`);
   }
 
-  viewport() {
-    return this.page.evaluate('({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio })');
-  }
-
   // The preference store as stored in IndexedDB (its "prefs.json"), or null when none is stored.
   async storedPrefs() {
     const files = await this.page.evaluate(kStoredFiles);
