@@ -47,6 +47,7 @@ let savedState = null;
 check('page loads with no console error', async (ctx) => {
   await page.navigate(`${ctx.origin}/index.html`);
   await game.waitForGame(30000);
+  ctx.gameRuns = true;
   await page.nextFrames(30);
   const errors = pageErrors(page);
   expect(errors.length === 0, `console errors:\n    ${errors.join('\n    ')}`);
@@ -194,6 +195,7 @@ async function main() {
     const windowState = (state) => connection.send('Browser.setWindowBounds', { windowId, bounds: { windowState: state } });
     const ctx = {
       origin: server.origin,
+      gameRuns: false,
       hide: async () => {
         await windowState('minimized');
         await page.waitFor(`document.visibilityState === 'hidden'`, 5000, 'the page to be hidden');
@@ -206,12 +208,16 @@ async function main() {
     for (const { name, run } of cases) {
       const t0 = Date.now();
       try {
+        // Once the game has not started, every later case would only wait out its own timeout.
+        if (passed + failed > 0 && !ctx.gameRuns) throw new CheckFailed('the game did not start');
         await run(ctx);
         passed += 1;
         console.log(`ok    ${name} (${Date.now() - t0} ms)`);
       } catch (error) {
         failed += 1;
-        console.log(`FAIL  ${name} (${Date.now() - t0} ms)\n    ${error instanceof CheckFailed ? error.message : error.stack}`);
+        // A failed wait says where in this file it waited; a failed check says it all.
+        const where = error instanceof CheckFailed ? null : error.stack?.match(/browser_test\.mjs:\d+/)?.[0];
+        console.log(`FAIL  ${name} (${Date.now() - t0} ms)\n    ${error.message}${where ? ` (at ${where})` : ''}`);
       }
     }
   } catch (error) {
