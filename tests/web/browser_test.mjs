@@ -100,13 +100,17 @@ check('hidden page saves', async (ctx) => {
   const stored = await game.storedPrefs();
   expect(!stored || stored.continue !== 1, `a game was stored before the page went hidden: ${json(stored)}`);
   savedState = await game.state();
+  const framesBefore = await game.probe('probe.frameCount');
   await ctx.hide();
   try {
     const prefs = await pollUntil(async () => {
       const now = await game.storedPrefs();
       return now?.continue === 1 ? now : null;
     }, 5000, 'IndexedDB to hold "continue": 1').catch(async (error) => {
-      throw new CheckFailed(`${error.message}; stored: ${json(await game.storedPrefs())}`);
+      // A hidden page gets no animation frames: a save left to the next frame waits for the page's return.
+      const frames = (await game.probe('probe.frameCount')) - framesBefore;
+      throw new CheckFailed(`${error.message}; stored: ${json(await game.storedPrefs())}; ` +
+        `${frames} animation frames ran while hidden`);
     });
     const expected = continueData(savedState);
     expect(prefs.continuedata === expected, `continuedata\n    ${prefs.continuedata}\n    expected\n    ${expected}`);

@@ -5,7 +5,8 @@
   const probe = {
     firstDraw: null,   // performance.now() of the first draw call on any canvas
     firstFrame: null,  // end of the animation frame that made it: the frame is presented then
-    frames: [],        // [start, duration] of each animation-frame callback, ms
+    frames: [],        // [start, duration] of the latest animation-frame callbacks, ms
+    frameCount: 0,     // animation-frame callbacks run so far
     audioContexts: [],
     memories: [],
   };
@@ -39,6 +40,7 @@
       callback(time);
     } finally {
       const end = performance.now();
+      probe.frameCount += 1;
       probe.frames.push([start, end - start]);
       if (probe.frames.length > 20000) probe.frames.splice(0, 10000);
       if (probe.firstDraw !== null && probe.firstFrame === null) {
