@@ -127,6 +127,7 @@ void App::Step(float dt) {
       Quit(0);
     }
     Screen::Set(platform_->width(), platform_->height());
+    Screen::SetPixelsPerDp(platform_->pixelsPerDp());
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();

@@ -21,7 +21,7 @@ class Graphics;
 class AssetLoader {
  public:
   // The main thread's share of a frame: a Poll stops taking files once it has used this much.
-  static constexpr std::chrono::microseconds kSlice{3000};
+  static constexpr std::chrono::microseconds kSlice{1000};
 
   // Either subsystem may be missing; what it would take is skipped. The workers start at the
   // first Poll or Finish: the frame that asked for the scene is drawn first, with no decoders

@@ -1,5 +1,6 @@
 #include "game/app/MainSceneUi.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
@@ -12,6 +13,7 @@
 #include "game/ui/OnClickCanvasButton.h"
 #include "game/ui/PauseScript.h"
 #include "game/ui/StartGameScript.h"
+#include "game/ui/TooSmallNotice.h"
 
 namespace octile {
 
@@ -111,7 +113,7 @@ InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const n
   return hud;
 }
 
-LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "Lost");
   auto* lost = panel->AddComponent<LostScript>();
   lost->group = panel->GetComponent<engine::ui::CanvasGroup>();
@@ -121,6 +123,7 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   lost->topRect = title->gameObject().GetComponent<engine::ui::RectTransform>();
   engine::ui::Image* centre = Sliced(scene, panel, "CenterBG", Centered({0, -80}, {964, 1340}), "sprites/panel_center");
   lost->centerBG = &centre->gameObject();
+  ui.gameOverCenter = centre->gameObject().GetComponent<engine::ui::RectTransform>();
   engine::GameObject* box = &centre->gameObject();
 
   // Inside the centre panel: positions from its centre.
@@ -193,7 +196,7 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
 
 // The home panel lets taps through to "anywhere": only its more-games button is a UI target.
 StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d,
-                           const nlohmann::json& links) {
+                           const nlohmann::json& links, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "Home");
   auto* home = panel->AddComponent<StartGameScript>();
   home->group = panel->GetComponent<engine::ui::CanvasGroup>();
@@ -203,8 +206,9 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
-  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more",
-         [home] { home->MoreClick(); });
+  ui.homeMoreButton = Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more", [home] {
+                        home->MoreClick();
+                      })->GetComponent<engine::ui::RectTransform>();
   home->SetActive(false);
   return home;
 }
@@ -220,6 +224,25 @@ Exit* BuildExit(engine::Scene& scene, engine::GameObject* canvas, const nlohmann
   return exit;
 }
 
+// Over everything, at a size of its own that stays legible on the smallest window.
+void BuildTooSmall(engine::Scene& scene, const engine::GameObject& canvas, const nlohmann::json& d, float minTextDp) {
+  constexpr int kOrder = 200;
+  const Vector2 reference{400, 300};
+  engine::GameObject* overlay = kit::Canvas(scene, "TooSmallCanvas", kOrder);
+  auto* scaler = overlay->GetComponent<engine::ui::CanvasScaler>();
+  scaler->SetMode(engine::ui::CanvasScaler::Mode::Expand);
+  scaler->SetReferenceResolution(reference);
+  auto* check = overlay->AddComponent<TooSmallNotice>();
+  check->canvases = {canvas.GetComponent<engine::ui::Canvas>()};
+  check->minTextDp = minTextDp;
+  engine::GameObject* notice = kit::Stretch(scene, overlay, "TooSmall");
+  Backdrop(scene, notice, d.at("backdrop"), true);
+  kit::Label(scene, notice, "Text", Centered({0, 0}, {reference.x - 20, 100}), d.at("text"), d.at("size"),
+             kit::ParseColor(d.at("color")));
+  notice->SetActive(false);
+  check->notice = notice;
+}
+
 }  // namespace
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
@@ -230,11 +253,11 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
   ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
-  ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"));
+  ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"), ui);
   ui.pauseScript = BuildPause(scene, canvas, d.at("pause"), d.at("links"));
   ui.lostScript->rateButton->GetComponent<OnClickCanvasButton>()->onClick.Add(
       [pause = ui.pauseScript] { pause->RateClick(); });
-  ui.startGameScript = BuildHome(scene, canvas, d.at("home"), d.at("links"));
+  ui.startGameScript = BuildHome(scene, canvas, d.at("home"), d.at("links"), ui);
   ui.lostScript->startGameScript = ui.startGameScript;
   ui.exit = BuildExit(scene, canvas, d.at("exit"));
   scene.CreateObject("ListenBackButton")->AddComponent<ListenBackButton>();
@@ -248,6 +271,8 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   ui.faderScript->image = cover;
   ui.faderScript->durationFade = d.at("fader").at("durationFade");
   ui.faderScript->durationSwich = d.at("fader").at("durationSwich");
+  kit::GiveTargets(*canvas, d.at("touch").at("minHitDp"));
+  BuildTooSmall(scene, *canvas, d.at("tooSmall"), d.at("touch").at("minTextDp"));
   return ui;
 }
 
