@@ -15,3 +15,6 @@ export LSAN_OPTIONS="suppressions=$root/sanitize/lsan.supp:print_suppressions=0"
 if command -v clang++ >/dev/null; then
   "$root/scripts/fuzz.sh" all "${OCTILE_FUZZ_SECONDS:-15}"
 fi
+# The browser build, then the page in headless Chromium (tests/web/).
+"$root/scripts/web.sh"
+"$root/tests/web/run.sh"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/FixedNumber.h"
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Quote.h"
 #include "engine/base/Screen.h"
@@ -125,16 +126,7 @@ constexpr std::array kOptions = {
 constexpr std::size_t kHelpColumn = 24;  // where the help lines start
 
 // A number as a person writes it: 0.001, 8192, 1000000000.
-std::string Shown(double v) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
-  std::string shown(text, result.ptr);
-  if (shown.find('.') != std::string::npos) {
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-  }
-  return shown;
-}
+std::string Shown(double v) { return FixedNumber(v); }
 
 std::string Words(std::string_view choices) {
   const std::size_t bar = choices.rfind('|');

@@ -331,6 +331,21 @@ Image Graphics::Capture() const {
   return img;
 }
 
+Graphics::MemoryUse Graphics::memoryUse() const {
+  MemoryUse use;
+  const auto bytes = [](std::uint64_t w, std::uint64_t h) { return w * h * 4; };
+  for (const std::unique_ptr<Texture>& t : impl_->textures)
+    use.pictures += bytes(static_cast<std::uint64_t>(t->width()), static_cast<std::uint64_t>(t->height()));
+  for (const TexturePtr& t : impl_->layerTargets) {
+    int w = 0, h = 0;
+    if (t && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+      use.layers += bytes(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h));
+  }
+  use.copies = static_cast<std::uint64_t>(Texture::BakedPixels()) * 4;
+  use.output = bytes(static_cast<std::uint64_t>(impl_->width), static_cast<std::uint64_t>(impl_->height));
+  return use;
+}
+
 int Graphics::CreateLayerTarget() {
   impl_->layerTargets.emplace_back();
   return static_cast<int>(impl_->layerTargets.size()) - 1;

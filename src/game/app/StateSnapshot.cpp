@@ -221,8 +221,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
-  if (reg->screenCtr)
-    j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
+  if (reg->screenCtr) j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
   if (reg->nextViewerCtr) FillRack(j, *reg->nextViewerCtr, engine::Camera::main());
   if (const PlaneView* drag = reg->planeViewCrt) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
