@@ -26,8 +26,14 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The PNG and sound decoders themselves instrumented, found before the system's copies.
+source "$root/scripts/fuzz/decoders.sh"
+decoders="$(octile_fuzz_decoders)"
+export PKG_CONFIG_PATH="$decoders/lib/pkgconfig"
+[ "$(cat "$build/decoders" 2>/dev/null)" = "$decoders" ] || rm -f "$build/CMakeCache.txt"  # found afresh
+mkdir -p "$build" && echo "$decoders" >"$build/decoders"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DOCTILE_FUZZ=ON -DOCTILE_TESTS=OFF -DOCTILE_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DCMAKE_PREFIX_PATH="$decoders" -DOCTILE_FUZZ=ON -DOCTILE_TESTS=OFF -DOCTILE_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/artifacts"
@@ -36,7 +42,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   [ -d "$root/fuzz/corpus/$target" ] && cp -n "$root/fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
   echo "fuzz.sh: $target for ${seconds} s"
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/fuzz/${target}_fuzz" "$corpus" \
+  LD_LIBRARY_PATH="$decoders/lib" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/fuzz/${target}_fuzz" "$corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/${target}-" 2>"$build/${target}.log" || {
     tail -n 60 "$build/${target}.log" >&2
