@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserLoop.h"
+#endif
 #include "engine/app/PointerDispatcher.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -37,6 +40,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
+  AtomicFile::CanCreateIn(config_.dataDir, dataDirProblem_);  // the game tells the player
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir, config_.threads);
   services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
@@ -124,6 +128,7 @@ void App::Step(float dt) {
       Quit(0);
     }
     Screen::Set(platform_->width(), platform_->height());
+    Screen::SetPixelsPerDp(platform_->pixelsPerDp());
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
@@ -156,6 +161,12 @@ void App::Render() {
 }
 
 int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
+#ifdef __EMSCRIPTEN__
+  // A page runs until it is closed, one frame per animation frame.
+  (void)maxFrames;
+  (void)finalScreenshot;
+  BrowserLoop::Run(*this);
+#else
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
@@ -182,6 +193,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;
+#endif
 }
 
 void App::Quit(int exitCode) {

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/ThreadMode.h"
 #include "engine/prefs/PreferenceFile.h"
@@ -26,9 +26,10 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.json";
 
   // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read, is
-  // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and
-  // strings is moved aside to prefs.json.corrupt-<UTC time> (the evidence is kept) and the store
-  // starts empty.
+  // not a regular file, is larger than kMaxFileBytes or is not a JSON object is moved aside to
+  // prefs.json.corrupt-<UTC time> (the evidence is kept) and the store starts empty. An object
+  // with some keys of another type than int or string is moved aside the same way, but keeps its
+  // other keys, logs each one dropped and writes back what it kept.
   // `mode`: where the writer writes (PreferenceWriter).
   explicit PreferenceStore(std::filesystem::path folder, ThreadMode mode = kDefaultThreadMode);
   // Waits for the writer: every value set is on disk once the store is gone.
@@ -55,8 +56,10 @@ class PreferenceStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void Load();
-  void MoveAside(const std::string& problem);
+  // True when what was kept must be written back.
+  bool Load();
+  // `then` says what the store does next ("starting empty").
+  void MoveAside(const std::string& problem, const std::string& then);
   void Set(const std::string& key, PreferenceFile::Value value);
   void Save();
   void LogWrongType(const std::string& key, const char* wanted) const;
