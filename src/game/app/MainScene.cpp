@@ -129,6 +129,35 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   }
 }
 
+engine::Vector2 PointOf(const nlohmann::json& d) {
+  const auto at = d.get<std::array<float, 2>>();
+  return {at[0], at[1]};
+}
+
+// The landscape layout from the scene's, the rack's and the UI's data.
+ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::json& rack, const nlohmann::json& ui,
+                                 const MainSceneUi& built) {
+  ScreenCtr::Landscape l;
+  l.viewShapeMin = scene.at("viewShapeMin");
+  l.viewShapeMax = scene.at("viewShapeMax");
+  l.canvasHeight = scene.at("canvasHeight");
+  l.hudHeight = scene.at("hudHeight");
+  const nlohmann::json& content = scene.at("content");
+  l.left = content.at("left");
+  l.right = content.at("right");
+  l.bottom = content.at("bottom");
+  l.top = content.at("top");
+  l.bottomPosition = {scene.at("bottom").at("x"), scene.at("bottom").at("y"), 0};
+  for (std::size_t k = 0; k < l.slots.size(); ++k) {
+    const nlohmann::json& at = rack.at("slots").at(k);
+    l.slots[k] = {at.at("x"), at.at("y")};
+  }
+  l.colliderSize = PointOf(rack.at("colliderSize"));
+  l.places = {{built.homeMoreButton, PointOf(ui.at("homeMoreButton"))},
+              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))}};
+  return l;
+}
+
 NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engine::GameObject* bottom,
                              const PattemCreater& creater) {
   auto* rack = scene.CreateObject("Rack")->AddComponent<NextViewerControl>();
@@ -308,6 +337,8 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->rack = rackCtr;
+  screen->landscape = LandscapeOf(layout.at("landscape"), rack.at("landscape"), data.At("ui", "landscape"), ui);
   BuildTutorialCaption(scene, *ui.inGameScript, data.Document("tutorial"), *registry->tutorial);
   screen->cs = ui.scaler;
   screen->topBar16x9 = ui.topBar16x9;

@@ -18,7 +18,8 @@ class Notices;
 
 namespace engine::ui {
 class CanvasScaler;
-}
+class RectTransform;
+}  // namespace engine::ui
 
 namespace octile {
 
@@ -36,6 +37,9 @@ struct MainSceneUi {
   engine::GameObject* topBar16x9 = nullptr;
   engine::GameObject* topBar16x10 = nullptr;
   engine::GameObject* topBar3x4 = nullptr;
+  // Placed elsewhere in the landscape layout.
+  engine::ui::RectTransform* homeMoreButton = nullptr;
+  engine::ui::RectTransform* gameOverCenter = nullptr;
 };
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data);
