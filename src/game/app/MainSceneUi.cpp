@@ -1,5 +1,9 @@
 #include "game/app/MainSceneUi.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -39,11 +43,25 @@ engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* canvas, cons
   return panel;
 }
 
+// What a button does is what its icon shows: "sprites/btn_try_again" is "tryAgain",
+// "sprites/btn_sound_on" is "sound".
+std::string ActionOf(std::string_view sprite) {
+  const std::size_t start = sprite.rfind("btn_");
+  sprite.remove_prefix(start == std::string_view::npos ? sprite.rfind('/') + 1 : start + 4);
+  for (std::string_view state : {"_on", "_off"})
+    if (sprite.ends_with(state)) sprite.remove_suffix(state.size());
+  std::string action;
+  for (std::size_t i = 0; i < sprite.size(); ++i)
+    if (sprite[i] != '_') action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
+  return action;
+}
+
 // A UI button whose action runs once it has grown.
 engine::GameObject* Button(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                            const Place& place, const std::string& sprite, std::function<void()> action) {
   engine::GameObject* button = &kit::Image(scene, parent, name, place, sprite)->gameObject();
   auto* click = button->AddComponent<OnClickCanvasButton>();
+  click->action = ActionOf(sprite);
   if (action) click->onClick.Add(std::move(action));
   return button;
 }

@@ -211,5 +211,33 @@ TEST_F(MainSceneUiTest, EveryButtonIsInTheSnapshotWhereATapReachesIt) {
       << "inside the HUD it belongs to";
 }
 
+// The game-over screen's leaderboard button was reported as `soundButton` alone: scripts tapped
+// the wrong one. Each button says what it does, and where a tap reaches it.
+TEST_F(MainSceneUiTest, EveryButtonSaysWhatItDoesAndWhereItIsHit) {
+  Start();
+  const nlohmann::json buttons = State().at("buttons");
+  const std::pair<const char*, const char*> actions[] = {
+      {"hudPauseButton", "pause"},         {"playButton", "tryAgain"},          {"moreButton", "home"},
+      {"rateButton", "rate"},              {"soundButton", "leaderboard"},      {"pauseResumeButton", "resume"},
+      {"pauseRestartButton", "restart"},   {"pauseSoundButton", "sound"},       {"pauseMusicButton", "music"},
+      {"pauseRateButton", "rate"},         {"pauseMoreButton", "more"},         {"pauseQuitButton", "quit"},
+      {"homeMoreButton", "more"},          {"leaderboardCloseButton", "close"},
+  };
+  for (const auto& [name, action] : actions) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(buttons.contains(name));
+    const nlohmann::json& b = buttons.at(name);
+    EXPECT_EQ(b.at("action"), action);
+    const float x = b.at("center").at(0), y = b.at("center").at(1);
+    const nlohmann::json& r = b.at("rect");
+    EXPECT_TRUE(r.at(0) < x && x < r.at(2) && r.at(1) < y && y < r.at(3)) << r;
+  }
+  // A tap just inside a corner of the rect is a tap on the button.
+  const nlohmann::json& rect = buttons.at("hudPauseButton").at("rect");
+  bot().Tap({rect.at(0).get<float>() + 2, rect.at(1).get<float>() + 2});
+  bot().Step(kClickFrames + 60);
+  EXPECT_EQ(GameState(), "Pause");
+}
+
 }  // namespace
 }  // namespace octile

@@ -103,7 +103,8 @@ TEST_F(PauseScriptTest, RestartIsRefusedDuringTheWave) {
   EXPECT_FALSE(MainCanvas::Main()->faderScript->image->gameObject().activeSelf()) << "no fade";
 }
 
-TEST_F(PauseScriptTest, RestartAsksForAnInterstitialThenStartsANewGameBehindTheFade) {
+// Restart asks for an interstitial, then starts a new game behind the fade.
+TEST_F(PauseScriptTest, RestartAdThenNewGame) {
   Start();
   bot().PlayGame(play::GameBot::Strategy::Greedy, 2);
   bot().Step(120);
@@ -181,6 +182,29 @@ TEST_F(PauseScriptTest, QuitSavesTheUnfinishedGameFirst) {
   EXPECT_TRUE(bot().app().quitRequested());
   EXPECT_EQ(Settings::GetContinue(), 1);
   EXPECT_FALSE(Settings::GetContinueData().empty());
+}
+
+// Where quitting leaves the app open (a browser page), the saved game waits behind the home panel.
+TEST_F(PauseScriptTest, GoingHomeAfterTheSaveBringsTheGameBackBehindTheHomePanel) {
+  Start();
+  bot().PlayGame(play::GameBot::Strategy::Greedy, 1);
+  const nlohmann::json played = State();
+  Paused();
+  bot().app().SendPause(true);  // what quitting does first
+  ASSERT_EQ(Settings::GetContinue(), 1);
+  MainCanvas::Main()->GoHome();
+  bot().Step(kFadeFrames);
+  EXPECT_EQ(MainState::state, S::Home);
+  EXPECT_TRUE(PanelShown("home"));
+  EXPECT_FALSE(PanelShown("pause"));
+  const nlohmann::json home = State();
+  EXPECT_EQ(home.at("board").at("cells"), played.at("board").at("cells"));
+  EXPECT_EQ(home.at("score"), played.at("score"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(home.at("rack").at(i).value("kind", ""), played.at("rack").at(i).value("kind", "")) << i;
+
+  MainCanvas::Main()->GoHome();  // at Home already: nothing
+  EXPECT_EQ(State().at("board").at("cells"), played.at("board").at("cells"));
 }
 
 TEST_F(PauseScriptTest, TheLinksOpenTheStorePages) {
