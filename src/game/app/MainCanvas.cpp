@@ -49,6 +49,7 @@ void MainCanvas::Preload() {
   inGameScript->SetActive(false);
   lostScript->Preload();
   pauseScript->CheckSound();
+  pauseScript->CheckMarks();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
