@@ -40,6 +40,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
+  AtomicFile::CanCreateIn(config_.dataDir, dataDirProblem_);  // the game tells the player
   prefs_ = std::make_unique<PreferenceStore>(config_.dataDir, config_.threads);
   services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();

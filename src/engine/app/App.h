@@ -111,6 +111,8 @@ class App {
   Graphics* graphics() { return graphics_.get(); }
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
+  // Why nothing can be saved in the data folder; empty when it can be written.
+  const std::string& dataDirProblem() const { return dataDirProblem_; }
   Platform* platform() { return platform_.get(); }
   Services& services() { return *services_; }
 
@@ -121,6 +123,7 @@ class App {
 
   AppConfig config_;
   std::string startError_;
+  std::string dataDirProblem_;
   RoutineScheduler scheduler_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Graphics> graphics_;

@@ -7,25 +7,35 @@
 
 namespace engine {
 
+namespace {
+std::function<void()>& StayHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
 void Application::Quit() {
   App& app = App::Current();
   if (!app.quitRequested()) app.SendPause(true);
 #ifdef __EMSCRIPTEN__
-  // A page can't close itself: what quitting saves is saved, and the game starts again from it,
-  // as it would when opened next.
-  if (Scene* active = app.scenes().active()) app.scenes().Load(active->name());
+  // A page can't close itself: what quitting saves is saved, and the game goes on from it.
+  if (StayHandler()) StayHandler()();
+  else if (Scene* active = app.scenes().active()) app.scenes().Load(active->name());
 #else
   app.Quit(0);
 #endif
 }
 
+void Application::SetStayHandler(std::function<void()> handler) { StayHandler() = std::move(handler); }
+
 void Application::MoveTaskToBack() {
   if (!Platform::MoveTaskToBack()) Log::Line("moveTaskToBack is for Android only");
 }
 
-void Application::OpenURL(const std::string& url) {
-  if (Platform* platform = App::Current().platform()) platform->OpenURL(url);
-  else Log::Line("Open URL " + url);
+bool Application::OpenURL(const std::string& url) {
+  if (Platform* platform = App::Current().platform()) return platform->OpenURL(url);
+  Log::Line("Open URL " + url);
+  return false;
 }
 
 std::string Application::identifier() { return App::Current().config().packageId; }

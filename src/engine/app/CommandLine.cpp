@@ -232,8 +232,8 @@ std::optional<std::string> ParseOne(const std::vector<std::string>& args, std::s
   } else if (o->kind != ValueKind::None) {
     if (i + 1 >= args.size()) return WantsMessage(*o);
     if (LooksLikeOption(args[i + 1]))
-      return WantsMessage(*o) + "; " + Quote(args[i + 1]) + " looks like an option (give a value that starts with - as " +
-             std::string(o->name) + "=VALUE)";
+      return WantsMessage(*o) + "; " + Quote(args[i + 1]) +
+             " looks like an option (give a value that starts with - as " + std::string(o->name) + "=VALUE)";
     text = args[++i];
   }
   Value value;
@@ -251,8 +251,9 @@ std::optional<std::string> ParseOne(const std::vector<std::string>& args, std::s
 std::string CommandLine::Usage(std::string_view epilogue) {
   std::string text = "Usage: octile [options]\n";
   for (const Option& o : kOptions) {
-    std::string head = "  " + std::string(o.name);
-    if (!o.placeholder.empty()) head += " " + std::string(o.placeholder);
+    std::string head = "  ";  // appended: g++ 12 at -O3 takes `"  " + std::string` for an overlapping copy
+    head += o.name;
+    if (!o.placeholder.empty()) (head += ' ') += o.placeholder;
     head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
     for (std::string_view help = o.help;;) {
       const std::size_t end = help.find('\n');
@@ -262,7 +263,7 @@ std::string CommandLine::Usage(std::string_view epilogue) {
       head.assign(kHelpColumn, ' ');
     }
   }
-  if (!epilogue.empty()) text += "\n" + std::string(epilogue);
+  if (!epilogue.empty()) (text += '\n') += epilogue;
   return text;
 }
 

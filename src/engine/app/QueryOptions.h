@@ -1,5 +1,5 @@
 // The page's query string as command-line arguments: `?ads=test&demo=4&debug` is
-// `--ads test --demo 4 --debug`. Only options that choose how the game plays are taken; those
+// `--ads=test --demo=4 --debug`. Only options that choose how the game plays are taken; those
 // that name files or folders, or change how the page runs, are refused, so an address someone
 // else wrote can't point the game at another path or drive it.
 #pragma once

@@ -59,7 +59,8 @@ class Platform {
   static void EndThread();
   void Present();
   bool SaveScreenshot(const std::string& path);
-  void OpenURL(const std::string& url);
+  // False when the platform has nothing to open it with (headless runs have nothing).
+  bool OpenURL(const std::string& url);
 
  private:
   struct Impl;

@@ -127,6 +127,20 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
 #endif
 }
 
+bool CanCreateIn(const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path probe = TempName(folder / "probe", 0);
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = (ec ? ec.message() : Errno());
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
 void RemoveStaleTemps(const std::filesystem::path& path) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   const std::string file = path.filename().string();

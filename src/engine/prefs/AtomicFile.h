@@ -15,6 +15,10 @@ namespace engine::AtomicFile {
 // already replaced.
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
+// Whether a file can be created in `folder` (made first when missing): a probe file is created
+// exclusively and removed. False with `error` saying why.
+bool CanCreateIn(const std::filesystem::path& folder, std::string& error);
+
 // Removes the temp files of `path` that a writer killed mid-write left beside it. Only for the
 // folder's owner (the data folder lock): another writer's temp file would go too.
 void RemoveStaleTemps(const std::filesystem::path& path);

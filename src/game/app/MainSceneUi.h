@@ -13,6 +13,7 @@ class FaderControl;
 class PauseScript;
 class StartGameScript;
 class Exit;
+class Notices;
 }  // namespace octile
 
 namespace engine::ui {
@@ -30,6 +31,7 @@ struct MainSceneUi {
   PauseScript* pauseScript = nullptr;
   StartGameScript* startGameScript = nullptr;
   Exit* exit = nullptr;
+  Notices* notices = nullptr;
   // For the screen fitting.
   engine::ui::CanvasScaler* scaler = nullptr;
   engine::GameObject* topBar16x9 = nullptr;

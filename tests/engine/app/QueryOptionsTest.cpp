@@ -17,16 +17,17 @@ TEST(QueryOptions, PairsBecomeOptions) {
   } cases[] = {
       {"", {}},
       {"?", {}},
-      {"?ads=test", {"--ads", "test"}},
-      {"ads=test", {"--ads", "test"}},
-      {"?demo=4&seed=12", {"--demo", "4", "--seed", "12"}},
+      {"?ads=test", {"--ads=test"}},
+      {"ads=test", {"--ads=test"}},
+      {"?demo=4&seed=12", {"--demo=4", "--seed=12"}},
       {"?demo", {"--demo"}},
       {"?demo=&debug", {"--demo", "--debug"}},
       {"?&&log&", {"--log"}},
-      {"?demo-policy=greedy", {"--demo-policy", "greedy"}},
-      {"?fixed-dt=0.016", {"--fixed-dt", "0.016"}},
-      {"?games=%66ail", {"--games", "fail"}},
-      {"?ads=a+b", {"--ads", "a b"}},  // decoded, then refused by the command line
+      {"?demo-policy=greedy", {"--demo-policy=greedy"}},
+      {"?fixed-dt=0.016", {"--fixed-dt=0.016"}},
+      {"?games=%66ail", {"--games=fail"}},
+      {"?ads=a+b", {"--ads=a b"}},
+      {"?demo=--assets", {"--demo=--assets"}},  // one argument: a bad value, not a second option
   };
   for (const auto& c : cases) {
     Args args{"left over"};
@@ -35,7 +36,7 @@ TEST(QueryOptions, PairsBecomeOptions) {
   }
 }
 
-TEST(QueryOptions, PathsDriversAndInjectedOptionsAreRefused) {
+TEST(QueryOptions, PathsAndDriversAreRefused) {
   const struct {
     const char* query;
     const char* error;
@@ -47,9 +48,6 @@ TEST(QueryOptions, PathsDriversAndInjectedOptionsAreRefused) {
       {"?headless", "the page does not take the option 'headless'"},
       {"?--demo", "the page does not take the option '--demo'"},
       {"?seed=1&zoom=2", "the page does not take the option 'zoom'"},
-      {"?demo=--assets", "bad value for demo: '--assets'"},
-      {"?seed=-1", "bad value for seed: '-1'"},
-      {"?ads=%2D%2Ddata-dir", "bad value for ads: '--data-dir'"},
       {"?ads=%zz", "the address holds a broken %-escape: 'ads=%zz'"},
       {"?ads=te%4", "the address holds a broken %-escape: 'ads=te%4'"},
   };
@@ -64,6 +62,17 @@ TEST(QueryOptions, EveryAllowedOptionIsOneTheCommandLineKnows) {
     engine::CommandLine cl;
     const auto error = engine::CommandLine::Parse({"--" + name}, cl);
     EXPECT_TRUE(!error || error->find("unknown") == std::string::npos) << name << ": " << *error;
+  }
+}
+
+TEST(QueryOptions, AValueThatLooksLikeAnOptionStaysAValue) {
+  for (const char* query : {"?demo=--assets", "?ads=--data-dir&debug", "?seed=%2D%2Dscript"}) {
+    Args args;
+    ASSERT_EQ(QueryOptions::ToArguments(query, args), std::nullopt) << query;
+    engine::CommandLine cl;
+    const auto error = engine::CommandLine::Parse(args, cl);
+    EXPECT_TRUE(error.has_value()) << query;
+    EXPECT_TRUE(cl.assetDir.empty() && cl.dataDir.empty() && cl.script.empty()) << query;
   }
 }
 

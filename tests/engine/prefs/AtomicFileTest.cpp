@@ -97,16 +97,46 @@ TEST(AtomicFile, MoveAsideKeepsEveryEarlierFile) {
 TEST(AtomicFile, StaleTempsOfTheFileGoAndNothingElse) {
   test::TempFolder tmp;
   const std::vector<std::string> stale = {"store.tmp-4242-0-0", "store.tmp-1-17-3"};
-  const std::vector<std::string> kept = {
-      "store",           "store.corrupt-20260101T000000", "store.tmp-1-2",     "store.tmp-1-2-3-4",
-      "store.tmp-a-0-0", "store.tmp--0-0",                "other.tmp-1-0-0",   "notes.txt",
-      "xstore.tmp-1-0-0"};
+  const std::vector<std::string> kept = {"store",           "store.corrupt-20260101T000000",
+                                         "store.tmp-1-2",   "store.tmp-1-2-3-4",
+                                         "store.tmp-a-0-0", "store.tmp--0-0",
+                                         "other.tmp-1-0-0", "notes.txt",
+                                         "xstore.tmp-1-0-0"};
   for (const auto& names : {stale, kept})
     for (const std::string& name : names) tmp.Write(name, "x");
   AtomicFile::RemoveStaleTemps(tmp / "store");
   std::vector<std::string> expected = kept;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(tmp.path()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder that can be made is made and probed, leaving nothing behind; one that cannot (under a
+// plain file, or /proc/1 where no process may create a file) says why.
+TEST(AtomicFile, CanCreateInProbesTheFolder) {
+  test::TempFolder tmp;
+  tmp.Write("file", "");
+  const struct {
+    const char* name;
+    fs::path folder;
+    bool writable;
+  } cases[] = {
+      {"existing", tmp.path(), true},
+      {"made", tmp / "a" / "b", true},
+      {"underAFile", tmp / "file" / "data", false},
+      {"proc", "/proc/1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(AtomicFile::CanCreateIn(c.folder, error), c.writable);
+    EXPECT_EQ(error.empty(), c.writable) << error;
+    if (!c.writable) continue;
+    for (const std::string& name : Names(c.folder)) EXPECT_EQ(name.find("probe"), std::string::npos) << name;
+  }
 }
 
 }  // namespace
