@@ -167,11 +167,6 @@ void Platform::PollEvents(PlatformEvents& out) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
-#ifdef __EMSCRIPTEN__
-        // The page hidden (another tab, the phone locked, another app) is the app in the background.
-        else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) notePause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_SHOWN) notePause(false);
-#endif
         break;
       case SDL_MOUSEMOTION: Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:

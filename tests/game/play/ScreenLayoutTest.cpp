@@ -173,6 +173,9 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
     SCOPED_TRACE(t.name);
     EXPECT_GE(t.hit.right - t.hit.left, kMinHit - 0.01f);
     EXPECT_GE(t.hit.bottom - t.hit.top, kMinHit - 0.01f);
+    // The level select's entries are placed by their grid only once the panel opens (its own
+    // tests check them open), so while it is hidden they all stand at one spot.
+    if (t.name == "LevelEntry") continue;
     for (std::size_t k = i + 1; k < targets.size(); ++k)
       if (targets[k].panel == t.panel && t.name != "AdCard") {
         EXPECT_FALSE(t.hit.Overlaps(targets[k].hit)) << "and " << targets[k].name;
