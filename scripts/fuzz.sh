@@ -37,12 +37,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/artifacts"
+# A leak inside a system library is not ours (the decoders' own are listed there).
+export LSAN_OPTIONS="suppressions=$root/sanitize/lsan.supp:print_suppressions=0"
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   [ -d "$root/fuzz/corpus/$target" ] && cp -n "$root/fuzz/corpus/$target"/* "$corpus"/ 2>/dev/null || true
   echo "fuzz.sh: $target for ${seconds} s"
-  LD_LIBRARY_PATH="$decoders/lib" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/fuzz/${target}_fuzz" "$corpus" \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/fuzz/${target}_fuzz" "$corpus" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/artifacts/${target}-" 2>"$build/${target}.log" || {
     tail -n 60 "$build/${target}.log" >&2

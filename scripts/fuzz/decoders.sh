@@ -1,7 +1,8 @@
 # Sourced by fuzz.sh: builds the decoders the fuzz targets reach (zlib, libpng, libogg,
 # libvorbis) from Debian's source packages with the fuzzer's instrumentation, as shared
 # libraries in a prefix outside the checkout, so that the fuzzer sees their branches and not only
-# our wrapper's. Later runs reuse the prefix.
+# our wrapper's. Each finds the others there by its run path (no LD_LIBRARY_PATH, which would
+# reach the sanitizer's symbolizer too). Later runs reuse the prefix.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../web/sources.sh"
 
@@ -21,7 +22,7 @@ octile_fuzz_cmake() {
   shift
   cmake -S "$src" -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_C_FLAGS="$octile_fuzz_flags" -DBUILD_SHARED_LIBS=ON -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_LIBDIR=lib "$@"
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_INSTALL_RPATH="$prefix/lib" "$@"
   cmake --build build
   cmake --install build
 }
