@@ -88,7 +88,7 @@ void LostScript::GameOver(bool isGray) {
   Settings::SetContinue(0);
   SetActive(true);
   group->SetAlpha(0);
-  MainState::state = isAuto ? MainState::State::GameOver : MainState::State::Waiting;
+  MainState::SetState(isAuto ? MainState::State::GameOver : MainState::State::Waiting);
   score = Hud().scoreInt;
   StartRoutine(WaitSwitch(isGray));
 }
@@ -157,7 +157,7 @@ engine::Routine LostScript::WaitState() {
     PopIn(button);
     co_await WaitSeconds(kButtonStep);
   }
-  MainState::state = MainState::State::GameOver;
+  MainState::SetState(MainState::State::GameOver);
 }
 
 engine::Routine LostScript::ScoreUpAnim() {
