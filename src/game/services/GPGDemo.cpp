@@ -22,19 +22,6 @@ constexpr float kSignInWait = 0.5f;
 constexpr float kReportWait = 1;
 }  // namespace
 
-void GPGDemo::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void GPGDemo::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 engine::GamesService& GPGDemo::Service() { return engine::App::Current().services().games(); }
 
 void GPGDemo::Start() {

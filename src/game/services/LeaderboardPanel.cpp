@@ -10,19 +10,11 @@
 
 namespace octile {
 
-void LeaderboardPanel::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
+void LeaderboardPanel::OnInstanceAwake() {
   engine::App::Current().services().SetLeaderboardView(this);
 }
 
-void LeaderboardPanel::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+void LeaderboardPanel::OnInstanceDestroy() {
   engine::App::Current().services().SetLeaderboardView(nullptr);
 }
 

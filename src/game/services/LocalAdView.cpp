@@ -7,19 +7,11 @@
 
 namespace octile {
 
-void LocalAdView::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
+void LocalAdView::OnInstanceAwake() {
   engine::App::Current().services().SetAdView(this);
 }
 
-void LocalAdView::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
+void LocalAdView::OnInstanceDestroy() {
   engine::App::Current().services().SetAdView(nullptr);
 }
 
