@@ -15,7 +15,6 @@ class ParticlePlayer;
 
 class ParticleManager : public engine::SingleInstance<ParticleManager> {
  public:
-
   // Scene data: burst templates, entry i for block colour i (0 to 5).
   std::vector<const ParticlePlayer*> hitTemplates;
 

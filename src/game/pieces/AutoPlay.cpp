@@ -56,7 +56,8 @@ void AutoPlay::Start() {
 engine::Routine AutoPlay::DemoRoutine() {
   co_await WaitSeconds(kFirstWait);
   for (;;) {
-    const std::optional<DemoChooser::Move> move = DemoChooser::Choose(policy, grid->board(), RackAsSeen(nextViewerCtr->listView));
+    const std::optional<DemoChooser::Move> move =
+        DemoChooser::Choose(policy, grid->board(), RackAsSeen(nextViewerCtr->listView));
     if (!move) {
       // Between a game over and the next deal no slot holds a piece: look again next frame.
       if (GameIsOver()) co_await AfterGameOver();

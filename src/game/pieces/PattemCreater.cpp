@@ -32,8 +32,7 @@ void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, std
   Create(thisType, pos, scale, engine::Random::Range(0, GameDefine::colorCount), cells);
 }
 
-void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, int color,
-                           std::vector<CubeUnit*>& cells) {
+void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, int color, std::vector<CubeUnit*>& cells) {
   if (!pieces_.Has(thisType))
     engine::Log::Line("No shape for piece " + std::string(TypeName(thisType)) + ": dealt as one cell");
   const Piece& shape = pieces_.ShapeOf(thisType);

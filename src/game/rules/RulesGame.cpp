@@ -29,7 +29,7 @@ bool RulesGame::Play(DemoChooser::Policy policy) {
   ++moves_;
   // Saturates as the shown score does.
   score_ = score_ > std::numeric_limits<int>::max() - placed.points ? std::numeric_limits<int>::max()
-                                                                     : score_ + placed.points;
+                                                                    : score_ + placed.points;
   if (std::none_of(rack_.begin(), rack_.end(), [](const std::optional<Piece>& p) { return p.has_value(); })) Deal();
   else CheckOver();
   return true;

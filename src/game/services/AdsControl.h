@@ -10,7 +10,6 @@ namespace octile {
 
 class AdsControl : public engine::SingleInstance<AdsControl> {
  public:
-
   // Scene data: the maker's social page; the store's address ("https://host/"), the path of
   // its application-details page and the application identifier it shows.
   std::string socialPage;

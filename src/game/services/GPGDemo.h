@@ -15,7 +15,6 @@ class GPGDemo : public engine::SingleInstance<GPGDemo> {
  public:
   static constexpr const char* kInstalledKey = "INSTALLED";
 
-
   // A second one destroys its own object; the first keeps its object across loads.
   // Signs in after 0.5 s when the player has signed in on an earlier run.
   void Start() override;

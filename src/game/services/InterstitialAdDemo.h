@@ -26,7 +26,6 @@ class InterstitialAdDemo : public engine::SingleInstance<InterstitialAdDemo> {
     int request;       // the value of `round` it answered
   };
 
-
   // Scene data: the service's ad units.
   std::string bannerAdUnit;
   std::string interstitialAdUnit;

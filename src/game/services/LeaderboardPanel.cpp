@@ -10,13 +10,9 @@
 
 namespace octile {
 
-void LeaderboardPanel::OnInstanceAwake() {
-  engine::App::Current().services().SetLeaderboardView(this);
-}
+void LeaderboardPanel::OnInstanceAwake() { engine::App::Current().services().SetLeaderboardView(this); }
 
-void LeaderboardPanel::OnInstanceDestroy() {
-  engine::App::Current().services().SetLeaderboardView(nullptr);
-}
+void LeaderboardPanel::OnInstanceDestroy() { engine::App::Current().services().SetLeaderboardView(nullptr); }
 
 void LeaderboardPanel::ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries,
                                        const std::string& player) {

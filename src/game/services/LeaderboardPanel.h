@@ -46,7 +46,6 @@ class LeaderboardPanel : public engine::SingleInstance<LeaderboardPanel>, public
   const engine::Sprite* rowSprite = nullptr;
   const engine::Sprite* playerRowSprite = nullptr;
 
-
   void ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries, const std::string& player) override;
   bool IsShown() const;
   void Close();

@@ -7,13 +7,9 @@
 
 namespace octile {
 
-void LocalAdView::OnInstanceAwake() {
-  engine::App::Current().services().SetAdView(this);
-}
+void LocalAdView::OnInstanceAwake() { engine::App::Current().services().SetAdView(this); }
 
-void LocalAdView::OnInstanceDestroy() {
-  engine::App::Current().services().SetAdView(nullptr);
-}
+void LocalAdView::OnInstanceDestroy() { engine::App::Current().services().SetAdView(nullptr); }
 
 void LocalAdView::ShowAdCard(const std::string& kind, std::function<void()> closed) {
   CloseCard();  // one card at a time

@@ -22,13 +22,11 @@ class LocalAdView : public engine::SingleInstance<LocalAdView>, public engine::A
  public:
   static constexpr float kCardSeconds = 2;  // real time: an ad does not wait on the game's clock
 
-
   // Scene references: the card (with its caption) and the strip (with its caption), both hidden.
   engine::GameObject* card = nullptr;
   engine::ui::Text* cardText = nullptr;
   engine::GameObject* banner = nullptr;
   engine::ui::Text* bannerText = nullptr;
-
 
   void ShowAdCard(const std::string& kind, std::function<void()> closed) override;
   void SetBannerShown(const std::string& source, bool shown) override;

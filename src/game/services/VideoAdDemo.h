@@ -17,7 +17,6 @@ class VideoAdDemo : public engine::SingleInstance<VideoAdDemo> {
  public:
   static constexpr float kBannerRetry = 0.5f;
 
-
   // Scene data.
   std::string gameID;
   bool testMode = false;
@@ -41,7 +40,6 @@ class VideoAdDemo : public engine::SingleInstance<VideoAdDemo> {
   static engine::VideoAdService& Service();
   engine::Routine ShowBannerWhenReady();
   void AdCallbackhandler(engine::ShowResult result);
-
 };
 
 }  // namespace octile

@@ -38,9 +38,8 @@ std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
     hits += g.boundHits;
     gamesHit += g.boundHits > 0;
   }
-  std::string out =
-      Format("Octile balance simulation: %zu games, policy %s, seed %llu\n\n", games.size(),
-             DemoChooser::Name(r.policy), static_cast<unsigned long long>(r.seed));
+  std::string out = Format("Octile balance simulation: %zu games, policy %s, seed %llu\n\n", games.size(),
+                           DemoChooser::Name(r.policy), static_cast<unsigned long long>(r.seed));
   out += Format("%-18s %10s %10s %10s %10s\n", "per game", "mean", "median", "p90", "max");
   out += Row("score", games, [](const BalanceSimulator::Game& g) { return g.score; });
   out += Row("moves", games, [](const BalanceSimulator::Game& g) { return g.moves; });
@@ -52,9 +51,9 @@ std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
                 static_cast<unsigned long long>(hits), static_cast<unsigned long long>(deals), Percent(hits, deals),
                 static_cast<unsigned long long>(gamesHit), Percent(gamesHit, games.size()));
   const auto perWallSecond = [&r](double value) { return r.wallSeconds > 0 ? value / r.wallSeconds : 0; };
-  out += Format("%-18s %zu games in %.2f wall s (%.0f games per wall s, %.0f game s per wall s)\n", "speed",
-                games.size(), r.wallSeconds, perWallSecond(static_cast<double>(games.size())),
-                perWallSecond(gameSeconds));
+  out +=
+      Format("%-18s %zu games in %.2f wall s (%.0f games per wall s, %.0f game s per wall s)\n", "speed", games.size(),
+             r.wallSeconds, perWallSecond(static_cast<double>(games.size())), perWallSecond(gameSeconds));
   return out;
 }
 

@@ -128,10 +128,11 @@ TEST(AtomicFile, MoveAsideKeepsEveryEarlierFile) {
 TEST(AtomicFile, StaleTempsOfTheFileGoAndNothingElse) {
   test::TempFolder tmp;
   const std::vector<std::string> stale = {"store.tmp-4242-0-0", "store.tmp-1-17-3"};
-  const std::vector<std::string> kept = {
-      "store",           "store.corrupt-20260101T000000", "store.tmp-1-2",     "store.tmp-1-2-3-4",
-      "store.tmp-a-0-0", "store.tmp--0-0",                "other.tmp-1-0-0",   "notes.txt",
-      "xstore.tmp-1-0-0"};
+  const std::vector<std::string> kept = {"store",           "store.corrupt-20260101T000000",
+                                         "store.tmp-1-2",   "store.tmp-1-2-3-4",
+                                         "store.tmp-a-0-0", "store.tmp--0-0",
+                                         "other.tmp-1-0-0", "notes.txt",
+                                         "xstore.tmp-1-0-0"};
   for (const auto& names : {stale, kept})
     for (const std::string& name : names) tmp.Write(name, "x");
   AtomicFile::RemoveStaleTemps(tmp / "store");

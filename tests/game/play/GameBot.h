@@ -48,8 +48,8 @@ class GameBot {
     int lines = 0;  // rows and columns completed and cleared
   };
 
-  // One move as played and seen.
-  struct Played {
+  // One move as played and seen. (The check takes json's diagnostic move for one that throws.)
+  struct Played {  // NOLINT(bugprone-exception-escape)
     Move move;
     Outcome outcome;               // worked out on the bot's board before the drop
     bool boardAsExpected = false;  // the snapshot after the drop is the bot's board after it

@@ -51,7 +51,8 @@ TEST(Dealer, AnOrdinaryDealDrawsKindsThenColoursThenTurns) {
   const PieceTable table = Table({kBar, kSquare}, {3, 4});
   LowestDice dice;
   const Dealer::Deal deal = Dealer(table).Draw(Board(), 0, dice);
-  const std::vector<std::pair<int, int>> expected{{0, 7}, {0, 7}, {0, 7}, {0, 6}, {0, 6}, {0, 6}, {0, 4}, {0, 4}, {0, 4}};
+  const std::vector<std::pair<int, int>> expected{{0, 7}, {0, 7}, {0, 7}, {0, 6}, {0, 6},
+                                                  {0, 6}, {0, 4}, {0, 4}, {0, 4}};
   EXPECT_EQ(dice.asked, expected);
   EXPECT_FALSE(deal.boundHit);
   for (const Dealer::Dealt& d : deal.slots) {
