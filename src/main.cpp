@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "octile: %s\n", app.startError().c_str());
     return 1;
   }
+  // The game plays on; the player is told once here and once on screen.
+  if (!app.dataDirProblem().empty())
+    std::fprintf(stderr, "octile: the data folder %s cannot be written (%s): progress will not be kept\n",
+                 app.config().dataDir.c_str(), app.dataDirProblem().c_str());
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
   if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());

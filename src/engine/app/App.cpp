@@ -37,7 +37,8 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
-  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  AtomicFile::CanCreateIn(config_.dataDir, dataDirProblem_);  // the game tells the player
+  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir, config_.threads);
   services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
@@ -55,7 +56,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
   scenes_.SetLoaderFactory(
       [this](const SceneAssets& assets) {
-        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets);
+        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets, config_.threads);
       },
       config_.waitForAssets);
 }
@@ -124,6 +125,7 @@ void App::Step(float dt) {
       Quit(0);
     }
     Screen::Set(platform_->width(), platform_->height());
+    Screen::SetPixelsPerDp(platform_->pixelsPerDp());
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
@@ -140,6 +142,7 @@ void App::Step(float dt) {
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
   scenes_.EndFrame();
   if (!scenes_.buildError().empty()) Quit(1);  // a scene without its data can't be played
+  prefs_->WritePending();
   // 6. render
   Render();
 }

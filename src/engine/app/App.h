@@ -7,7 +7,8 @@
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
 //   5. what was destroyed this frame goes; a scene loaded during the frame, or else a
-//      background load whose activation is allowed, replaces the active one
+//      background load whose activation is allowed, replaces the active one; main-thread
+//      mode: the preferences set this frame are written
 //   6. render and present
 // Run() adds 7: sleep to the target frame rate (never a busy wait).
 #pragma once
@@ -22,6 +23,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/app/SceneManager.h"
+#include "engine/base/ThreadMode.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/services/Services.h"
 
@@ -51,6 +53,9 @@ struct AppConfig {
   // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
   // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
   bool waitForAssets = false;
+  // Workers: assets decode and preferences save on threads of their own; MainThread: on the
+  // main thread, a bounded amount a frame (no threads: the browser).
+  ThreadMode threads = kDefaultThreadMode;
   std::string packageId = "com.octile.game";
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
@@ -106,6 +111,8 @@ class App {
   Graphics* graphics() { return graphics_.get(); }
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
+  // Why nothing can be saved in the data folder; empty when it can be written.
+  const std::string& dataDirProblem() const { return dataDirProblem_; }
   Platform* platform() { return platform_.get(); }
   Services& services() { return *services_; }
 
@@ -116,6 +123,7 @@ class App {
 
   AppConfig config_;
   std::string startError_;
+  std::string dataDirProblem_;
   RoutineScheduler scheduler_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Graphics> graphics_;

@@ -16,9 +16,10 @@ void Application::MoveTaskToBack() {
   if (!Platform::MoveTaskToBack()) Log::Line("moveTaskToBack is for Android only");
 }
 
-void Application::OpenURL(const std::string& url) {
-  if (Platform* platform = App::Current().platform()) platform->OpenURL(url);
-  else Log::Line("Open URL " + url);
+bool Application::OpenURL(const std::string& url) {
+  if (Platform* platform = App::Current().platform()) return platform->OpenURL(url);
+  Log::Line("Open URL " + url);
+  return false;
 }
 
 std::string Application::identifier() { return App::Current().config().packageId; }

@@ -13,8 +13,9 @@ class Application {
   // Android: the app goes to the background without ending (the activity's moveTaskToBack).
   // Elsewhere there is no such thing and it only logs.
   static void MoveTaskToBack();
-  // Opens the address in the platform's browser or store (headless runs only log it).
-  static void OpenURL(const std::string& url);
+  // Opens the address in the platform's browser or store; false when it could not (headless
+  // runs only log it).
+  static bool OpenURL(const std::string& url);
   // The package identifier, e.g. "com.octile.game".
   static std::string identifier();
   // "Android", "Linux", "Windows", "Mac OS X", ... as the platform names itself.

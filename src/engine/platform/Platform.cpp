@@ -28,6 +28,9 @@ struct Platform::Impl {
   WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
   bool fullscreen = false;
+  // Where the window stood and how large it was before it went full screen.
+  int windowX = SDL_WINDOWPOS_CENTERED, windowY = SDL_WINDOWPOS_CENTERED;
+  int windowW = 0, windowH = 0;
 
   explicit Impl(const Config& c) : config(c), sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) {}
 
@@ -117,6 +120,8 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->fullscreen = config.fullscreen;
+    impl->windowW = config.width;
+    impl->windowH = config.height;
     impl->window.reset(
         SDL_CreateWindow("Octile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
     if (!impl->window) {
@@ -140,6 +145,12 @@ SDL_Renderer* Platform::renderer() const { return impl_->renderer.get(); }
 bool Platform::headless() const { return impl_->config.headless; }
 int Platform::width() const { return impl_->OutputWidth(); }
 int Platform::height() const { return impl_->OutputHeight(); }
+
+float Platform::pixelsPerDp() const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
+  return ww > 0 ? static_cast<float>(impl_->OutputWidth()) / static_cast<float>(ww) : 1;
+}
 
 void Platform::PollEvents(PlatformEvents& out) {
   out = PlatformEvents{};
@@ -186,8 +197,18 @@ void Platform::Resize(int width, int height) {
 
 void Platform::ToggleFullscreen() {
   if (impl_->config.headless) return;  // a headless frame has no full screen
+  SDL_Window* window = impl_->window.get();
   impl_->fullscreen = !impl_->fullscreen;
-  SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (impl_->fullscreen) {
+    // Some window managers forget where a window stood once it filled the screen.
+    SDL_GetWindowPosition(window, &impl_->windowX, &impl_->windowY);
+    SDL_GetWindowSize(window, &impl_->windowW, &impl_->windowH);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  if (impl_->windowW > 0 && impl_->windowH > 0) SDL_SetWindowSize(window, impl_->windowW, impl_->windowH);
+  SDL_SetWindowPosition(window, impl_->windowX, impl_->windowY);
 }
 
 bool Platform::fullscreen() const { return impl_->fullscreen; }
@@ -214,9 +235,12 @@ bool Platform::SaveScreenshot(const std::string& path) {
   return true;
 }
 
-void Platform::OpenURL(const std::string& url) {
+bool Platform::OpenURL(const std::string& url) {
   Log::Line("Open URL " + url);
-  if (!impl_->config.headless) SDL_OpenURL(url.c_str());
+  if (impl_->config.headless) return false;
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Line(std::string("URL not opened, ") + SDL_GetError());
+  return false;
 }
 
 }  // namespace engine

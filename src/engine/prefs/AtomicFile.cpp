@@ -1,7 +1,6 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,34 +85,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) {
-  // Non-blocking so a FIFO opens at once; fstat then refuses it before any read.
-  Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
-    return {ReadStatus::Failed, {}, Errno()};
-  }
-  struct stat info {};
-  if (fstat(fd.get(), &info) != 0) return {ReadStatus::Failed, {}, Errno()};
-  if (!S_ISREG(info.st_mode)) return {ReadStatus::NotRegular, {}, "not a regular file"};
-  const auto tooLarge = [maxBytes] {
-    return ReadResult{ReadStatus::TooLarge, {}, "larger than " + std::to_string(maxBytes) + " bytes"};
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
-  // Read to the end, not to st_size: the file may grow meanwhile, and never past the bound.
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {ReadStatus::Failed, {}, Errno()};
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return {ReadStatus::Ok, std::move(bytes), {}};
-}
-
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
   std::filesystem::path temp;
   int raw = -1;
@@ -142,6 +113,20 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
     error = "the folder " + folder.string() + " cannot be synced: " + Errno();
     return false;
   }
+  return true;
+}
+
+bool CanCreateIn(const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path probe = TempName(folder / "probe", 0);
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = (ec ? ec.message() : Errno());
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Quote.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 
@@ -109,8 +110,8 @@ std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string
   for (std::size_t i = 1; i <= 2; ++i) {
     int v = 0;
     if (!ParseNumber(words[i], v)) return "resize: " + Quote(words[i]) + " is not a whole number of pixels";
-    if (v < 1 || v > kMaxSide)
-      return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    if (v < 1 || v > Screen::kMaxSide)
+      return "resize wants 1 to " + std::to_string(Screen::kMaxSide) + " pixels a side, got " + words[i];
     (i == 1 ? command.width : command.height) = v;
   }
   return std::nullopt;
@@ -178,6 +179,8 @@ bool ScriptRunner::Next(App& app, Command& command) {
       return true;
     }
   }
+  // The writer is gone: the run ends as `quit` ends it, and lets go of the data folder.
+  app.Quit(0);
   return false;
 }
 

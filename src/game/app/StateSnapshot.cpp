@@ -24,6 +24,7 @@
 #include "game/audio/MainAudio.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
+#include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
@@ -33,6 +34,7 @@
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
@@ -54,6 +56,10 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
     const engine::Vector3 origin = cam->WorldToScreenPoint({0, 0, 0});
     const engine::Vector3 step = cam->WorldToScreenPoint({1, 1, 0});
     board["cellCenter"] = {{"x0", origin.x}, {"y0", origin.y}, {"dx", step.x - origin.x}, {"dy", step.y - origin.y}};
+    // The cells' outer edges, half a cell beyond the corner cells' centres.
+    const engine::Vector3 topLeft = cam->WorldToScreenPoint({-0.5f, static_cast<float>(grid.numberRow) - 0.5f, 0});
+    const engine::Vector3 bottomRight = cam->WorldToScreenPoint({static_cast<float>(grid.numberCol) - 0.5f, -0.5f, 0});
+    board["rect"] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
   j["board"] = std::move(board);
 }
@@ -162,7 +168,9 @@ void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Cam
   const bool shown = finger && finger->activeInHierarchy();
   const engine::Vector3 at =
       finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
-  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)}, {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}},
+                   {"caption", tutorial.shownCaption()}};
 }
 
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
@@ -203,6 +211,8 @@ void FillStateSnapshot(nlohmann::json& j) {
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
+  if (reg->screenCtr)
+    j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
   if (reg->nextViewerCtr) FillRack(j, *reg->nextViewerCtr, engine::Camera::main());
   if (const PlaneView* drag = reg->planeViewCrt) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
@@ -210,6 +220,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   }
   if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
+  if (const Notices* notices = MainCanvas::Notify()) j["notices"] = notices->Shown();
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
   FillServices(j);
 }

@@ -75,7 +75,10 @@ void PlaneView::PlacePattemGround() {
 void PlaneView::OnApplicationPause(bool paused) {
   // A piece carried when the app goes away goes home as a refused drop would, so the saved
   // game and the game found on return hold it in its slot.
-  if (!paused || listBlock.empty()) return;
+  if (paused && !listBlock.empty()) ReturnHome();
+}
+
+void PlaneView::ReturnHome() {
   groundAcepted = false;
   grid->TurnOffAllFillLine();
   lastResetFillCel.reset();
@@ -142,7 +145,7 @@ void PlaneView::CheckSelectedBlock() {
   if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
     slot.ShowAllBlock(listBlock);
     if (MainState::typePlay == MainState::TypePlay::Tutorial) {
-      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->StartFinger();
+      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Refused();
       grid->TurnOffAllFillLine();
     }
     return;

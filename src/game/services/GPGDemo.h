@@ -28,12 +28,16 @@ class GPGDemo : public engine::SingleInstance<GPGDemo> {
   // For a leaderboard button: reports the larger of the score and the best score, then shows.
   void ShowLeaderboardUI();
   void OnLogOut();
+  // From a leaderboard request that has to sign in first until the leaderboard shows (or the
+  // request ends without it): the button shows it is at work.
+  bool signingIn() const { return signingIn_; }
 
  private:
   static engine::GamesService& Service();
   engine::Routine DoShowLeaderBoard(int score);
 
   int installedPlayService = 0;
+  bool signingIn_ = false;
 };
 
 }  // namespace octile

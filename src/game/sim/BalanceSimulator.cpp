@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/base/Random.h"
+#include "engine/base/StopSignals.h"
 #include "game/app/SceneData.h"
 #include "game/pieces/AutoPlay.h"
 #include "game/pieces/PattemTableObj.h"
@@ -43,9 +44,9 @@ std::optional<BalanceSimulator::Result> BalanceSimulator::Run(std::uint64_t game
   Result result;
   result.seed = engine::Random::seed();
   result.policy = options.policy;
-  result.games.reserve(games);
+  result.asked = games;
   double nextProgress = kProgressEvery;
-  while (result.games.size() < games) {
+  while (result.games.size() < games && (result.interruptedBy = engine::StopSignals::Received()) == 0) {
     game.Start();
     while (game.Play(options.policy))
       if (game.moves() > kMaxMovesPerGame) {

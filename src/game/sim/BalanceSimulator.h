@@ -33,6 +33,8 @@ class BalanceSimulator {
     std::uint64_t seed = 0;
     DemoChooser::Policy policy = DemoChooser::Policy::FirstFit;
     double wallSeconds = 0;
+    std::uint64_t asked = 0;  // the games asked for; fewer were played when a signal stopped the run
+    int interruptedBy = 0;    // that signal, or 0
   };
   // Called with the games done so far, about every kProgressEvery wall seconds.
   using Progress = std::function<void(std::uint64_t done, double wallSeconds)>;
@@ -40,7 +42,8 @@ class BalanceSimulator {
   // A game this long never ends with the data given (a piece table of small pieces only).
   static constexpr std::uint64_t kMaxMovesPerGame = 20000;
 
-  // Null with `error` when the data files cannot be read or a game never ends.
+  // Null with `error` when the data files cannot be read or a game never ends. A stop signal
+  // (engine::StopSignals) ends the run before the next game with the games finished.
   static std::optional<Result> Run(std::uint64_t games, const Options& options, const Progress& progress,
                                    std::string& error);
 };

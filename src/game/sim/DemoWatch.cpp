@@ -40,7 +40,9 @@ void DemoWatch::AfterFrame() {
   if (inGame_ && over) {
     inGame_ = false;
     const NextViewerControl& rack = Rack();
-    games_.push_back({MainCanvas::Main()->inGameScript->scoreInt, demo_.placed() - movesAtStart_, now - gameStart_,
+    ++gamesFinished_;
+    if (keepGames_)
+      games_.push_back({MainCanvas::Main()->inGameScript->scoreInt, demo_.placed() - movesAtStart_, now - gameStart_,
                       rack.dealCount - dealsAtStart_, rack.redrawBoundHits - boundHitsAtStart_});
   } else if (!inGame_ && MainState::state == MainState::State::Ingame) {
     inGame_ = true;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/StopSignals.h"
 #include "game/sim/SampleStats.h"
 
 namespace octile {
@@ -54,6 +55,9 @@ std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
   out +=
       Format("%-18s %zu games in %.2f wall s (%.0f games per wall s, %.0f game s per wall s)\n", "speed", games.size(),
              r.wallSeconds, perWallSecond(static_cast<double>(games.size())), perWallSecond(gameSeconds));
+  if (r.interruptedBy != 0)
+    out += Format("%-18s by %s after %zu of %llu games\n", "interrupted", engine::StopSignals::Name(r.interruptedBy),
+                  games.size(), static_cast<unsigned long long>(r.asked));
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/OpenLink.h"
 
 namespace octile {
 
@@ -105,10 +106,10 @@ void PauseScript::SoundBGClick() {
 void PauseScript::Exit() { engine::Application::Quit(); }
 
 void PauseScript::RateClick() {
-  engine::Application::OpenURL(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
+  OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
 }
 
-void PauseScript::MoreClick() { engine::Application::OpenURL(StoreDeveloperUrl(storeUrl, developerId)); }
+void PauseScript::MoreClick() { OpenLink(StoreDeveloperUrl(storeUrl, developerId)); }
 
 void PauseScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
 

@@ -13,10 +13,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/StartGameScript.h"
 
 namespace octile {
 namespace {
@@ -86,6 +88,30 @@ TEST_F(MainSceneUiTest, AfterTryAgainNothingOfThePanelIsLeftOverTheEmptiedBoard)
     const bool seen = g->enabled() && g->color().a > 0 && b.Area() > 0 && b.bottom > 0;
     EXPECT_FALSE(seen) << g->gameObject().name() << " is still on screen";
   }
+}
+
+TEST_F(MainSceneUiTest, HomeShowsTheBestScore) {
+  FinishedGame();
+  const int best = State().at("best");
+  ASSERT_GT(best, 0);
+  TapButton("moreButton");
+  ASSERT_TRUE(bot().StepUntil([](const nlohmann::json& s) { return s.value("state", "") == "Home"; }, 600));
+  EXPECT_EQ(Lost().startGameScript->bestText->text(), std::to_string(best));
+}
+
+// The first leaderboard of a player never signed in: the button spins from the tap until the
+// leaderboard is up.
+TEST_F(MainSceneUiTest, LeaderboardButtonSpinsWhileSigningIn) {
+  FinishedGame();
+  const engine::GameObject& spinner = *Lost().soundButton->FindChild("SigningIn");
+  EXPECT_FALSE(spinner.activeSelf());
+  TapButton("soundButton");
+  bot().Step();
+  EXPECT_TRUE(spinner.activeInHierarchy());
+  ASSERT_TRUE(bot().StepUntil(
+      [](const nlohmann::json& s) { return s.at("panels").at("leaderboard").at("shown").get<bool>(); }, 200));
+  bot().Step();
+  EXPECT_FALSE(spinner.activeSelf());
 }
 
 TEST_F(MainSceneUiTest, HomeLeadsToTheHomePanelOverANewGameAndATapPlaysIt) {
