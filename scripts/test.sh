@@ -10,8 +10,11 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOCTILE
 cmake --build "$build"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # What system libraries keep until exit is not our leak (the window test needs this too).
-export LSAN_OPTIONS="suppressions=$root/sanitize/lsan.supp"
+export LSAN_OPTIONS="suppressions=$root/sanitize/lsan.supp:print_suppressions=0"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)")
 if command -v clang++ >/dev/null; then
   "$root/scripts/fuzz.sh" all "${OCTILE_FUZZ_SECONDS:-15}"
 fi
+# The browser build, then the page in headless Chromium (tests/web/).
+"$root/scripts/web.sh"
+"$root/tests/web/run.sh"

@@ -6,9 +6,11 @@
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ProgramArguments.h"
 #include "engine/base/Log.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
+#include "game/app/KeysHelp.h"
 #include "game/app/StateSnapshot.h"
 #include "game/sim/SimulateCommand.h"
 #include "game/sim/SoakRun.h"
@@ -19,7 +21,7 @@ namespace {
 std::filesystem::path ExecutableDir(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec).lexically_normal();
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
@@ -43,14 +45,19 @@ octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args;
   engine::CommandLine cl;
+  if (auto error = engine::ProgramArguments::Read(argc, argv, args)) {
+    std::fprintf(stderr, "octile: %s\n", error->c_str());
+    return 2;
+  }
   if (auto error = engine::CommandLine::Parse(args, cl)) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 2;
   }
   if (cl.help) {
     std::fputs(engine::CommandLine::Usage().c_str(), stdout);
+    std::fwrite(octile::kKeysHelp.data(), 1, octile::kKeysHelp.size(), stdout);
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);

@@ -12,7 +12,6 @@ void LogCapture::OnTestStart(const ::testing::TestInfo&) {
     lines_.clear();
   }
   // A test that listens in itself takes the listener over for its own run.
-  engine::Log::SetToStderr(false);
   engine::Log::SetListener([this](std::string_view line) { Keep(line); });
 }
 

@@ -1,5 +1,5 @@
-// Keeps the game's debug log out of the test run's output: each test's lines are held and shown
-// only when that test fails, after its failure messages.
+// Each test's debug log is held and shown only when that test fails, after its failure messages,
+// so a passing run prints none of it and a failing one says what the game logged.
 #pragma once
 
 #include <gtest/gtest.h>

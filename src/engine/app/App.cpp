@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserLoop.h"
+#endif
 #include "engine/app/PointerDispatcher.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -158,6 +161,12 @@ void App::Render() {
 }
 
 int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
+#ifdef __EMSCRIPTEN__
+  // A page runs until it is closed, one frame per animation frame.
+  (void)maxFrames;
+  (void)finalScreenshot;
+  BrowserLoop::Run(*this);
+#else
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
@@ -184,6 +193,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;
+#endif
 }
 
 void App::Quit(int exitCode) {

@@ -101,13 +101,16 @@ bool AssetLoader::Poll() {
 
 void AssetLoader::Finish() {
   StartWorkers();
-  if (mode_ == ThreadMode::Workers)
-    for (auto* jobs : {&pictures_, &sounds_})
-      for (const std::unique_ptr<Job>& job : *jobs) {
+  // Each one handed over as soon as it is in: decoded pictures are not held all at once beside
+  // their textures.
+  for (auto* jobs : {&pictures_, &sounds_})
+    for (const std::unique_ptr<Job>& job : *jobs) {
+      if (mode_ == ThreadMode::Workers) {
         std::unique_lock lock(job->mutex);
         job->finished.wait(lock, [&job] { return job->done.load(); });
       }
-  while (Job* job = NextReady()) HandOver(*job);
+      while (Job* ready = NextReady()) HandOver(*ready);
+    }
 }
 
 }  // namespace engine

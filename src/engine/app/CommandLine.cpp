@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/FixedNumber.h"
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Quote.h"
 #include "engine/base/Screen.h"
@@ -125,16 +126,7 @@ constexpr std::array kOptions = {
 constexpr std::size_t kHelpColumn = 24;  // where the help lines start
 
 // A number as a person writes it: 0.001, 8192, 1000000000.
-std::string Shown(double v) {
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed);
-  std::string shown(text, result.ptr);
-  if (shown.find('.') != std::string::npos) {
-    while (shown.back() == '0') shown.pop_back();
-    if (shown.back() == '.') shown.pop_back();
-  }
-  return shown;
-}
+std::string Shown(double v) { return FixedNumber(v); }
 
 std::string Words(std::string_view choices) {
   const std::size_t bar = choices.rfind('|');
@@ -240,8 +232,8 @@ std::optional<std::string> ParseOne(const std::vector<std::string>& args, std::s
   } else if (o->kind != ValueKind::None) {
     if (i + 1 >= args.size()) return WantsMessage(*o);
     if (LooksLikeOption(args[i + 1]))
-      return WantsMessage(*o) + "; " + Quote(args[i + 1]) + " looks like an option (give a value that starts with - as " +
-             std::string(o->name) + "=VALUE)";
+      return WantsMessage(*o) + "; " + Quote(args[i + 1]) +
+             " looks like an option (give a value that starts with - as " + std::string(o->name) + "=VALUE)";
     text = args[++i];
   }
   Value value;
@@ -259,8 +251,9 @@ std::optional<std::string> ParseOne(const std::vector<std::string>& args, std::s
 std::string CommandLine::Usage(std::string_view epilogue) {
   std::string text = "Usage: octile [options]\n";
   for (const Option& o : kOptions) {
-    std::string head = "  " + std::string(o.name);
-    if (!o.placeholder.empty()) head += " " + std::string(o.placeholder);
+    std::string head = "  ";  // appended: g++ 12 at -O3 takes `"  " + std::string` for an overlapping copy
+    head += o.name;
+    if (!o.placeholder.empty()) (head += ' ') += o.placeholder;
     head.resize(std::max(head.size() + 1, kHelpColumn), ' ');
     for (std::string_view help = o.help;;) {
       const std::size_t end = help.find('\n');
@@ -270,7 +263,7 @@ std::string CommandLine::Usage(std::string_view epilogue) {
       head.assign(kHelpColumn, ' ');
     }
   }
-  if (!epilogue.empty()) text += "\n" + std::string(epilogue);
+  if (!epilogue.empty()) (text += '\n') += epilogue;
   return text;
 }
 

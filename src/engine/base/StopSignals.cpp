@@ -24,6 +24,8 @@ StopSignals::~StopSignals() {
 
 int StopSignals::Received() { return gReceived; }
 
-const char* StopSignals::Name(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+const char* StopSignals::Name(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
 
 }  // namespace engine

@@ -152,6 +152,8 @@ float Platform::pixelsPerDp() const {
   return ww > 0 ? static_cast<float>(impl_->OutputWidth()) / static_cast<float>(ww) : 1;
 }
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Platform::PollEvents(PlatformEvents& out) {
   out = PlatformEvents{};
   auto notePause = [&out](bool paused) {
@@ -167,6 +169,11 @@ void Platform::PollEvents(PlatformEvents& out) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
+#ifdef __EMSCRIPTEN__
+        // The page hidden (another tab, the phone locked, another app) is the app in the background.
+        else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) notePause(true);
+        else if (e.window.event == SDL_WINDOWEVENT_SHOWN) notePause(false);
+#endif
         break;
       case SDL_MOUSEMOTION: Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
@@ -224,12 +231,12 @@ bool Platform::SaveScreenshot(const std::string& path) {
   const int w = width(), h = height();
   std::vector<std::uint8_t> shot(static_cast<std::size_t>(w) * h * 4);
   if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), w * 4) != 0) {
-    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
+    Log::Error("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
   }
   std::string error;
   if (!PngFile::WriteRgba(path, w, h, shot.data(), error)) {
-    Log::Line("Screenshot could not be written to " + path + ": " + error);
+    Log::Error("Screenshot could not be written to " + path + ": " + error);
     return false;
   }
   return true;

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -106,6 +109,13 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
   if (!WriteAll(fd.get(), bytes) || fsync(fd.get()) != 0) return fail("write " + temp.string());
   if (!fd.Close()) return fail("close " + temp.string());
   if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("rename " + temp.string() + " to " + path.string());
+#ifdef __EMSCRIPTEN__
+  // A page's folder is in memory until it is copied to IndexedDB; web/pre.js coalesces the copies.
+  EM_ASM({
+    if (Module.octileSyncStorage) Module.octileSyncStorage();
+  });
+  return true;
+#else
   // The rename itself survives a power cut only once the folder is on disk.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -114,6 +124,7 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
     return false;
   }
   return true;
+#endif
 }
 
 bool CanCreateIn(const std::filesystem::path& folder, std::string& error) {
@@ -141,6 +152,23 @@ void RemoveStaleTemps(const std::filesystem::path& path) {
   }
 }
 
+namespace {
+// rename that fails with EEXIST rather than replace `to`.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The browser has no renameat2, and one page alone writes its folder (a second tab is refused).
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+#else
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#endif
+}
+}  // namespace
+
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
   std::filesystem::path base = path;
   base += ".corrupt-";
@@ -148,7 +176,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
   std::filesystem::path aside = base;
   for (int n = 2; n < 1000; ++n) {
     // Never over an earlier piece of evidence, even one another process just made.
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (RenameNoReplace(path, aside)) return aside;
     if (errno != EEXIST) return {};
     aside = base;
     aside += '-';  // piece by piece: g++ 12 at -O2 takes `"-" + std::string` for an overlapping copy

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 namespace engine::PreferenceFile {
 

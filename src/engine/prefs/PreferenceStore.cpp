@@ -28,7 +28,9 @@ bool PreferenceStore::Load() {
     case RegularFile::ReadStatus::Ok: break;
     case RegularFile::ReadStatus::NotRegular:
     case RegularFile::ReadStatus::TooLarge:
-    case RegularFile::ReadStatus::Failed: MoveAside("cannot be read (" + file.error + ")", "starting empty"); return false;
+    case RegularFile::ReadStatus::Failed:
+      MoveAside("cannot be read (" + file.error + ")", "starting empty");
+      return false;
   }
   PreferenceFile::ReadResult read = PreferenceFile::Read(file.bytes);
   if (!read.error.empty()) {
@@ -48,8 +50,8 @@ void PreferenceStore::MoveAside(const std::string& problem, const std::string& t
   const std::filesystem::path aside = AtomicFile::MoveAside(file_);
   if (aside.empty()) {
     saveBlocked_ = true;
-    Log::Line("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" + std::strerror(errno) +
-              "); " + then + " and saving nothing this run");
+    Log::Error("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" +
+               std::strerror(errno) + "); " + then + " and saving nothing this run");
     return;
   }
   Log::Line("Preferences: " + file_.string() + " " + problem + "; moved aside to " + aside.string() + ", " + then);

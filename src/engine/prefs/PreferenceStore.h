@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/ThreadMode.h"
 #include "engine/prefs/PreferenceFile.h"

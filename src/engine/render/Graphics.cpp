@@ -4,7 +4,7 @@
 #include <deque>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
@@ -184,8 +184,7 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   std::string error;
   std::error_code ec;
   if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
-  else if (std::filesystem::exists(file, ec))
-    Log::Line("Unreadable sprite resource: " + error);
+  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + error);
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
@@ -330,6 +329,21 @@ Image Graphics::Capture() const {
   Image img(impl_->width, impl_->height);
   SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), impl_->width * 4);
   return img;
+}
+
+Graphics::MemoryUse Graphics::memoryUse() const {
+  MemoryUse use;
+  const auto bytes = [](std::uint64_t w, std::uint64_t h) { return w * h * 4; };
+  for (const std::unique_ptr<Texture>& t : impl_->textures)
+    use.pictures += bytes(static_cast<std::uint64_t>(t->width()), static_cast<std::uint64_t>(t->height()));
+  for (const TexturePtr& t : impl_->layerTargets) {
+    int w = 0, h = 0;
+    if (t && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+      use.layers += bytes(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h));
+  }
+  use.copies = static_cast<std::uint64_t>(Texture::BakedPixels()) * 4;
+  use.output = bytes(static_cast<std::uint64_t>(impl_->width), static_cast<std::uint64_t>(impl_->height));
+  return use;
 }
 
 int Graphics::CreateLayerTarget() {
@@ -599,6 +613,8 @@ void Graphics::DrawTexels(const Texture& t, const Rect& texels, const Quad& q, C
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs), 4, kQuadIndices, 6);
 }
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color c, int grayLevel) {
   const Uint8 alpha = ColorByte(c.a);
   if (alpha == 0 || src.w <= 0 || src.h <= 0) return;

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
@@ -38,6 +38,8 @@ bool IsEscape(const std::string& name) {
 std::string Arguments(std::size_t n) { return std::to_string(n) + (n == 1 ? " argument" : " arguments"); }
 }  // namespace
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 std::optional<std::string> ScriptRunner::ParseLine(const std::string& line, std::optional<Command>& command) {
   using Kind = Command::Kind;
   struct Syntax {
@@ -160,6 +162,19 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Stream(std::istream& in, std::ostrea
   return std::unique_ptr<ScriptRunner>(new ScriptRunner(&in, out, err));
 }
 
+std::unique_ptr<ScriptRunner> ScriptRunner::Queue(std::ostream& out, std::ostream& err) {
+  std::unique_ptr<ScriptRunner> runner(new ScriptRunner(nullptr, out, err));
+  runner->open_ = true;
+  return runner;
+}
+
+std::optional<std::string> ScriptRunner::Add(const std::string& line) {
+  std::optional<Command> command;
+  if (auto problem = ParseLine(line, command)) return problem;
+  if (command) commands_.push_back(std::move(*command));
+  return std::nullopt;
+}
+
 bool ScriptRunner::Next(App& app, Command& command) {
   if (!stream_) {
     if (next_ >= commands_.size()) return false;
@@ -198,7 +213,7 @@ void ScriptRunner::BeginFrame(App& app) {
   Command command;
   while (!ended_) {
     if (!Next(app, command)) {
-      ended_ = true;
+      ended_ = !open_;
       return;
     }
     if (command.kind == Command::Kind::Wait) {

@@ -34,6 +34,11 @@ class ScriptRunner {
   // The same from any stream; `out` receives `state -`, `err` the errors of a streamed script.
   static std::unique_ptr<ScriptRunner> Parse(std::istream& in, std::string& error, std::ostream& out);
   static std::unique_ptr<ScriptRunner> Stream(std::istream& in, std::ostream& out, std::ostream& err);
+  // Lines handed over one at a time while the run goes on (a page's window.octile.command), each
+  // applied from the next frame on; running out of them never ends the runner.
+  static std::unique_ptr<ScriptRunner> Queue(std::ostream& out, std::ostream& err);
+  // A queue's next line; what is wrong with it, if anything (a bad line is dropped, the run goes on).
+  std::optional<std::string> Add(const std::string& line);
 
   // Applies this frame's commands (see above).
   void BeginFrame(App& app);
@@ -72,6 +77,7 @@ class ScriptRunner {
   bool backUpDue_ = false;
   std::vector<std::string> keyUpsDue_;
   bool ended_ = false;
+  bool open_ = false;  // a queue: more lines may come
 };
 
 }  // namespace engine

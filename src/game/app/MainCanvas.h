@@ -30,6 +30,9 @@ class MainCanvas : public engine::ComponentT<MainCanvas> {
 
   // Starts a game: true after a finished or abandoned one, false for the scene's first game.
   void Reset(bool isIngame);
+  // Quitting where the app stays open (a browser page), once the game is saved: the saved game
+  // comes back behind the home panel. Nothing at Home.
+  void GoHome();
 
  private:
   void Preload();

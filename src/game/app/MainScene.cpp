@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
@@ -142,6 +143,7 @@ ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::js
   l.viewShapeMax = scene.at("viewShapeMax");
   l.canvasHeight = scene.at("canvasHeight");
   l.hudHeight = scene.at("hudHeight");
+  l.overlayHeight = scene.at("overlayHeight");
   const nlohmann::json& content = scene.at("content");
   l.left = content.at("left");
   l.right = content.at("right");
@@ -349,6 +351,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->pauseScript = ui.pauseScript;
   canvas->notices = ui.notices;
   BuildMainSceneServices(scene, data);
+  for (const char* overlay : {"AdCanvas", "LeaderboardCanvas"})
+    if (const engine::GameObject* obj = scene.Find(overlay))
+      screen->landscape->overlays.push_back(obj->GetComponent<engine::ui::CanvasScaler>());
   AttachScreenWidgets(scene, ui, data);
   BuildDebugTools(scene, camera, BuildLevelSelect(scene, ui.canvas, data), data);
 

@@ -1,5 +1,9 @@
 #include "game/app/MainSceneUi.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -39,11 +43,25 @@ engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* canvas, cons
   return panel;
 }
 
+// What a button does is what its icon shows: "sprites/btn_try_again" is "tryAgain",
+// "sprites/btn_sound_on" is "sound".
+std::string ActionOf(std::string_view sprite) {
+  const std::size_t start = sprite.rfind("btn_");
+  sprite.remove_prefix(start == std::string_view::npos ? sprite.rfind('/') + 1 : start + 4);
+  for (std::string_view state : {"_on", "_off"})
+    if (sprite.ends_with(state)) sprite.remove_suffix(state.size());
+  std::string action;
+  for (std::size_t i = 0; i < sprite.size(); ++i)
+    if (sprite[i] != '_') action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
+  return action;
+}
+
 // A UI button whose action runs once it has grown.
 engine::GameObject* Button(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                            const Place& place, const std::string& sprite, std::function<void()> action) {
   engine::GameObject* button = &kit::Image(scene, parent, name, place, sprite)->gameObject();
   auto* click = button->AddComponent<OnClickCanvasButton>();
+  click->action = ActionOf(sprite);
   if (action) click->onClick.Add(std::move(action));
   return button;
 }
@@ -176,6 +194,8 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   pause->soundOff = kit::SpriteAt("sprites/btn_sound_off");
   pause->soundBGOn = kit::SpriteAt("sprites/btn_music_on");
   pause->soundBGOff = kit::SpriteAt("sprites/btn_music_off");
+  pause->marksOn = kit::SpriteAt("sprites/btn_marks_on");
+  pause->marksOff = kit::SpriteAt("sprites/btn_marks_off");
 
   Backdrop(scene, panel, d.at("backdrop"), true);
   engine::GameObject* box =
@@ -183,6 +203,10 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   kit::Image(scene, panel, "Title", Centered({0, 640}, {552, 165}), "sprites/title_paused");
   Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume",
          [pause] { pause->UnPause(); });
+  // Beside resume: the colour-blind marks switch.
+  pause->marksIcon = Button(scene, box, "MarksButton", Centered({300, 270}, {180, 180}), "sprites/btn_marks_off", [pause] {
+                       pause->MarksClick();
+                     })->GetComponent<engine::ui::Image>();
   // Two rows of three: the game, then the switches and the links.
   constexpr float kRow1 = -90, kRow2 = -360, kColumn = 270;
   const Vector2 size{200, 200};
@@ -271,7 +295,8 @@ Notices* BuildNotices(engine::Scene& scene, engine::GameObject* canvas, const nl
   for (int i = 0; i < Notices::kKinds; ++i) {
     const char* key = Notices::Key(static_cast<Notices::Kind>(i));
     engine::ui::Image* back =
-        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, "sprites/cover", kit::ParseColor(d.at("backColor")));
+        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, d.at("backSprite"),
+                   kit::ParseColor(d.at("backColor")));
     back->SetRaycastTarget(false);
     engine::GameObject* row = &back->gameObject();
     Notices::Row& r = notices->rows[static_cast<std::size_t>(i)];

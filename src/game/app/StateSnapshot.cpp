@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Time.h"
@@ -90,11 +90,23 @@ void FillRack(nlohmann::json& j, const NextViewerControl& rack, const engine::Ca
   j["rack"] = std::move(slots);
 }
 
-void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObject* obj) {
+// Screen pixels (left, top, right, bottom) of the rectangle's bounds.
+nlohmann::json ScreenBounds(const engine::ui::RectTransform& rect) {
+  const engine::Rect r = rect.screenRect();
+  return {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)};
+}
+
+// A button of the game's own kit names its action; a plain tap target is given one.
+void FillButton(nlohmann::json& buttons, const std::string& name, const engine::GameObject* obj,
+                const char* action = "") {
   if (!obj) return;
   const auto* rect = obj->GetComponent<engine::ui::RectTransform>();
   const engine::Vector2 c = rect ? rect->ScreenCenter() : engine::Vector2{};
-  buttons[name] = {{"center", {c.x, c.y}}, {"shown", engine::ui::CanvasGroup::IsShown(*obj)}};
+  const auto* button = obj->GetComponent<OnClickCanvasButton>();
+  buttons[name] = {{"center", {c.x, c.y}},
+                   {"shown", engine::ui::CanvasGroup::IsShown(*obj)},
+                   {"rect", rect ? ScreenBounds(*rect) : nlohmann::json::array()},
+                   {"action", button ? button->action : action}};
 }
 
 // Snapshot name and object name of every screen panel under the UI canvas.
@@ -138,7 +150,7 @@ void FillPanels(nlohmann::json& j, nlohmann::json& buttons, const engine::GameOb
     std::vector<OnClickCanvasButton*> found;
     panel->GetComponentsInChildren(found, true);
     for (const OnClickCanvasButton* button : found)
-      FillButton(buttons, (key + button->gameObject().name()).c_str(), &button->gameObject());
+      FillButton(buttons, key + button->gameObject().name(), &button->gameObject());
   }
   j["panels"] = std::move(panels);
 }
@@ -193,12 +205,10 @@ void FillServices(nlohmann::json& j) {
                                               : "none"}};
   }
   if (const LeaderboardPanel* board = LeaderboardPanel::Instance()) {
-    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton);
-    const auto* rect = board->panel->GetComponent<engine::ui::RectTransform>();
-    const engine::Rect r = rect->screenRect();
+    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton, "close");
     j["panels"]["leaderboard"] = {{"shown", engine::ui::CanvasGroup::IsShown(*board->panel)},
                                   {"alpha", engine::ui::CanvasGroup::EffectiveAlpha(*board->panel)},
-                                  {"rect", {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)}}};
+                                  {"rect", ScreenBounds(*board->panel->GetComponent<engine::ui::RectTransform>())}};
   }
 }
 
@@ -211,8 +221,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
-  if (reg->screenCtr)
-    j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
+  if (reg->screenCtr) j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
   if (reg->nextViewerCtr) FillRack(j, *reg->nextViewerCtr, engine::Camera::main());
   if (const PlaneView* drag = reg->planeViewCrt) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();

@@ -84,8 +84,11 @@ void ScreenCtr::KeepSceneLayout() {
     layout.slots[k] = slot->transform().localPosition();
     if (const auto* box = slot->gameObject().GetComponent<engine::BoxCollider2D>()) layout.colliders[k] = box->size();
   }
-  if (landscape)
+  if (landscape) {
     for (const auto& [rect, at] : landscape->places) layout.places.push_back(rect->anchoredPosition());
+    for (const engine::ui::CanvasScaler* overlay : landscape->overlays)
+      layout.overlays.push_back(overlay->referenceResolution());
+  }
   layout.bar16x9 = topBar16x9 && topBar16x9->activeSelf();
   layout.bar16x10 = topBar16x10 && topBar16x10->activeSelf();
   layout.bar3x4 = topBar3x4 && topBar3x4->activeSelf();
@@ -107,9 +110,12 @@ void ScreenCtr::RestoreSceneLayout() {
     slot->transform().SetLocalPosition(layout.slots[k]);
     if (auto* box = slot->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize(layout.colliders[k]);
   }
-  if (landscape)
+  if (landscape) {
     for (std::size_t i = 0; i < layout.places.size() && i < landscape->places.size(); ++i)
       landscape->places[i].first->SetAnchoredPosition(layout.places[i]);
+    for (std::size_t i = 0; i < layout.overlays.size() && i < landscape->overlays.size(); ++i)
+      landscape->overlays[i]->SetReferenceResolution(layout.overlays[i]);
+  }
   if (topBar16x9) topBar16x9->SetActive(layout.bar16x9);
   if (topBar16x10) topBar16x10->SetActive(layout.bar16x10);
   if (topBar3x4) topBar3x4->SetActive(layout.bar3x4);
@@ -163,6 +169,8 @@ void ScreenCtr::FixLandscape() {
     if (auto* box = slot->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize(l.colliderSize);
   }
   for (const auto& [rect, at] : l.places) rect->SetAnchoredPosition(at);
+  for (engine::ui::CanvasScaler* overlay : l.overlays)
+    overlay->SetReferenceResolution({overlay->referenceResolution().x, l.overlayHeight});
   if (!cam) return;
   // The content as large as the view allows below the HUD, centred there.
   const float hud = l.hudHeight / l.canvasHeight;  // share of the view's height

@@ -44,11 +44,15 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     float hudHeight = 220;      // canvas units the HUD takes at the top of the view
     // What the camera shows below the HUD: the board, its frame and the rack column.
     float left = -1, right = 12, bottom = -1, top = 8;
-    engine::Vector3 bottomPosition;                        // the rack area
+    engine::Vector3 bottomPosition;                              // the rack area
     std::array<engine::Vector2, GameDefine::rackSlots> slots{};  // slots' positions in the rack area
-    engine::Vector2 colliderSize{2.6f, 2.6f};              // each slot's pick-up box
+    engine::Vector2 colliderSize{2.6f, 2.6f};                    // each slot's pick-up box
     // UI elements placed elsewhere in landscape: their anchored positions there.
     std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> places;
+    // Overlay canvases that fit their whole reference (the services' panels): the reference
+    // height they fit in landscape, so that they take the view's height rather than less.
+    std::vector<engine::ui::CanvasScaler*> overlays;
+    float overlayHeight = 1560;
   };
 
   // Scene data.
@@ -72,7 +76,7 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
   float viewShapeMin = 1.3333334f;
   float viewShapeMax = 2.3333333f;
   std::optional<Landscape> landscape;  // none: every window gets the portrait layout
-  NextViewerControl* rack = nullptr;    // its slots move with the layout
+  NextViewerControl* rack = nullptr;   // its slots move with the layout
 
   // The layout a width x height window gets.
   Layout LayoutFor(int width, int height) const;
@@ -98,7 +102,8 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     bool bar16x9 = true, bar16x10 = false, bar3x4 = false;
     std::array<engine::Vector3, GameDefine::rackSlots> slots{};
     std::array<engine::Vector2, GameDefine::rackSlots> colliders{};
-    std::vector<engine::Vector2> places;  // landscape->places' anchored positions
+    std::vector<engine::Vector2> places;    // landscape->places' anchored positions
+    std::vector<engine::Vector2> overlays;  // landscape->overlays' reference resolutions
   };
   std::array<NextViewer*, GameDefine::rackSlots> Slots() const;
   void KeepSceneLayout();

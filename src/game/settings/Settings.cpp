@@ -22,13 +22,13 @@ int ReadOrCreate(const std::string& key, int defaultValue) {
 
 // The int keys: the name in the store, the default, and whether a read of a missing key stores
 // the default (so the key exists from then on).
-enum class IntKey { Best, Level, MaxLevel, TypeMove, Sound, BGSound, Music, Time, TimePlay, Continue };
+enum class IntKey { Best, Level, MaxLevel, TypeMove, Sound, BGSound, Music, Time, Marks, TimePlay, Continue };
 struct IntKeySpec {
   const char* name;
   int fallback;
   bool createdOnRead;
 };
-constexpr std::array<IntKeySpec, 10> kIntKeys{{
+constexpr std::array<IntKeySpec, 11> kIntKeys{{
     {"best", 0, true},
     {"level", 1, true},
     {"maxlevel", 1, true},
@@ -37,6 +37,7 @@ constexpr std::array<IntKeySpec, 10> kIntKeys{{
     {"soundbg", 1, true},
     {"music", 1, true},
     {"time", 0, false},
+    {"marks", 0, false},
     {"timeplay", 0, true},
     {"continue", 0, true},
 }};
@@ -75,6 +76,8 @@ int Settings::GetMusic() { return Read(IntKey::Music); }
 void Settings::SetMusic(int value) { Write(IntKey::Music, value); }
 int Settings::GetTime() { return Read(IntKey::Time); }
 void Settings::SetTime(int value) { Write(IntKey::Time, value); }
+int Settings::GetMarks() { return Read(IntKey::Marks); }
+void Settings::SetMarks(int value) { Write(IntKey::Marks, value); }
 int Settings::GetTimePlay() { return Read(IntKey::TimePlay); }
 void Settings::SetTimePlay(int value) { Write(IntKey::TimePlay, value); }
 int Settings::GetContinue() { return Read(IntKey::Continue); }

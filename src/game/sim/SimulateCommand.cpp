@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/base/Log.h"
 #include "engine/base/StopSignals.h"
 #include "game/sim/BalanceSimulator.h"
 #include "game/sim/ScoreHistogram.h"
@@ -12,7 +11,6 @@
 namespace octile {
 
 int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
-  engine::Log::SetToStderr(false);  // standard error carries the progress; --log still echoes the log
   const engine::StopSignals stopSignals;
   BalanceSimulator::Options options;
   options.assetDir = assetDir;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/StopSignals.h"
 #include "engine/base/Time.h"
@@ -34,8 +33,8 @@ std::string SoakRun::Summary::Text() const {
                 static_cast<unsigned long long>(refused), static_cast<unsigned long long>(faultCount));
   for (const std::string& f : faults) out += "  fault at " + f + "\n";
   if (memory.count() > 0) {
-    out += Format("resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%llu samples); peak %.1f", MiB(memory.first()),
-                  MiB(memory.least()), MiB(memory.most()), MiB(memory.last()),
+    out += Format("resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%llu samples); peak %.1f",
+                  MiB(memory.first()), MiB(memory.least()), MiB(memory.most()), MiB(memory.last()),
                   static_cast<unsigned long long>(memory.count()), MiB(peakResidentBytes));
     out += memory.reachedSecondHalf() ? Format("; second half %+.1f\n", memory.secondHalfGrowth() / kMiB) : "\n";
   }
@@ -47,7 +46,6 @@ std::string SoakRun::Summary::Text() const {
 }
 
 int SoakRun::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
-  engine::Log::SetToStderr(false);  // standard error carries the progress; --log still echoes the log
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const engine::StopSignals stopSignals;  // before the app: SDL then leaves the two signals to us

@@ -7,6 +7,7 @@
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/board/ColorControl.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
@@ -89,6 +90,19 @@ void PauseScript::CheckSound() {
 }
 
 void PauseScript::PreLoad() { CheckSound(); }
+
+void PauseScript::ShowMarks(bool on) {
+  if (marksIcon) marksIcon->SetSprite(on ? marksOn : marksOff);
+  MainObjControl::Instant()->colorControl->SetMarks(on);
+}
+
+void PauseScript::CheckMarks() { ShowMarks(Settings::GetMarks() == 1); }
+
+void PauseScript::MarksClick() {
+  const bool on = Settings::GetMarks() != 1;
+  Settings::SetMarks(on ? 1 : 0);
+  ShowMarks(on);
+}
 
 void PauseScript::SoundClick() {
   const bool on = Settings::GetSound() != 1;

@@ -16,8 +16,8 @@ class TooSmallNotice : public engine::ComponentT<TooSmallNotice> {
  public:
   // Scene data.
   std::vector<const engine::ui::Canvas*> canvases;  // the game's canvases whose text must stay readable
-  float minTextDp = 11;                              // the smallest readable text
-  engine::GameObject* notice = nullptr;              // shown while the window is too small
+  float minTextDp = 11;                             // the smallest readable text
+  engine::GameObject* notice = nullptr;             // shown while the window is too small
 
   // True when every canvas draws its smallest text at least minTextDp high.
   bool Readable() const;

@@ -250,7 +250,8 @@ TEST(CommandLineBinary, HelpListsEveryOption) {
 // The help is made from the same table as the parse: each line names an option Parse knows.
 TEST(CommandLine, HelpLinesComeFromTheOptions) {
   const std::string usage = CommandLine::Usage("Keys:\n  Escape  back\n");
-  EXPECT_TRUE(usage.starts_with("Usage: octile [options]\n  --headless" + std::string(12, ' ') + "run without a window"));
+  EXPECT_TRUE(
+      usage.starts_with("Usage: octile [options]\n  --headless" + std::string(12, ' ') + "run without a window"));
   EXPECT_NE(usage.find("\n  --size WxH" + std::string(12, ' ') + "window or frame size"), std::string::npos) << usage;
   EXPECT_NE(usage.find("\n                        test card and banner strip\n"), std::string::npos) << usage;
   EXPECT_TRUE(usage.ends_with("this text\n\nKeys:\n  Escape  back\n")) << usage;
@@ -266,6 +267,24 @@ TEST(CommandLine, HelpLinesComeFromTheOptions) {
     const auto error = CommandLine::Parse({name}, cl);
     EXPECT_TRUE(!error || error->find("unknown option") == std::string::npos) << *error;
   }
+}
+
+// The debug log is for --log: a normal run said "Adapter: LocalAds not ready." on stderr and the
+// games service's "Login Sucess" on stdout.
+TEST(CommandLineBinary, ANormalRunPrintsNothingAndLogEchoesTheLog) {
+  test::TempFolder tmp;
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667", "--frames", "240", "--data-dir",
+                                         tmp.path().string()};
+  const auto quiet = test::RunOctile(args);
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_EQ(quiet.err, "");
+  std::vector<std::string> logged = args;
+  logged.push_back("--log");
+  const auto run = test::RunOctile(logged);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("Adapter: LocalAds not ready."), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(CommandLineBinary, ABadScriptLineExitsWithCodeTwoNamingTheLine) {

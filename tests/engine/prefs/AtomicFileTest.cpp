@@ -111,3 +111,32 @@ TEST(AtomicFile, StaleTempsOfTheFileGoAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder that can be made is made and probed, leaving nothing behind; one that cannot (under a
+// plain file, or /proc/1 where no process may create a file) says why.
+TEST(AtomicFile, CanCreateInProbesTheFolder) {
+  test::TempFolder tmp;
+  tmp.Write("file", "");
+  const struct {
+    const char* name;
+    fs::path folder;
+    bool writable;
+  } cases[] = {
+      {"existing", tmp.path(), true},
+      {"made", tmp / "a" / "b", true},
+      {"underAFile", tmp / "file" / "data", false},
+      {"proc", "/proc/1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(AtomicFile::CanCreateIn(c.folder, error), c.writable);
+    EXPECT_EQ(error.empty(), c.writable) << error;
+    if (!c.writable) continue;
+    for (const std::string& name : Names(c.folder)) EXPECT_EQ(name.find("probe"), std::string::npos) << name;
+  }
+}
+
+}  // namespace

@@ -172,13 +172,13 @@ TEST_P(PreferenceStoreBadFile, IsMovedAsideWhole) {
   EXPECT_EQ(tmp.Read(aside[0]), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreferenceStoreBadFile,
-    testing::Values(BadFile{"Garbage", "\x01\x02not json at all"}, BadFile{"Empty", ""},
-                    BadFile{"Truncated", R"({"best": 12, "sound": 1, "continuedata": "1;5)"},
-                    BadFile{"TrailingJunk", R"({"best": 12} x)"}, BadFile{"Array", R"([["best", 12]])"},
-                    BadFile{"Number", "12"}, BadFile{"BadUtf8", "{\"continuedata\": \"\xff\xfe\"}"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreBadFile,
+                         testing::Values(BadFile{"Garbage", "\x01\x02not json at all"}, BadFile{"Empty", ""},
+                                         BadFile{"Truncated", R"({"best": 12, "sound": 1, "continuedata": "1;5)"},
+                                         BadFile{"TrailingJunk", R"({"best": 12} x)"},
+                                         BadFile{"Array", R"([["best", 12]])"}, BadFile{"Number", "12"},
+                                         BadFile{"BadUtf8", "{\"continuedata\": \"\xff\xfe\"}"}),
+                         test::ByName);
 
 // A value of a foreign type beside the keys a player would lose with it.
 struct ForeignValue {

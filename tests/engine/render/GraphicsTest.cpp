@@ -146,7 +146,8 @@ TEST_F(GraphicsTest, SpecialSheetDataFallsBackToTheWholePicture) {
   }
   engine::Log::SetListener({});
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], "Bad sprite sheet data in " + (t.assets / "sprites/Folder.json").string() + ": not a regular file");
+  EXPECT_EQ(lines[0],
+            "Bad sprite sheet data in " + (t.assets / "sprites/Folder.json").string() + ": not a regular file");
   EXPECT_EQ(lines[1], "Bad sprite sheet data in " + (t.assets / "sprites/Fifo.json").string() + ": not a regular file");
 }
 

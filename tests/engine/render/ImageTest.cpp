@@ -1,8 +1,8 @@
 #include "engine/render/Image.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <array>

@@ -278,6 +278,28 @@ TEST_F(ScriptRunnerFrames, StateShowsTheFramesPassedAndThePrefs) {
   EXPECT_EQ(json::parse(data_.Read("state.json")), state);
 }
 
+// A page's commands: queued while frames run, each from the next frame on, never ending the runner.
+TEST_F(ScriptRunnerFrames, AQueueTakesLinesAsTheRunGoesOn) {
+  runner_ = ScriptRunner::Queue(out_, out_);
+  app_.SetFrameStartHook([this] { runner_->BeginFrame(app_); });
+  Frames(2);
+  EXPECT_FALSE(runner_->ended()) << "an empty queue waits for lines";
+  EXPECT_EQ(runner_->Add("down 10 20"), std::nullopt);
+  EXPECT_EQ(runner_->Add("# a comment"), std::nullopt);
+  EXPECT_EQ(runner_->Add("jump 1 2"), "unknown command 'jump'");
+  Frames(1);
+  EXPECT_TRUE(Seen(3).began);
+  EXPECT_EQ(Seen(3).pointer, (Vector2{10, 20}));
+  EXPECT_EQ(runner_->Add("wait 1"), std::nullopt);
+  EXPECT_EQ(runner_->Add("up 30 40"), std::nullopt);
+  Frames(2);
+  EXPECT_FALSE(Seen(4).ended);
+  EXPECT_TRUE(Seen(5).ended);
+  EXPECT_EQ(Seen(5).pointer, (Vector2{30, 40}));
+  EXPECT_FALSE(runner_->ended());
+  EXPECT_FALSE(app_.quitRequested()) << "a bad line is the caller's answer, not the end of the run";
+}
+
 // An output the script asked for and did not get fails the run, as a final --screenshot does.
 TEST(ScriptRunnerOutput, AnOutputThatCannotBeWrittenEndsTheRunWithCodeOne) {
   for (const char* command : {"state", "screenshot"}) {

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +21,8 @@
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/ItemUnit.h"
+#include "game/ui/SelectLevelScript.h"
 #include "game/ui/StartGameScript.h"
 
 namespace octile {
@@ -88,6 +93,41 @@ TEST_F(MainSceneUiTest, AfterTryAgainNothingOfThePanelIsLeftOverTheEmptiedBoard)
     const bool seen = g->enabled() && g->color().a > 0 && b.Area() > 0 && b.bottom > 0;
     EXPECT_FALSE(seen) << g->gameObject().name() << " is still on screen";
   }
+}
+
+// The debug level select (F3, then F2) at shapes from tall to wide: its table of entries sits
+// centred across the panel and inside it; a tap on an open entry chooses it and closes it.
+TEST_F(MainSceneUiTest, LevelSelectTableSitsInItsPanelAndChooses) {
+  Start(R"({"timeplay": 1, "maxlevel": 3})");
+  const engine::GameObject& panel = *Lost().gameObject().parent()->FindChild("LevelSelect");
+  const SelectLevelScript& select = *panel.GetComponent<SelectLevelScript>();
+  bot().Key("f3");
+  bot().Step(2);
+  bot().Key("f2");
+  bot().Step(2);
+  ASSERT_TRUE(panel.activeInHierarchy());
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{400, 900}, std::pair{768, 1024}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    bot().app().Resize(w, h);
+    bot().Step(2);
+    const Bounds box = ScreenBounds(panel);
+    Bounds table = ScreenBounds(select.listUnit.front()->gameObject());
+    for (const ItemUnit* unit : select.listUnit) {
+      const Bounds b = ScreenBounds(unit->gameObject());
+      table = {std::min(table.left, b.left), std::min(table.top, b.top), std::max(table.right, b.right),
+               std::max(table.bottom, b.bottom)};
+    }
+    EXPECT_NEAR(table.left - box.left, box.right - table.right, 1.5f);
+    EXPECT_GT(table.top, box.top);
+    EXPECT_LT(table.bottom, box.bottom);
+  }
+  bot().app().Resize(540, 960);
+  bot().Step(2);
+  const Bounds second = ScreenBounds(select.listUnit[1]->gameObject());
+  bot().Tap({(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+  bot().Step(20);
+  EXPECT_FALSE(panel.activeInHierarchy());
+  EXPECT_EQ(State().at("prefs").at("level"), 2);
 }
 
 TEST_F(MainSceneUiTest, HomeShowsTheBestScore) {
@@ -169,6 +209,34 @@ TEST_F(MainSceneUiTest, EveryButtonIsInTheSnapshotWhereATapReachesIt) {
   EXPECT_TRUE(x > hud.at("rect").at(0).get<float>() && x < hud.at("rect").at(2).get<float>() &&
               y > hud.at("rect").at(1).get<float>() && y < hud.at("rect").at(3).get<float>())
       << "inside the HUD it belongs to";
+}
+
+// The game-over screen's leaderboard button was reported as `soundButton` alone: scripts tapped
+// the wrong one. Each button says what it does, and where a tap reaches it.
+TEST_F(MainSceneUiTest, EveryButtonSaysWhatItDoesAndWhereItIsHit) {
+  Start();
+  const nlohmann::json buttons = State().at("buttons");
+  const std::pair<const char*, const char*> actions[] = {
+      {"hudPauseButton", "pause"},         {"playButton", "tryAgain"},          {"moreButton", "home"},
+      {"rateButton", "rate"},              {"soundButton", "leaderboard"},      {"pauseResumeButton", "resume"},
+      {"pauseRestartButton", "restart"},   {"pauseSoundButton", "sound"},       {"pauseMusicButton", "music"},
+      {"pauseRateButton", "rate"},         {"pauseMoreButton", "more"},         {"pauseQuitButton", "quit"},
+      {"homeMoreButton", "more"},          {"leaderboardCloseButton", "close"},
+  };
+  for (const auto& [name, action] : actions) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(buttons.contains(name));
+    const nlohmann::json& b = buttons.at(name);
+    EXPECT_EQ(b.at("action"), action);
+    const float x = b.at("center").at(0), y = b.at("center").at(1);
+    const nlohmann::json& r = b.at("rect");
+    EXPECT_TRUE(r.at(0) < x && x < r.at(2) && r.at(1) < y && y < r.at(3)) << r;
+  }
+  // A tap just inside a corner of the rect is a tap on the button.
+  const nlohmann::json& rect = buttons.at("hudPauseButton").at("rect");
+  bot().Tap({rect.at(0).get<float>() + 2, rect.at(1).get<float>() + 2});
+  bot().Step(kClickFrames + 60);
+  EXPECT_EQ(GameState(), "Pause");
 }
 
 }  // namespace

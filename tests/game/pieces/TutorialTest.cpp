@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialRefusalTest,
                                            Refused{"ClearsTwoOfItsThreeRows", 1, 2, 2}),
                          ::test::ByName);
 
-TEST_P(TutorialRefusalTest, AFittingDropThatDoesNotCompleteEveryLineGoesHomeAndTheFingerResumes) {
+// A fitting drop that does not complete every line goes home, and the finger resumes.
+TEST_P(TutorialRefusalTest, PartialDropGoesHome) {
   const Refused& c = GetParam();
   FirstStart();
   OpenBoard(c.board);

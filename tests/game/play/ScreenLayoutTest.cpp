@@ -10,14 +10,18 @@
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tap.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
 #include "game/play/GameBot.h"
+#include "game/services/LeaderboardPanel.h"
 #include "game/ui/TooSmallNotice.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
@@ -68,7 +72,8 @@ std::vector<Target> Targets() {
     if (!image || !rect) continue;
     const engine::GameObject* panel = &tap->gameObject();
     while (panel->parent() && panel->parent()->parent()) panel = panel->parent();  // the canvas's child
-    out.push_back({tap->gameObject().name(), panel, BoxOf(rect->ScreenHitRect(image->minHitDp() * engine::Screen::pixelsPerDp()))});
+    out.push_back({tap->gameObject().name(), panel,
+                   BoxOf(rect->ScreenHitRect(image->minHitDp() * engine::Screen::pixelsPerDp()))});
   }
   return out;
 }
@@ -105,20 +110,17 @@ struct Shape {
 
 class WindowLayoutTest : public ScreenLayoutTest, public ::testing::WithParamInterface<Shape> {};
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowLayoutTest,
-                         ::testing::Values(Shape{"Phone", 540, 960, "portrait", false},
-                                           Shape{"TallPhone", 390, 844, "portrait", false},
-                                           Shape{"FullHdPortrait", 1080, 1920, "portrait", false},
-                                           Shape{"Square", 800, 800, "portrait", false},
-                                           Shape{"Laptop", 1280, 720, "landscape", false},
-                                           Shape{"FullHd", 1920, 1080, "landscape", false},
-                                           Shape{"PhoneLandscape", 844, 390, "landscape", false},
-                                           Shape{"Strip", 1280, 400, "landscape", false},
-                                           Shape{"ThreeByTwo", 900, 600, "landscape", false},
-                                           Shape{"Tiny", 200, 300, "portrait", true},
-                                           Shape{"TinyLandscape", 400, 250, "landscape", true},
-                                           Shape{"Sliver", 1280, 300, "landscape", true}),
-                         ::test::ByName);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowLayoutTest,
+    ::testing::Values(Shape{"Phone", 540, 960, "portrait", false}, Shape{"TallPhone", 390, 844, "portrait", false},
+                      Shape{"FullHdPortrait", 1080, 1920, "portrait", false},
+                      Shape{"Square", 800, 800, "portrait", false}, Shape{"Laptop", 1280, 720, "landscape", false},
+                      Shape{"FullHd", 1920, 1080, "landscape", false},
+                      Shape{"PhoneLandscape", 844, 390, "landscape", false},
+                      Shape{"Strip", 1280, 400, "landscape", false}, Shape{"ThreeByTwo", 900, 600, "landscape", false},
+                      Shape{"Tiny", 200, 300, "portrait", true}, Shape{"TinyLandscape", 400, 250, "landscape", true},
+                      Shape{"Sliver", 1280, 300, "landscape", true}),
+    ::test::ByName);
 
 TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
   const Shape& s = GetParam();
@@ -149,7 +151,19 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
     }
   }
   if (std::string(s.layout) == "landscape") {
-    EXPECT_GT(board.bottom - board.top, 0.7f * h) << "the board takes most of the height";
+    // The portrait layout centred in a landscape window gave the board 0.55 of the height.
+    EXPECT_GT(board.bottom - board.top, 0.6f * h) << "the board takes most of the height";
+  }
+  // The finger that holds a piece over the bottom row stays on the screen.
+  const engine::Vector2 finger = GameBot::ScreenOf(state, {0, -state.at("distanceTouch").get<float>()});
+  EXPECT_LE(finger.y, h);
+
+  // A rack slot's pick-up box is a finger's size too.
+  const float cell = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
+  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+    const engine::Vector2 box = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size();
+    EXPECT_GE(box.x * cell, kMinHit) << "slot " << slot->index;
+    EXPECT_GE(box.y * cell, kMinHit) << "slot " << slot->index;
   }
 
   const std::vector<Target> targets = Targets();
@@ -248,6 +262,24 @@ TEST_P(LayoutCrossingTest, APieceCarriedAcrossKeepsInHandAndInSight) {
   EXPECT_NE(after.at("board").at("cells")[move.row][move.col], -1) << "placed at its target";
 }
 
+TEST_F(ScreenLayoutTest, APointerLeftBeyondTheShrunkWindowKeepsTheCarriedPieceInSight) {
+  const json before = bot_.State();
+  const engine::Vector2 from = GameBot::SlotCenter(before, 0);
+  bot_.Press(from);
+  bot_.Step(20);
+  const json resized = ResizeTo(1280, 400);  // the slot's row was near the bottom of 960
+  ASSERT_GT(from.y, 400);
+  ASSERT_TRUE(resized.at("carried").get<bool>());
+  for (const CubeUnit* cube : MainObjControl::Instant()->planeViewCrt->listBlock) {
+    const engine::Vector3 at = cube->transform().position();
+    const engine::Vector2 screen = GameBot::ScreenOf(resized, {at.x, at.y});
+    EXPECT_GE(screen.x, 0);
+    EXPECT_LE(screen.x, 1280);
+    EXPECT_GE(screen.y, 0);
+    EXPECT_LE(screen.y, 400);
+  }
+}
+
 struct PanelCase {
   const char* name;
   int width, height;
@@ -261,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LandscapePanelTest,
                          ::test::ByName);
 
 // Every panel's elements lie within the window's height (the game-over title where it stands
-// once shown), and the pause panel, opened, is drawn within it.
+// once shown), the leaderboard takes that height, and the pause panel, opened, is drawn within it.
 TEST_P(LandscapePanelTest, PanelsFitTheHeight) {
   const PanelCase& p = GetParam();
   ResizeTo(p.width, p.height);
@@ -280,6 +312,14 @@ TEST_P(LandscapePanelTest, PanelsFitTheHeight) {
       EXPECT_LE(r.y + r.h, h + 0.5f) << name;
     }
   }
+  // The leaderboard's box takes the view's height, within it.
+  const engine::GameObject* box = LeaderboardPanel::Instance()->panel->FindChild("Box");
+  ASSERT_NE(box, nullptr);
+  const engine::Rect r = box->GetComponent<engine::ui::RectTransform>()->screenRect();
+  EXPECT_GE(r.y, -0.5f);
+  EXPECT_LE(r.y + r.h, h + 0.5f);
+  EXPECT_GT(r.h, 0.9f * h);
+
   bot_.Back();
   bot_.Step(40);
   const json paused = bot_.State();

@@ -2,8 +2,7 @@
 // moves on the game's own model.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/Json.h"
 #include "game/rules/Board.h"
 #include "game/rules/Piece.h"
 

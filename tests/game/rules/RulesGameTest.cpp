@@ -7,8 +7,7 @@
 #include <fstream>
 #include <random>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/Json.h"
 #include "game/pieces/PattemTableObj.h"
 #include "support/CaseName.h"
 

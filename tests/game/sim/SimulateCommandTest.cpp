@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/script/RunOctile.h"
 #include "support/TempFolder.h"
@@ -124,8 +124,7 @@ class Child {
   // Everything it writes on standard output, then its exit code (-1 when a signal ended it).
   int Wait(std::string& out) {
     for (int c; out_ && (c = std::fgetc(out_)) != EOF;) out += static_cast<char>(c);
-    while (!ErrLine().empty()) {
-    }
+    while (!ErrLine().empty()) {}
     int status = 0;
     waitpid(pid_, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -148,8 +147,16 @@ TEST(SelfPlayingRun, ASignalStopsItWithTheSummaryOfWhatRan) {
     const char* marked;
   };
   const Case cases[] = {
-      {{"--soak", "1000000000", "--demo", "100", "--no-render"}, SIGINT, 130, "result: clean", "interrupted by SIGINT at "},
-      {{"--soak", "1000000000", "--demo", "100", "--no-render"}, SIGTERM, 143, "resident MiB", "interrupted by SIGTERM at "},
+      {{"--soak", "1000000000", "--demo", "100", "--no-render"},
+       SIGINT,
+       130,
+       "result: clean",
+       "interrupted by SIGINT at "},
+      {{"--soak", "1000000000", "--demo", "100", "--no-render"},
+       SIGTERM,
+       143,
+       "resident MiB",
+       "interrupted by SIGTERM at "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGINT, 130, "per game", "by SIGINT after "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGTERM, 143, "per game", "by SIGTERM after "},
   };
