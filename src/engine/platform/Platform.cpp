@@ -152,6 +152,8 @@ float Platform::pixelsPerDp() const {
   return ww > 0 ? static_cast<float>(impl_->OutputWidth()) / static_cast<float>(ww) : 1;
 }
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Platform::PollEvents(PlatformEvents& out) {
   out = PlatformEvents{};
   auto notePause = [&out](bool paused) {

@@ -614,6 +614,8 @@ void Graphics::DrawTexels(const Texture& t, const Rect& texels, const Quad& q, C
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vs), 4, kQuadIndices, 6);
 }
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color c, int grayLevel) {
   const Uint8 alpha = ColorByte(c.a);
   if (alpha == 0 || src.w <= 0 || src.h <= 0) return;

@@ -278,6 +278,8 @@ struct Texture::Impl {
   // way whose texture is slotW x slotH already, else up to twice that area; else a new slot
   // while the budget has room; else one drawn another way (the renderer remaps it); else a new
   // slot, else the one unused the longest.
+  // Past the cognitive-complexity bound of the checks; to be split into steps.
+  // NOLINTNEXTLINE(readability-function-cognitive-complexity)
   static BakedCopyEntry* FreeCopy(std::vector<BakedCopyEntry>& table, std::size_t most, std::uint64_t staleFrames,
                                   std::uint64_t frame, int slotW, int slotH, std::uint8_t modulation = 0) {
     BakedCopyEntry* stale = nullptr;

@@ -160,10 +160,8 @@ ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::js
   return l;
 }
 
-NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engine::GameObject* bottom,
-                             const PattemCreater& creater) {
+NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engine::GameObject* bottom) {
   auto* rack = scene.CreateObject("Rack")->AddComponent<NextViewerControl>();
-  rack->pattemTableObj = &creater.pattemDataSave;
   const nlohmann::json& look = d.at("slot");
   const auto colliderSize = look.at("colliderSize").get<std::array<float, 2>>();
   for (int k = 0; k < NextViewerControl::kSlots; ++k) {
@@ -323,7 +321,7 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
 
   BuildParticles(scene, data.Document("particles"));
   const nlohmann::json& rack = data.Document("rack");
-  NextViewerControl* rackCtr = BuildRack(scene, rack, bottom, *creater);
+  NextViewerControl* rackCtr = BuildRack(scene, rack, bottom);
   PlaneView* drag = BuildDrag(scene, rack.at("drag"), camera->GetComponent<engine::Camera>());
 
   auto* registry = scene.CreateObject("MainObjControl")->AddComponent<MainObjControl>();
