@@ -40,6 +40,7 @@
 #include "game/pieces/KeyboardPlay.h"
 #include "game/pieces/Tutorial.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/Notices.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
@@ -158,7 +159,8 @@ ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::js
   }
   l.colliderSize = PointOf(rack.at("colliderSize"));
   l.places = {{built.homeMoreButton, PointOf(ui.at("homeMoreButton"))},
-              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))}};
+              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))},
+              {built.notices->gameObject().GetComponent<engine::ui::RectTransform>(), PointOf(ui.at("notices"))}};
   // The tutorial's caption goes under the rack's slots, as wide as their column, wrapped to it.
   auto* captionRect = caption.gameObject().GetComponent<engine::ui::RectTransform>();
   const nlohmann::json& captionPlace = ui.at("tutorialCaption");
