@@ -1,6 +1,7 @@
 // The shipped game's layout for each window shape: portrait or landscape, the HUD, the board
-// and the rack apart, every button a finger's size, the too-small notice; a piece carried
-// across a change of layout stays in hand and in sight; the panels fit a landscape height.
+// and the rack apart, the tutorial's caption clear of them, every button a finger's size, the
+// too-small notice; a piece carried across a change of layout stays in hand and in sight; the
+// panels fit a landscape height.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,12 +15,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tap.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/play/GameBot.h"
 #include "game/services/LeaderboardPanel.h"
 #include "game/ui/TooSmallNotice.h"
@@ -150,6 +153,14 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
       EXPECT_GT(centre.y, board.bottom) << "below the board";
     }
   }
+  // The tutorial's caption (placed whether or not it shows) keeps off the board, the HUD and the rack.
+  const Box caption = BoxOf(
+      MainObjControl::Instant()->tutorial->caption->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect());
+  EXPECT_TRUE(caption.Within(w, h));
+  EXPECT_FALSE(caption.Overlaps(board));
+  EXPECT_FALSE(caption.Overlaps(hud));
+  for (const json& slot : state.at("rack"))
+    EXPECT_FALSE(caption.Overlaps(PieceBox(state, slot))) << "slot " << slot.at("index").get<int>();
   if (std::string(s.layout) == "landscape") {
     // The portrait layout centred in a landscape window gave the board 0.55 of the height.
     EXPECT_GT(board.bottom - board.top, 0.6f * h) << "the board takes most of the height";
