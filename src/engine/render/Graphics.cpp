@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -704,9 +705,17 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
   if (texture) {
     h = texture->Handle(followGray ? impl_->grayLevel : 0);
     Impl::Plain(h);
-  } else if (impl_->drawBlend != SDL_BLENDMODE_BLEND) {
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
-    impl_->drawBlend = SDL_BLENDMODE_BLEND;
+  } else {
+    // Opaque colours blend to themselves. Unblended, the software renderer fills a triangle in
+    // place; blended, it fills a surface of the triangle's bounds first (a full-screen gradient
+    // takes the screen's size again in them).
+    const bool opaque =
+        std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.a == 255; });
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (impl_->drawBlend != mode) {
+      SDL_SetRenderDrawBlendMode(impl_->renderer, mode);
+      impl_->drawBlend = mode;
+    }
   }
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));

@@ -342,6 +342,10 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   screen->rack = rackCtr;
   screen->landscape = LandscapeOf(layout.at("landscape"), rack.at("landscape"), data.At("ui", "landscape"), ui);
   BuildTutorialCaption(scene, *ui.inGameScript, data.Document("tutorial"), *registry->tutorial);
+  // Landscape puts the caption under the rack's column, clear of the board.
+  screen->landscape->places.emplace_back(
+      registry->tutorial->caption->gameObject().GetComponent<engine::ui::RectTransform>(),
+      PointOf(data.At("tutorial", "caption").at("landscape")));
   screen->cs = ui.scaler;
   screen->topBar16x9 = ui.topBar16x9;
   screen->topBar16x10 = ui.topBar16x10;

@@ -20,8 +20,8 @@
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
-#include "game/ui/LostScript.h"
 #include "game/ui/ItemUnit.h"
+#include "game/ui/LostScript.h"
 #include "game/ui/SelectLevelScript.h"
 #include "game/ui/StartGameScript.h"
 
