@@ -7,6 +7,7 @@
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/StateSnapshot.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "octile: %s\n", app.startError().c_str());
     return 1;
   }
+  if (cl.log && app.platform()) engine::Log::Line(app.platform()->rendererDescription().summary);
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
   if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
