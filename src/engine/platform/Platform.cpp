@@ -129,6 +129,9 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger arrives as the mouse
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // SDL stops batching draws when a driver is asked for by name (the app might call the GPU
+  // itself); ours never does, and each unbatched draw is a driver call that allocates.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   auto impl = std::make_unique<Impl>(config);
   if (!impl->sdl.ok()) {
     error = std::string("SDL could not start: ") + SDL_GetError();
