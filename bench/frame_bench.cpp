@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/core/Component.h"

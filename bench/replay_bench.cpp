@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/render/Graphics.h"
@@ -53,7 +53,7 @@ constexpr std::uint64_t kSeed = 12;                     // the seed it was recor
 constexpr int kWarmFrames = 60;
 constexpr int kTailFrames = 120;
 constexpr int kRuns = 3;
-constexpr double kFrameGoal = 2, kRssGoalMiB = 40, kRssLargeGoalMiB = 60;
+constexpr double kFrameGoal = 2, kRssGoalMiB = 40, kRssLargeGoalMiB = 60, kRssExecutableLargeGoalMiB = 45;
 
 const std::filesystem::path kScript =
     std::filesystem::path(OCTILE_ASSET_DIR) / ".." / "bench" / "data" / "replay.script";
@@ -138,30 +138,54 @@ class Replay {
   int tail_ = 0;
 };
 
-// Peak resident memory in MiB of a replay at the size, run in a child process of its own.
-double PeakRssMiB(int width, int height) {
+// Peak resident memory of a replay at the size, run in a child process of its own, and what
+// the renderer's textures held at its end.
+struct ReplayMemory {
+  double peakMiB = -1;
+  engine::Graphics::MemoryUse textures;
+};
+
+ReplayMemory PeakRss(int width, int height) {
+  struct Report {
+    long peakKiB;
+    engine::Graphics::MemoryUse textures;
+  };
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
+  if (pipe(pipeFds) != 0) return {};
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     close(pipeFds[0]);
+    Report report{};
     {
       Replay replay(width, height);
       while (replay.Running()) replay.Step();
+      report.textures = replay.app().graphics()->memoryUse();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const long kib = usage.ru_maxrss;
-    const bool written = write(pipeFds[1], &kib, sizeof kib) == static_cast<ssize_t>(sizeof kib);
+    report.peakKiB = usage.ru_maxrss;
+    const bool written = write(pipeFds[1], &report, sizeof report) == static_cast<ssize_t>(sizeof report);
     _exit(written ? 0 : 1);
   }
   close(pipeFds[1]);
-  long kib = -1;
-  if (child < 0 || read(pipeFds[0], &kib, sizeof kib) != static_cast<ssize_t>(sizeof kib)) kib = -1;
+  Report report{-1, {}};
+  if (child < 0 || read(pipeFds[0], &report, sizeof report) != static_cast<ssize_t>(sizeof report)) report.peakKiB = -1;
   close(pipeFds[0]);
   if (child > 0) waitpid(child, nullptr, 0);
-  return kib < 0 ? -1 : static_cast<double>(kib) / 1024;
+  if (report.peakKiB < 0) return {};
+  return {static_cast<double>(report.peakKiB) / 1024, report.textures};
+}
+
+// What grows with the screen, and the rest.
+void PrintBreakdown(const char* size, const ReplayMemory& m) {
+  const auto mib = [](std::uint64_t bytes) { return static_cast<double>(bytes) / (1024 * 1024); };
+  const engine::Graphics::MemoryUse& t = m.textures;
+  const double textures = mib(t.pictures + t.layers + t.copies + t.output);
+  std::printf(
+      "  %s: pictures %.1f, layer targets %.1f, baked and scaled copies %.1f, output frame %.1f MiB; the rest "
+      "(code, libraries, sounds, fonts, the heap) %.1f MiB\n",
+      size, mib(t.pictures), mib(t.layers), mib(t.copies), mib(t.output), m.peakMiB - textures);
 }
 
 // One timed replay: per frame of play, our time and the bare loop's (ms) and our allocations.
@@ -279,8 +303,8 @@ double ExecutablePeakRssMiB(int width, int height) {
 
 int main(int argc, char** argv) {
   gDriver = bench::BenchDriver::FromArgs(argc, argv);
-  const double rssSmall = PeakRssMiB(540, 960);
-  const double rssLarge = PeakRssMiB(1080, 1920);
+  const ReplayMemory small = PeakRss(540, 960);
+  const ReplayMemory large = PeakRss(1080, 1920);
 
   std::vector<TimedRun> runs;
   for (int i = 0; i < kRuns; ++i) runs.push_back(RunTimed());
@@ -315,11 +339,14 @@ int main(int argc, char** argv) {
   std::printf("pre-scaled copies hold %.1f MiB of their %.1f MiB budget\n",
               static_cast<double>(first.copyPixels) * 4 / (1024 * 1024),
               static_cast<double>(engine::Texture::BakedPixelBudget()) * 4 / (1024 * 1024));
-  std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", rssSmall, kRssGoalMiB);
-  std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", rssLarge, kRssLargeGoalMiB);
+  std::printf("peak RSS of the replay, 540 x 960: %.1f MiB (goal <= %.0f)\n", small.peakMiB, kRssGoalMiB);
+  std::printf("peak RSS of the replay, 1080 x 1920: %.1f MiB (goal <= %.0f)\n", large.peakMiB, kRssLargeGoalMiB);
+  std::printf("what the renderer's textures hold at the replay's end, against its peak RSS:\n");
+  PrintBreakdown("540 x 960", small);
+  PrintBreakdown("1080 x 1920", large);
   std::printf("peak RSS of the executable's demo, loading included, 540 x 960: %.1f MiB (goal <= %.0f)\n",
               ExecutablePeakRssMiB(540, 960), kRssGoalMiB);
   std::printf("peak RSS of the executable's demo, loading included, 1080 x 1920: %.1f MiB (goal <= %.0f)\n",
-              ExecutablePeakRssMiB(1080, 1920), kRssLargeGoalMiB);
+              ExecutablePeakRssMiB(1080, 1920), kRssExecutableLargeGoalMiB);
   return 0;
 }

@@ -1,7 +1,8 @@
 // Start-up: wall time from exec to the first presented frame and to the first deal (a playable
 // board), of the game against a bare SDL program that only opens its renderer and presents once,
-// in the same run. Headless by default; `--window` measures real windows (run it under
-// xvfb-run -s "-screen 0 1280x1024x24" on a machine without a display).
+// in the same run; then the frames of the start in this process, in real time, each timed alone,
+// against a bare SDL loop drawing as many sprites. Headless by default; `--window` measures real
+// windows (run it under xvfb-run -s "-screen 0 1280x1024x24" on a machine without a display).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,16 +11,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
+#include "engine/app/App.h"
+#include "engine/render/Graphics.h"
+#include "game/app/GameScenes.h"
+#include "game/app/MainObjControl.h"
+#include "game/app/StateSnapshot.h"
+#include "game/board/ColorControl.h"
+#include "support/BareSdlLoop.h"
 #include "support/TempFolder.h"
 
 extern char** environ;
@@ -78,17 +89,84 @@ Times Launch(const std::vector<std::string>& args, Accept done) {
   return times;
 }
 
-bool Dealt(const std::string& line) {
-  const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+bool Dealt(const nlohmann::json& j) {
   if (!j.is_object() || j.value("scene", "") != "MainScene" || !j.contains("rack")) return false;
   for (const auto& slot : j["rack"])
     if (slot.value("state", "Null") == "Null") return false;
   return true;
 }
 
+bool DealtLine(const std::string& line) { return Dealt(nlohmann::json::parse(line, nullptr, false)); }
+
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// The frames of one start, from the loading scene's first to the first deal, as App::Run paces
+// them (60 a second, real time), each Step timed alone; then the bare loop's frames drawing what
+// the game scene draws.
+struct StartFrames {
+  std::vector<double> ms;
+  std::vector<std::string> scene;  // the active scene after each frame
+  double dealMs = -1;              // from the app's creation
+  std::vector<double> bare;
+};
+
+StartFrames RunStartFrames(bool window) {
+  using Clock = std::chrono::steady_clock;
+  StartFrames run;
+  test::TempFolder data;
+  data.Write("prefs.json", R"({"timeplay": 1})");
+  const auto created = Clock::now();
+  engine::AppConfig c;
+  c.video = window ? engine::VideoMode::Window : engine::VideoMode::Headless;
+  c.assetDir = OCTILE_ASSET_DIR;
+  c.dataDir = data.path();
+  engine::App app(c);
+  if (!app.ok() || octile::RegisterScenes(app.scenes(), OCTILE_ASSET_DIR)) {
+    std::fprintf(stderr, "start_bench: the game does not start\n");
+    std::exit(1);
+  }
+  app.SetStateProvider(octile::FillStateSnapshot);
+  app.scenes().Load(octile::kFirstScene);
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60));
+  auto last = Clock::now();
+  while (run.ms.size() < 3000) {
+    const auto start = Clock::now();
+    app.Step(std::chrono::duration<float>(start - last).count());
+    last = start;
+    run.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    run.scene.push_back(app.scenes().active()->name());
+    if (Dealt(app.StateSnapshot())) {
+      run.dealMs = std::chrono::duration<double, std::milli>(Clock::now() - created).count();
+      break;
+    }
+    std::this_thread::sleep_until(start + period);
+  }
+  const float cellPx = app.StateSnapshot().at("board").at("cellCenter").at("dx").get<float>();
+  bench::BareSdlLoop bare(app.graphics()->renderer(),
+                          *octile::MainObjControl::Instant()->colorControl->GetSpriteData(0),
+                          app.graphics()->LoadSprite("sprites/particle"), static_cast<int>(std::lround(cellPx)));
+  for (int i = 0; i < 120; ++i) run.bare.push_back(bare.Frame(bench::CountLoad(app, cellPx)));
+  return run;
+}
+
+void PrintStartFrames(const StartFrames& run) {
+  const double bareP50 = bench::Percentile(run.bare, 0.5);
+  const auto worst = std::max_element(run.ms.begin(), run.ms.end());
+  std::printf("frames of the start in this process (real time, 60 a second): %zu frames, first deal %.1f ms after "
+              "the app's creation\n",
+              run.ms.size(), run.dealMs);
+  std::printf("  frame ms: p50 %.2f  worst %.2f (frame %d, %s); bare SDL loop p50 %.2f\n",
+              bench::Percentile(run.ms, 0.5), *worst, static_cast<int>(worst - run.ms.begin()) + 1,
+              run.scene[static_cast<std::size_t>(worst - run.ms.begin())].c_str(), bareP50);
+  std::printf("  worst frame / bare p50: %.2f (goal <= 2)\n", *worst / bareP50);
+  std::printf("  frames over 2 x the bare p50:");
+  int over = 0;
+  for (std::size_t i = 0; i < run.ms.size(); ++i)
+    if (run.ms[i] > 2 * bareP50 && over++ < 12) std::printf(" %zu (%s) %.2f;", i + 1, run.scene[i].c_str(), run.ms[i]);
+  std::printf(over == 0 ? " none\n" : " %d in all\n", over);
 }
 
 }  // namespace
@@ -119,7 +197,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = {OCTILE_BINARY, "--data-dir", data.string(), "--script",
                                      (work / "script").string()};
     if (!window) args.insert(args.end(), {"--headless", "--fixed-dt", "0.0166667"});
-    const Times g = Launch(args, Dealt);
+    const Times g = Launch(args, DealtLine);
     first.push_back(g.firstLine);
     deal.push_back(g.accepted);
   }
@@ -130,7 +208,8 @@ int main(int argc, char** argv) {
   std::printf(
       "  game, exec to first present:             %8.1f ms  ratio %.2f x the clear, %.2f x the logo  (goal: %s)\n",
       firstMs, firstMs / bareMs, firstMs / pictureMs, window ? "<= 1.3 x the bare window" : "<= 50 ms");
-  std::printf("  game, exec to first deal:                %8.1f ms  (goal: <= 800 ms%s)\n", dealMs,
-              window ? "; real time: the bar and the opening wave take their seconds" : "");
+  std::printf("  game, exec to first deal:                %8.1f ms  (goal: <= %s)\n", dealMs,
+              window ? "600 ms; real time: the bar and the 0.7 s before the deal take their seconds" : "500 ms");
+  PrintStartFrames(RunStartFrames(window));
   return 0;
 }

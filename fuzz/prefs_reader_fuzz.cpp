@@ -1,5 +1,5 @@
-// libFuzzer target: the preference file reader. Any bytes give every value or one error, never a
-// crash; what was read is written back and read again to the same values.
+// libFuzzer target: the preference file reader. Any bytes give the values that read well or one
+// error, never a crash; what was read is written back and read again to the same values.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const PreferenceFile::ReadResult again = PreferenceFile::Read(PreferenceFile::Write(read.values));
-  if (!again.error.empty() || again.values != read.values) std::abort();
+  if (!again.error.empty() || !again.dropped.empty() || again.values != read.values) std::abort();
   return 0;
 }

@@ -6,10 +6,12 @@
 
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
+#include "engine/app/ProgramArguments.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
+#include "game/app/KeysHelp.h"
 #include "game/app/StateSnapshot.h"
 #include "game/sim/SimulateCommand.h"
 #include "game/sim/SoakRun.h"
@@ -20,7 +22,7 @@ namespace {
 std::filesystem::path ExecutableDir(const char* argv0) {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec).lexically_normal();
   return ec ? std::filesystem::path() : exe.parent_path();
 }
 
@@ -44,14 +46,19 @@ octile::GameOptions GameOptionsFrom(const engine::CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::vector<std::string> args;
   engine::CommandLine cl;
+  if (auto error = engine::ProgramArguments::Read(argc, argv, args)) {
+    std::fprintf(stderr, "octile: %s\n", error->c_str());
+    return 2;
+  }
   if (auto error = engine::CommandLine::Parse(args, cl)) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());
     return 2;
   }
   if (cl.help) {
     std::fputs(engine::CommandLine::Usage().c_str(), stdout);
+    std::fwrite(octile::kKeysHelp.data(), 1, octile::kKeysHelp.size(), stdout);
     return 0;
   }
   engine::Log::SetEchoToStdout(cl.log);
@@ -91,6 +98,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (cl.log && app.platform()) engine::Log::Line(app.platform()->rendererDescription().summary);
+  // The game plays on; the player is told once here and once on screen.
+  if (!app.dataDirProblem().empty())
+    std::fprintf(stderr, "octile: the data folder %s cannot be written (%s): progress will not be kept\n",
+                 app.config().dataDir.c_str(), app.dataDirProblem().c_str());
   if (script) app.SetFrameStartHook([&app, &script] { script->BeginFrame(app); });
   if (auto error = octile::RegisterScenes(app.scenes(), config.assetDir, GameOptionsFrom(cl))) {
     std::fprintf(stderr, "octile: %s\n", error->c_str());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "art/EffectArt.h"
 #include "art/HudArt.h"
 #include "art/LoadingArt.h"
+#include "art/MarkArt.h"
 #include "art/PanelArt.h"
 #include "art/SelectArt.h"
 #include "art/ServiceArt.h"
@@ -65,6 +67,16 @@ std::vector<SheetJob> Sheets() {
          }
          return blocks;
        }},
+      // The same blocks with the colour-blind marks; the grey block stays unmarked.
+      {"BlockAliasMarked", kBoardPpu,
+       [] {
+         std::vector<SheetSprite> blocks;
+         const std::span<const Rgba> colours = BlockColours();
+         for (int index = 0; index < static_cast<int>(colours.size()); ++index)
+           blocks.push_back({"block" + std::to_string(index),
+                             index < kPieceColours ? DrawMarkedBlock(colours[index], index) : DrawBlock(colours[index])});
+         return blocks;
+       }},
       {"block", kBoardPpu, [] { return One("block", DrawNeutralBlock()); }},
       {"tile", kSlotPpu, [] { return One("tile", DrawSlot()); }},
       {"ghost", kBoardPpu, [] { return One("ghost", DrawGhost()); }},
@@ -97,6 +109,8 @@ std::vector<SheetJob> Sheets() {
       {"btn_sound_off", kUiPpu, [] { return One("btn_sound_off", DrawSoundButton(false)); }},
       {"btn_music_on", kUiPpu, [] { return One("btn_music_on", DrawMusicButton(true)); }},
       {"btn_music_off", kUiPpu, [] { return One("btn_music_off", DrawMusicButton(false)); }},
+      {"btn_marks_on", kUiPpu, [] { return One("btn_marks_on", DrawMarksButton(true)); }},
+      {"btn_marks_off", kUiPpu, [] { return One("btn_marks_off", DrawMarksButton(false)); }},
       {"btn_more", kUiPpu, [] { return One("btn_more", DrawMoreButton()); }},
       {"title_paused", kUiPpu, [] { return One("title_paused", DrawPausedTitle(kFontDir)); }},
       {"shards", kBoardPpu,

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/core/Math.h"
 #include "game/ScoringSceneFixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "game/play/GameBot.h"
 #include "support/TempFolder.h"

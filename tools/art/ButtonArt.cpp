@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 
+#include "art/MarkArt.h"
 #include "art/Paint.h"
 #include "common/Canvas.h"
 #include "common/Shapes.h"
@@ -149,6 +150,13 @@ float MoreGlyph(float u, float v) {
   return d;
 }
 
+// Two of the colour-blind marks side by side, as on two blocks.
+float MarksGlyph(float u, float v) {
+  constexpr float kSize = 0.27f;
+  return std::min(MarkDistance(1, (u + 0.3f) / kSize, v / kSize), MarkDistance(0, (u - 0.3f) / kSize, v / kSize)) * kSize;
+}
+float MarksOffGlyph(float u, float v) { return WithSlash(MarksGlyph(u, v), u, v); }
+
 Image DrawRoundButton(int size, const ButtonColours& colours, const Glyph& glyph) {
   const float s = static_cast<float>(size);
   const float radius = 0.42f * s;
@@ -224,5 +232,8 @@ Image DrawMusicButton(bool on) {
   return DrawRoundButton(kSmallButtonSize, on ? kPurple : kSlate, on ? MusicOnGlyph : MusicOffGlyph);
 }
 Image DrawMoreButton() { return DrawRoundButton(kSmallButtonSize, kTeal, MoreGlyph); }
+Image DrawMarksButton(bool on) {
+  return DrawRoundButton(kSmallButtonSize, on ? kTeal : kSlate, on ? MarksGlyph : MarksOffGlyph);
+}
 
 }  // namespace tools

@@ -1,6 +1,6 @@
 // Round candy buttons with a white glyph: the HUD's pause button and the game-over
 // screen's try-again, home, rate and leaderboard buttons; the pause panel's resume, restart,
-// quit, sound and music switches (on and off) and more-games buttons.
+// quit, sound, music and colour-blind marks switches (on and off) and more-games buttons.
 #pragma once
 
 #include "common/Image.h"
@@ -22,5 +22,6 @@ Image DrawQuitButton();
 Image DrawSoundButton(bool on);
 Image DrawMusicButton(bool on);
 Image DrawMoreButton();
+Image DrawMarksButton(bool on);
 
 }  // namespace tools

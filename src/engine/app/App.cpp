@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "engine/app/AssetLoader.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/app/BrowserLoop.h"
+#endif
 #include "engine/app/PointerDispatcher.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/base/Log.h"
@@ -37,7 +40,8 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
                             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (config_.dataDir.empty()) config_.dataDir = Platform::DefaultDataDir();
   if (config_.exclusiveDataDir && !LockDataDir()) return;
-  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir);
+  AtomicFile::CanCreateIn(config_.dataDir, dataDirProblem_);  // the game tells the player
+  prefs_ = std::make_unique<PreferenceStore>(config_.dataDir, config_.threads);
   services_ = std::make_unique<Services>(config_.ads, config_.games, config_.dataDir, config_.playerName);
   pointer_ = std::make_unique<PointerDispatcher>();
   if (config_.video == VideoMode::None) return;
@@ -57,7 +61,7 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   audio_ = std::make_unique<AudioDevice>(config_.assetDir, config_.audio);
   scenes_.SetLoaderFactory(
       [this](const SceneAssets& assets) {
-        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets);
+        return std::make_unique<AssetLoader>(graphics_.get(), audio_.get(), assets, config_.threads);
       },
       config_.waitForAssets);
 }
@@ -128,6 +132,7 @@ void App::Step(float dt) {
       Quit(0);
     }
     Screen::Set(platform_->width(), platform_->height());
+    Screen::SetPixelsPerDp(platform_->pixelsPerDp());
   }
   if (frameStartHook_) frameStartHook_();
   if (platform_ && Input::keyDown("f11")) platform_->ToggleFullscreen();
@@ -144,6 +149,7 @@ void App::Step(float dt) {
   for (Scene* s : scenes_.running()) s->FlushDestroyed();
   scenes_.EndFrame();
   if (!scenes_.buildError().empty()) Quit(1);  // a scene without its data can't be played
+  prefs_->WritePending();
   // 6. render
   Render();
 }
@@ -154,9 +160,9 @@ bool App::MustDraw() const {
 
 void App::Render() {
   if (!platform_) return;
-  if (MustDraw()) pacer_.Invalidate();
+  if (MustDraw()) skipper_.Invalidate();
   redraw_ = false;
-  if (!pacer_.Decide(renderSystem_->RecordFrame(scenes_.running()))) return;
+  if (!skipper_.Decide(renderSystem_->RecordFrame(scenes_.running()))) return;
   renderSystem_->RenderFrame(scenes_.running());
   if (!screenshotPath_.empty()) {
     screenshotSaved_ = platform_->SaveScreenshot(screenshotPath_);  // a failure is logged with its reason
@@ -166,6 +172,12 @@ void App::Render() {
 }
 
 int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
+#ifdef __EMSCRIPTEN__
+  // A page runs until it is closed, one frame per animation frame.
+  (void)maxFrames;
+  (void)finalScreenshot;
+  BrowserLoop::Run(*this);
+#else
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   std::uint64_t frames = 0;
@@ -179,10 +191,10 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
     ++frames;
     // 7. rest to the next frame; headless runs with a fixed step go as fast as they can
     if (config_.fixedDt && config_.video != VideoMode::Window) continue;
-    const auto next = pacer_.NextFrame(frameStart, Time::targetFrameRate());
+    const auto next = skipper_.NextFrame(frameStart, Time::targetFrameRate());
     const auto now = Clock::now();
     if (next <= now) continue;
-    if (platform_ && pacer_.wakeOnEvent())
+    if (platform_ && skipper_.wakeOnEvent())
       platform_->WaitForEvent(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
     else std::this_thread::sleep_until(next);
   }
@@ -192,6 +204,7 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
   // A run asked for a picture that could not be written did not do what it was asked.
   if (!finalScreenshot.empty() && !screenshotSaved_ && exitCode_ == 0) return 1;
   return exitCode_;
+#endif
 }
 
 void App::Quit(int exitCode) {
@@ -217,7 +230,7 @@ nlohmann::json App::StateSnapshot() const {
     const RendererDescription& r = platform_->rendererDescription();
     j["renderer"] = {{"name", r.name}, {"software", r.software}};
   }
-  j["drawnFrames"] = pacer_.drawnFrames();
+  j["drawnFrames"] = skipper_.drawnFrames();
   if (stateProvider_) stateProvider_(j);
   return j;
 }

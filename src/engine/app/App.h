@@ -7,8 +7,9 @@
 //   3. UI taps and collider presses are dispatched; Start, then Update of every component
 //   4. every routine whose wait is over advances one step
 //   5. what was destroyed this frame goes; a scene loaded during the frame, or else a
-//      background load whose activation is allowed, replaces the active one
-//   6. render and present, when the frame would show something new (FramePacer)
+//      background load whose activation is allowed, replaces the active one; main-thread
+//      mode: the preferences set this frame are written
+//   6. render and present, when the frame would show something new (FrameSkipper)
 // Run() adds 7: sleep to the target frame rate (never a busy wait), or after a frame not drawn
 // to the next frame or the next event, whichever is first.
 #pragma once
@@ -22,8 +23,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/app/FramePacer.h"
+#include "engine/app/FrameSkipper.h"
 #include "engine/app/SceneManager.h"
+#include "engine/base/ThreadMode.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/services/Services.h"
 
@@ -53,6 +55,9 @@ struct AppConfig {
   // Reproducible runs: a background load's assets are in, and its scene built, by the end of the
   // frame after it was asked for, however long their decoding takes (SceneManager::SetLoaderFactory).
   bool waitForAssets = false;
+  // Workers: assets decode and preferences save on threads of their own; MainThread: on the
+  // main thread, a bounded amount a frame (no threads: the browser).
+  ThreadMode threads = kDefaultThreadMode;
   std::string packageId = "com.octile.game";
   AdProvider ads = AdProvider::None;
   GamesProvider games = GamesProvider::Local;
@@ -111,9 +116,11 @@ class App {
   Graphics* graphics() { return graphics_.get(); }
   AudioDevice* audio() { return audio_.get(); }
   PreferenceStore& prefs() { return *prefs_; }
+  // Why nothing can be saved in the data folder; empty when it can be written.
+  const std::string& dataDirProblem() const { return dataDirProblem_; }
   Platform* platform() { return platform_.get(); }
   // Frames drawn and presented so far (the others showed nothing new).
-  std::uint64_t drawnFrames() const { return pacer_.drawnFrames(); }
+  std::uint64_t drawnFrames() const { return skipper_.drawnFrames(); }
   Services& services() { return *services_; }
 
  private:
@@ -125,6 +132,7 @@ class App {
 
   AppConfig config_;
   std::string startError_;
+  std::string dataDirProblem_;
   RoutineScheduler scheduler_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Graphics> graphics_;
@@ -135,7 +143,7 @@ class App {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
-  FramePacer pacer_;
+  FrameSkipper skipper_;
   bool redraw_ = false;  // the window asked to be painted again, or was resized
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;

@@ -27,8 +27,9 @@ struct AssetLoader::Job {
   std::condition_variable finished;
 };
 
-AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAssets& assets)
-    : graphics_(graphics), audio_(audio) {
+AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAssets& assets, ThreadMode mode,
+                         std::chrono::microseconds slice)
+    : graphics_(graphics), audio_(audio), mode_(mode), slice_(slice) {
   if (graphics_)
     for (const std::string& path : assets.pictures)
       if (!graphics_->HasTexture(path)) pictures_.emplace_back(std::make_unique<Job>())->path = path;
@@ -38,7 +39,7 @@ AssetLoader::AssetLoader(Graphics* graphics, AudioDevice* audio, const SceneAsse
 }
 
 void AssetLoader::StartWorkers() {
-  if (workersStarted_) return;
+  if (workersStarted_ || mode_ != ThreadMode::Workers) return;
   workersStarted_ = true;
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   const std::size_t pictureWorkers = std::min<std::size_t>({pictures_.size(), kMaxPictureWorkers, cores - 1});
@@ -54,15 +55,30 @@ AssetLoader::~AssetLoader() {
 void AssetLoader::RunWorker(bool pictures) {
   std::vector<std::unique_ptr<Job>>& jobs = pictures ? pictures_ : sounds_;
   std::atomic<std::size_t>& next = pictures ? nextPicture_ : nextSound_;
-  for (std::size_t i = next++; i < jobs.size() && !cancel_; i = next++) {
-    Job& job = *jobs[i];
-    if (pictures) job.image = Image::LoadPNG(graphics_->assetDir() / job.path);
-    else job.clip = audio_->DecodeClip(job.path, AudioClip::Kind::Sound);
-    std::lock_guard lock(job.mutex);
-    job.done = true;
-    job.finished.notify_all();
-  }
+  for (std::size_t i = next++; i < jobs.size() && !cancel_; i = next++) Decode(*jobs[i], pictures);
   Platform::EndThread();
+}
+
+void AssetLoader::Decode(Job& job, bool picture) const {
+  if (picture) job.image = Image::LoadPNG(graphics_->assetDir() / job.path);
+  else job.clip = audio_->DecodeClip(job.path, AudioClip::Kind::Sound);
+  std::lock_guard lock(job.mutex);
+  job.done = true;
+  job.finished.notify_all();
+}
+
+AssetLoader::Job* AssetLoader::NextReady() {
+  for (const bool pictures : {true, false}) {
+    std::vector<std::unique_ptr<Job>>& jobs = pictures ? pictures_ : sounds_;
+    std::size_t& handed = pictures ? handedPictures_ : handedSounds_;
+    if (handed == jobs.size()) continue;
+    Job& job = *jobs[handed];
+    if (mode_ == ThreadMode::MainThread) Decode(job, pictures);
+    if (!job.done) continue;  // a worker is on it; the other list may have one ready
+    ++handed;
+    return &job;
+  }
+  return nullptr;
 }
 
 void AssetLoader::HandOver(Job& job) {
@@ -73,24 +89,28 @@ void AssetLoader::HandOver(Job& job) {
 }
 
 bool AssetLoader::Poll() {
+  using Clock = std::chrono::steady_clock;
   StartWorkers();
-  const auto handOverDone = [this](std::vector<std::unique_ptr<Job>>& jobs, std::size_t& handed) {
-    while (handed < jobs.size() && jobs[handed]->done) HandOver(*jobs[handed++]);
-    return handed == jobs.size();
-  };
-  const bool pictures = handOverDone(pictures_, handedPictures_);
-  const bool sounds = handOverDone(sounds_, handedSounds_);
-  return pictures && sounds;
+  const Clock::time_point start = Clock::now();
+  while (Job* job = NextReady()) {
+    HandOver(*job);
+    if (Clock::now() - start >= slice_) break;
+  }
+  return handedPictures_ == pictures_.size() && handedSounds_ == sounds_.size();
 }
 
 void AssetLoader::Finish() {
   StartWorkers();
+  // Each one handed over as soon as it is in: decoded pictures are not held all at once beside
+  // their textures.
   for (auto* jobs : {&pictures_, &sounds_})
     for (const std::unique_ptr<Job>& job : *jobs) {
-      std::unique_lock lock(job->mutex);
-      job->finished.wait(lock, [&job] { return job->done.load(); });
+      if (mode_ == ThreadMode::Workers) {
+        std::unique_lock lock(job->mutex);
+        job->finished.wait(lock, [&job] { return job->done.load(); });
+      }
+      while (Job* ready = NextReady()) HandOver(*ready);
     }
-  Poll();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/services/Services.h"
@@ -35,10 +36,14 @@ struct CommandLine {
   std::string report;                // the simulator's score histogram (SVG)
   std::optional<double> soak;        // game seconds of demo play, checked after every move
 
-  // Fills `out`, or returns the message for the user (exit code 2).
+  // Fills `out`, or returns the message for the user (exit code 2). An option's value is the
+  // next argument, or follows '=' (`--data-dir=DIR`); a value that starts with '-' and is no
+  // number goes only that way. An option given twice is an error.
   static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
   static constexpr int kMaxDemoTimeScale = 100;
-  static std::string Usage();
+  // The --help text: one line (or a few) per option, from the same table Parse reads; the
+  // epilogue (the keys, say) follows after an empty line.
+  static std::string Usage(std::string_view epilogue = {});
 };
 
 }  // namespace engine

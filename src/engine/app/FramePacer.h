@@ -1,43 +1,24 @@
-// Decides frame by frame whether a frame is drawn, and how long the loop rests after it.
-//
-// A frame is drawn when what it would draw (its draw list's signature, RenderSystem::RecordFrame)
-// differs from the frame last drawn, or when something the draw list cannot see asks for it: input
-// this frame, a window exposed or resized, a screenshot. A frame not drawn is not presented
-// either: the screen keeps showing the last one, and the frame's components and routines have run
-// as usual. After such a frame the loop waits for the next frame's time or the next event,
-// whichever comes first, so input is answered at once and timers and services at the next frame.
+// Which animation frames of the browser run a game frame: the page is called at the display's
+// rate (60, 90, 120, 144 Hz ...), the game wants its target rate. Frames fall due every
+// 1 / fps seconds on a steady beat, so a 144 Hz display runs the game at 60 on average rather
+// than 72 or 48; a callback a little early (the display's jitter) still counts.
 #pragma once
 
-#include <chrono>
-#include <cstdint>
 #include <optional>
 
 namespace engine {
 
 class FramePacer {
  public:
-  using Clock = std::chrono::steady_clock;
-  // The longest rest after a frame not drawn when there is no target frame rate.
-  static constexpr std::chrono::milliseconds kIdleCap{16};
-
-  // The next frame is drawn, whatever its draw list holds.
-  void Invalidate() { forced_ = true; }
-  // Whether the frame with this draw list is drawn; counts it when it is.
-  bool Decide(std::uint64_t signature);
-  bool lastDrawn() const { return lastDrawn_; }
-  std::uint64_t drawnFrames() const { return drawnFrames_; }
-
-  // When the next frame starts after one that began at `frameStart`, at `fps` frames a second
-  // (0: as soon as it can, but for the rest after a frame not drawn).
-  Clock::time_point NextFrame(Clock::time_point frameStart, int fps) const;
-  // Whether an event may end the rest before NextFrame: after a frame not drawn.
-  bool wakeOnEvent() const { return !lastDrawn_; }
+  // `now` in seconds. The real time since the last game frame when this callback runs one,
+  // else nullopt. fps <= 0: every callback runs a frame.
+  std::optional<double> Tick(double now, int fps);
 
  private:
-  bool forced_ = true;  // the first frame has nothing to compare with
-  std::optional<std::uint64_t> last_;
-  bool lastDrawn_ = true;
-  std::uint64_t drawnFrames_ = 0;
+  // How early a callback may come and still run the frame due: a quarter of a frame.
+  static constexpr double kEarly = 0.25;
+  std::optional<double> last_;  // the last game frame's time
+  double due_ = 0;              // when the next game frame falls due
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Scenes by name: builders registered at start-up, one active scene, one scene of objects
 // kept alive across loads, and background loads whose activation waits until allowed. A
-// background load of a scene with assets decodes them on worker threads first (frames go on
+// background load of a scene with assets decodes them first (AssetLoader; frames go on
 // meanwhile) and builds the scene in the first frame end after they are all in.
 #pragma once
 
@@ -48,7 +48,7 @@ class SceneManager {
   // `assets`: what the builder loads, decoded ahead when the scene is loaded in the background.
   void Register(const std::string& name, Builder builder, SceneAssets assets = {});
   // Without a factory (no video, no audio) background loads build the scene at once.
-  // `waitForAssets`: reproducible runs; the decoding still runs on the workers, but the frame
+  // `waitForAssets`: reproducible runs; the decoding still runs as the loader runs it, but the frame
   // after the one that asked waits for it and builds the scene, so no frame count (nor when a
   // bad scene is found) depends on the decoding's speed.
   void SetLoaderFactory(LoaderFactory factory, bool waitForAssets);

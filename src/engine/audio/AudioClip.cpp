@@ -49,7 +49,7 @@ ClipReader* AudioClip::reader(std::size_t i) const {
 
 void AudioClip::Open(const std::filesystem::path& file, int rate) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
+  if (!std::filesystem::exists(file, ec)) {
     Log::Line("Missing audio clip: " + path_);
     return;
   }
@@ -70,7 +70,7 @@ void AudioClip::Open(const std::filesystem::path& file, int rate) {
     frames = static_cast<std::int64_t>(data->samples.size() / ClipReader::kChannels);
   }
   if (frames <= 0) {
-    Log::Line("Audio clip not readable: " + path_ + " (" + (error.empty() ? "no samples" : error) + ")");
+    Log::Line("Audio clip not readable: " + (error.empty() ? file.string() + ": no samples" : error));
     return;
   }
   length_ = static_cast<float>(static_cast<double>(frames) / rate);

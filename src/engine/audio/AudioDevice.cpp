@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/audio/AlsaMessages.h"
 #include "engine/audio/ClipReader.h"
 #include "engine/audio/VoiceMixer.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,7 @@ AudioDevice::AudioDevice(std::filesystem::path assetDir, bool enabled)
   gDevice = this;
   std::string reason = "turned off";
   if (enabled) {
+    AlsaMessages::ToLog();
     auto output = std::make_unique<Output>();
     if (!output->sdl.ok()) {
       reason = SDL_GetError();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/RegularFile.h"
+
 namespace engine {
 
 namespace {
@@ -11,10 +13,23 @@ constexpr int kDecodeFrames = 1024;  // file frames decoded at a time for the co
 constexpr int kWarmFrames = 1024;
 // What ReadAll reserves at most before it sees the samples: a file may claim any length.
 constexpr std::int64_t kMaxReserveFrames = std::int64_t{1} << 22;
+// The music is under a megabyte; a file of this size is not one of ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 }  // namespace
 
 std::unique_ptr<ClipReader> ClipReader::Open(const std::filesystem::path& file, int rate, std::string& error) {
-  return Open(RWopsPtr(SDL_RWFromFile(file.string().c_str(), "rb")), rate, error);
+  std::optional<std::string> read = RegularFile::ReadAsset(file, kMaxFileBytes, error);
+  if (!read) return nullptr;
+  // Read whole first: a stream then never waits on the disk in the audio callback.
+  auto bytes = std::make_unique<const std::string>(std::move(*read));
+  std::unique_ptr<ClipReader> reader =
+      Open(RWopsPtr(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))), rate, error);
+  if (!reader) {
+    error = file.string() + ": " + error;
+    return nullptr;
+  }
+  reader->bytes_ = std::move(bytes);
+  return reader;
 }
 
 std::unique_ptr<ClipReader> ClipReader::Open(RWopsPtr rw, int rate, std::string& error) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class ClipReader {
  public:
   static constexpr int kChannels = 2;
 
-  // The reader of `file` at `rate` frames a second, or null with the reason in `error`.
+  // The reader of `file` at `rate` frames a second, or null with `error` naming the file and the
+  // fault (missing, not a regular file, empty, too large, not a sound, damaged).
   static std::unique_ptr<ClipReader> Open(const std::filesystem::path& file, int rate, std::string& error);
   // The same over a file already open (fuzzing, tests).
   static std::unique_ptr<ClipReader> Open(RWopsPtr rw, int rate, std::string& error);
@@ -42,6 +44,7 @@ class ClipReader {
   void Drain();
   std::int64_t ToDevice(std::int64_t fileFrame) const;
 
+  std::unique_ptr<const std::string> bytes_;  // the whole file, when opened by path; outlives the decoder
   std::unique_ptr<AudioDecoder> decoder_;
   int rate_;
   AudioStreamPtr convert_;             // null when the file has the device's format

@@ -7,7 +7,6 @@ namespace engine {
 
 namespace {
 bool gEcho = false;
-bool gStderr = true;
 // Lines come from the preference writer's thread too: one line at a time, whole.
 std::mutex gMutex;
 std::function<void(std::string_view)>& Listener() {
@@ -18,7 +17,6 @@ std::function<void(std::string_view)>& Listener() {
 
 void Log::Line(std::string_view text) {
   std::lock_guard lock(gMutex);
-  if (gStderr) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   if (gEcho) {
     std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
     std::fflush(stdout);
@@ -31,9 +29,12 @@ void Log::SetEchoToStdout(bool echo) {
   gEcho = echo;
 }
 
-void Log::SetToStderr(bool on) {
-  std::lock_guard lock(gMutex);
-  gStderr = on;
+void Log::Error(std::string_view text) {
+  {
+    std::lock_guard lock(gMutex);
+    std::fprintf(stderr, "octile: %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+  Line(text);
 }
 
 void Log::SetListener(std::function<void(std::string_view)> listener) {

@@ -10,6 +10,7 @@ int Screen::height_ = 960;
 Screen::View Screen::view_{};
 float Screen::minShape_ = 0;
 float Screen::maxShape_ = 0;
+float Screen::pixelsPerDp_ = 1;
 std::uint64_t Screen::version_ = 0;
 
 Screen::View Screen::ViewFor(int width, int height, float minHeightOverWidth, float maxHeightOverWidth) {
@@ -44,6 +45,7 @@ void Screen::KeepViewShape(float minHeightOverWidth, float maxHeightOverWidth) {
 
 void Screen::Reset(int width, int height) {
   minShape_ = maxShape_ = 0;
+  pixelsPerDp_ = 1;
   Set(width, height);
 }
 

@@ -16,9 +16,19 @@ class Screen {
     bool operator==(const View&) const = default;
   };
 
+  // The largest side of a frame (window, headless or resized): past it a size is a typing error
+  // that would cost gigabytes.
+  static constexpr int kMaxSide = 8192;
+
   static int width() { return width_; }
   static int height() { return height_; }
   static const View& view() { return view_; }
+  // Frame pixels per device-independent pixel (dp), the unit of touch targets and readable text.
+  // On the desktop one dp is one window unit: a pixel on an ordinary display, more on a
+  // high-density one where the frame has more pixels than the window has units (in the browser
+  // one CSS pixel). 1 for a headless frame.
+  static float pixelsPerDp() { return pixelsPerDp_; }
+  static void SetPixelsPerDp(float pixels) { pixelsPerDp_ = pixels > 0 ? pixels : 1; }
   // Counts every change of the frame's or the view's size, so a layout knows when to refit.
   static std::uint64_t version() { return version_; }
 
@@ -37,6 +47,7 @@ class Screen {
   static View view_;
   static float minShape_;
   static float maxShape_;
+  static float pixelsPerDp_;
   static std::uint64_t version_;
 };
 

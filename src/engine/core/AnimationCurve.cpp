@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 namespace engine {
 

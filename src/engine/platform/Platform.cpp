@@ -31,6 +31,9 @@ struct Platform::Impl {
   RendererPtr renderer;
   RendererDescription description;
   bool fullscreen = false;
+  // Where the window stood and how large it was before it went full screen.
+  int windowX = SDL_WINDOWPOS_CENTERED, windowY = SDL_WINDOWPOS_CENTERED;
+  int windowW = 0, windowH = 0;
 
   explicit Impl(const Config& c) : config(c), sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) {}
 
@@ -152,6 +155,8 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl->fullscreen = config.fullscreen;
+    impl->windowW = config.width;
+    impl->windowH = config.height;
     impl->window.reset(
         SDL_CreateWindow("Octile", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width, config.height, flags));
     if (!impl->window) {
@@ -183,6 +188,12 @@ bool Platform::headless() const { return impl_->config.headless; }
 int Platform::width() const { return impl_->OutputWidth(); }
 int Platform::height() const { return impl_->OutputHeight(); }
 
+float Platform::pixelsPerDp() const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(impl_->window.get(), &ww, &wh);
+  return ww > 0 ? static_cast<float>(impl_->OutputWidth()) / static_cast<float>(ww) : 1;
+}
+
 void Platform::PollEvents(PlatformEvents& out) {
   out = PlatformEvents{};
   auto notePause = [&out](bool paused) {
@@ -198,6 +209,11 @@ void Platform::PollEvents(PlatformEvents& out) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
+#ifdef __EMSCRIPTEN__
+        // The page hidden (another tab, the phone locked, another app) is the app in the background.
+        else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) notePause(true);
+        else if (e.window.event == SDL_WINDOWEVENT_SHOWN) notePause(false);
+#endif
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
           out.redraw = true;
@@ -235,8 +251,18 @@ void Platform::Resize(int width, int height) {
 
 void Platform::ToggleFullscreen() {
   if (impl_->config.headless) return;  // a headless frame has no full screen
+  SDL_Window* window = impl_->window.get();
   impl_->fullscreen = !impl_->fullscreen;
-  SDL_SetWindowFullscreen(impl_->window.get(), impl_->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (impl_->fullscreen) {
+    // Some window managers forget where a window stood once it filled the screen.
+    SDL_GetWindowPosition(window, &impl_->windowX, &impl_->windowY);
+    SDL_GetWindowSize(window, &impl_->windowW, &impl_->windowH);
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  if (impl_->windowW > 0 && impl_->windowH > 0) SDL_SetWindowSize(window, impl_->windowW, impl_->windowH);
+  SDL_SetWindowPosition(window, impl_->windowX, impl_->windowY);
 }
 
 bool Platform::fullscreen() const { return impl_->fullscreen; }
@@ -252,20 +278,23 @@ bool Platform::SaveScreenshot(const std::string& path) {
   const int w = width(), h = height();
   std::vector<std::uint8_t> shot(static_cast<std::size_t>(w) * h * 4);
   if (SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.data(), w * 4) != 0) {
-    Log::Line("Screenshot failed: " + std::string(SDL_GetError()));
+    Log::Error("Screenshot failed: " + std::string(SDL_GetError()));
     return false;
   }
   std::string error;
   if (!PngFile::WriteRgba(path, w, h, shot.data(), error)) {
-    Log::Line("Screenshot could not be written to " + path + ": " + error);
+    Log::Error("Screenshot could not be written to " + path + ": " + error);
     return false;
   }
   return true;
 }
 
-void Platform::OpenURL(const std::string& url) {
+bool Platform::OpenURL(const std::string& url) {
   Log::Line("Open URL " + url);
-  if (!impl_->config.headless) SDL_OpenURL(url.c_str());
+  if (impl_->config.headless) return false;
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Log::Line(std::string("URL not opened, ") + SDL_GetError());
+  return false;
 }
 
 }  // namespace engine

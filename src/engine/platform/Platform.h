@@ -55,13 +55,16 @@ class Platform {
   bool headless() const;
   int width() const;
   int height() const;
+  // Frame pixels per window unit: 1 on an ordinary display, more on a high-density one.
+  float pixelsPerDp() const;
 
   void PollEvents(PlatformEvents& out);
   // Sleeps until an event is waiting or `timeoutMs` has passed, leaving the event queued.
   void WaitForEvent(int timeoutMs);
   // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
   void Resize(int width, int height);
-  // The window between full screen and windowed (F11); nothing for a headless frame.
+  // The window between full screen and windowed (F11); back in a window it stands where it
+  // stood, as large as it was. Nothing for a headless frame.
   void ToggleFullscreen();
   bool fullscreen() const;
   // SDL knows a key of this name (any case: "Escape", "f11", "a").
@@ -71,7 +74,8 @@ class Platform {
   static void EndThread();
   void Present();
   bool SaveScreenshot(const std::string& path);
-  void OpenURL(const std::string& url);
+  // False when the platform has nothing to open it with (headless runs have nothing).
+  bool OpenURL(const std::string& url);
 
  private:
   struct Impl;

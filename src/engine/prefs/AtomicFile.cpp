@@ -1,8 +1,10 @@
 #include "engine/prefs/AtomicFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -86,34 +88,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) {
-  // Non-blocking so a FIFO opens at once; fstat then refuses it before any read.
-  Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
-    return {ReadStatus::Failed, {}, Errno()};
-  }
-  struct stat info {};
-  if (fstat(fd.get(), &info) != 0) return {ReadStatus::Failed, {}, Errno()};
-  if (!S_ISREG(info.st_mode)) return {ReadStatus::NotRegular, {}, "not a regular file"};
-  const auto tooLarge = [maxBytes] {
-    return ReadResult{ReadStatus::TooLarge, {}, "larger than " + std::to_string(maxBytes) + " bytes"};
-  };
-  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
-  // Read to the end, not to st_size: the file may grow meanwhile, and never past the bound.
-  std::string bytes;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t n = read(fd.get(), buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return {ReadStatus::Failed, {}, Errno()};
-    if (n == 0) break;
-    if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  return {ReadStatus::Ok, std::move(bytes), {}};
-}
-
 bool Write(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
   std::filesystem::path temp;
   int raw = -1;
@@ -135,6 +109,13 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
   if (!WriteAll(fd.get(), bytes) || fsync(fd.get()) != 0) return fail("write " + temp.string());
   if (!fd.Close()) return fail("close " + temp.string());
   if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("rename " + temp.string() + " to " + path.string());
+#ifdef __EMSCRIPTEN__
+  // A page's folder is in memory until it is copied to IndexedDB; web/pre.js coalesces the copies.
+  EM_ASM({
+    if (Module.octileSyncStorage) Module.octileSyncStorage();
+  });
+  return true;
+#else
   // The rename itself survives a power cut only once the folder is on disk.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -142,6 +123,21 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
     error = "the folder " + folder.string() + " cannot be synced: " + Errno();
     return false;
   }
+  return true;
+#endif
+}
+
+bool CanCreateIn(const std::filesystem::path& folder, std::string& error) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  const std::filesystem::path probe = TempName(folder / "probe", 0);
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = (ec ? ec.message() : Errno());
+    return false;
+  }
+  close(fd);
+  unlink(probe.c_str());
   return true;
 }
 
@@ -156,6 +152,23 @@ void RemoveStaleTemps(const std::filesystem::path& path) {
   }
 }
 
+namespace {
+// rename that fails with EEXIST rather than replace `to`.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+#ifdef __EMSCRIPTEN__
+  // The browser has no renameat2, and one page alone writes its folder (a second tab is refused).
+  std::error_code ec;
+  if (std::filesystem::exists(to, ec)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+#else
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#endif
+}
+}  // namespace
+
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
   std::filesystem::path base = path;
   base += ".corrupt-";
@@ -163,7 +176,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& path) {
   std::filesystem::path aside = base;
   for (int n = 2; n < 1000; ++n) {
     // Never over an earlier piece of evidence, even one another process just made.
-    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (RenameNoReplace(path, aside)) return aside;
     if (errno != EEXIST) return {};
     aside = base;
     aside += '-';  // piece by piece: g++ 12 at -O2 takes `"-" + std::string` for an overlapping copy

@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/base/Quote.h"
+#include "engine/base/Json.h"
 
 namespace engine::PreferenceFile {
 
@@ -26,8 +24,8 @@ std::optional<int> AsInt(const nlohmann::json& v) {
 
 ReadResult Read(std::string_view bytes) {
   const nlohmann::json j = nlohmann::json::parse(bytes, nullptr, false);
-  if (j.is_discarded()) return {{}, "is not valid JSON"};
-  if (!j.is_object()) return {{}, "is not a JSON object"};
+  if (j.is_discarded()) return {{}, {}, "is not valid JSON"};
+  if (!j.is_object()) return {{}, {}, "is not a JSON object"};
   ReadResult result;
   for (const auto& [key, v] : j.items()) {
     if (const std::optional<int> i = AsInt(v)) {
@@ -35,7 +33,7 @@ ReadResult Read(std::string_view bytes) {
     } else if (v.is_string()) {
       result.values[key] = v.get<std::string>();
     } else {
-      return {{}, "holds " + Quote(key, '"') + " that is neither an int nor a string"};
+      result.dropped.push_back(key);
     }
   }
   return result;

@@ -5,43 +5,56 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Quote.h"
+#include "engine/base/RegularFile.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/PreferenceWriter.h"
 
 namespace engine {
 
-PreferenceStore::PreferenceStore(std::filesystem::path folder)
+PreferenceStore::PreferenceStore(std::filesystem::path folder, ThreadMode mode)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {
-  Load();
-  if (!saveBlocked_) writer_ = std::make_unique<PreferenceWriter>(file_);
+  const bool writeBack = Load();
+  if (saveBlocked_) return;
+  writer_ = std::make_unique<PreferenceWriter>(file_, mode);
+  if (writeBack) Save();
 }
 
 PreferenceStore::~PreferenceStore() = default;
 
-void PreferenceStore::Load() {
-  const AtomicFile::ReadResult file = AtomicFile::Read(file_, kMaxFileBytes);
+bool PreferenceStore::Load() {
+  const RegularFile::ReadResult file = RegularFile::Read(file_, kMaxFileBytes);
   switch (file.status) {
-    case AtomicFile::ReadStatus::Missing: return;  // no file yet: a fresh install
-    case AtomicFile::ReadStatus::Ok: break;
-    case AtomicFile::ReadStatus::NotRegular:
-    case AtomicFile::ReadStatus::TooLarge:
-    case AtomicFile::ReadStatus::Failed: return MoveAside("cannot be read (" + file.error + ")");
+    case RegularFile::ReadStatus::Missing: return false;  // no file yet: a fresh install
+    case RegularFile::ReadStatus::Ok: break;
+    case RegularFile::ReadStatus::NotRegular:
+    case RegularFile::ReadStatus::TooLarge:
+    case RegularFile::ReadStatus::Failed:
+      MoveAside("cannot be read (" + file.error + ")", "starting empty");
+      return false;
   }
   PreferenceFile::ReadResult read = PreferenceFile::Read(file.bytes);
-  if (!read.error.empty()) return MoveAside(read.error);
+  if (!read.error.empty()) {
+    MoveAside(read.error, "starting empty");
+    return false;
+  }
   values_ = std::move(read.values);
+  if (read.dropped.empty()) return false;
+  // One foreign value costs that key alone: the best score and the saved game stay.
+  for (const std::string& key : read.dropped)
+    Log::Line("Preferences: dropped " + Quote(key, '"') + ", neither an int nor a string");
+  MoveAside("holds values of a foreign type", "keeping the other keys");
+  return true;
 }
 
-void PreferenceStore::MoveAside(const std::string& problem) {
+void PreferenceStore::MoveAside(const std::string& problem, const std::string& then) {
   const std::filesystem::path aside = AtomicFile::MoveAside(file_);
   if (aside.empty()) {
     saveBlocked_ = true;
-    Log::Line("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" + std::strerror(errno) +
-              "); starting empty and saving nothing this run");
+    Log::Error("Preferences: " + file_.string() + " " + problem + " and cannot be moved aside (" +
+               std::strerror(errno) + "); " + then + " and saving nothing this run");
     return;
   }
-  Log::Line("Preferences: " + file_.string() + " " + problem + "; moved aside to " + aside.string() +
-            ", starting empty");
+  Log::Line("Preferences: " + file_.string() + " " + problem + "; moved aside to " + aside.string() + ", " + then);
 }
 
 void PreferenceStore::LogWrongType(const std::string& key, const char* wanted) const {
@@ -80,6 +93,14 @@ void PreferenceStore::Set(const std::string& key, PreferenceFile::Value value) {
 
 void PreferenceStore::Flush() {
   if (writer_) writer_->Flush();
+}
+
+void PreferenceStore::WritePending() {
+  if (writer_) writer_->WritePending();
+}
+
+void PreferenceStore::SetAfterWrite(std::function<void()> hook) {
+  if (writer_) writer_->SetAfterWrite(std::move(hook));
 }
 
 nlohmann::json PreferenceStore::ToJson() const {

@@ -1,16 +1,18 @@
 // The preference store: keys to ints or strings, kept as prefs.json in its folder. Values change
-// in memory at once; a writer thread replaces the file atomically after every set, so a crash at
-// any moment leaves the old file or a newer whole one.
+// in memory at once; the writer replaces the file atomically after every set (on its thread, or
+// once a frame on the main one), so a crash at any moment leaves the old file or a newer whole one.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
+#include "engine/base/ThreadMode.h"
 #include "engine/prefs/PreferenceFile.h"
 
 namespace engine {
@@ -24,10 +26,12 @@ class PreferenceStore {
   static constexpr const char* kFileName = "prefs.json";
 
   // Loads <folder>/prefs.json. A missing file is an empty store; a file that can't be read, is
-  // not a regular file, is larger than kMaxFileBytes or holds anything but an object of ints and
-  // strings is moved aside to prefs.json.corrupt-<UTC time> (the evidence is kept) and the store
-  // starts empty.
-  explicit PreferenceStore(std::filesystem::path folder);
+  // not a regular file, is larger than kMaxFileBytes or is not a JSON object is moved aside to
+  // prefs.json.corrupt-<UTC time> (the evidence is kept) and the store starts empty. An object
+  // with some keys of another type than int or string is moved aside the same way, but keeps its
+  // other keys, logs each one dropped and writes back what it kept.
+  // `mode`: where the writer writes (PreferenceWriter).
+  explicit PreferenceStore(std::filesystem::path folder, ThreadMode mode = kDefaultThreadMode);
   // Waits for the writer: every value set is on disk once the store is gone.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -42,14 +46,20 @@ class PreferenceStore {
   void SetString(const std::string& key, const std::string& value);
   // Returns once every value set so far is on disk (or its failed save logged).
   void Flush();
+  // Main-thread mode: the values set since the last write go to disk now (the app, once a frame).
+  void WritePending();
+  // After each write that reached the disk (PreferenceWriter::SetAfterWrite).
+  void SetAfterWrite(std::function<void()> hook);
 
   // Every key with its value, as stored.
   nlohmann::json ToJson() const;
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  void Load();
-  void MoveAside(const std::string& problem);
+  // True when what was kept must be written back.
+  bool Load();
+  // `then` says what the store does next ("starting empty").
+  void MoveAside(const std::string& problem, const std::string& then);
   void Set(const std::string& key, PreferenceFile::Value value);
   void Save();
   void LogWrongType(const std::string& key, const char* wanted) const;

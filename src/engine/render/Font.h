@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct _TTF_Font;
@@ -14,8 +15,9 @@ class Graphics;
 
 class Font {
  public:
-  // Null when the file cannot be opened (SDL_ttf must be started: Graphics does).
-  static std::unique_ptr<Font> Open(const std::filesystem::path& file, int pixelSize);
+  // Null with `error` naming the file and the fault when it is missing, not a regular file,
+  // empty, too large or not a font (SDL_ttf must be started: Graphics does).
+  static std::unique_ptr<Font> Open(const std::filesystem::path& file, int pixelSize, std::string& error);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <deque>
-#include <fstream>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/SdlHandles.h"
@@ -29,6 +29,9 @@ static_assert(offsetof(Vertex2D, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex2D, u) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
+// A sheet's data lists a few dozen sprites.
+constexpr std::size_t kMaxSheetDataBytes = std::size_t{1} << 20;
+
 Vector2 Lerp(const Quad& q, float fu, float fv) { return q.p[0] + (q.p[1] - q.p[0]) * fu + (q.p[3] - q.p[0]) * fv; }
 
 // The point of the square [-1, 1]^2 (y up) in the direction of `degrees`.
@@ -199,8 +202,7 @@ const Texture* Graphics::LoadTexture(std::string_view relativePath) {
   std::string error;
   std::error_code ec;
   if (auto image = Image::LoadPNG(file, error)) texture = &CreateTexture(*image, std::string(relativePath));
-  else if (std::filesystem::exists(file, ec))
-    Log::Line("Unreadable sprite resource: " + file.string() + " (" + error + ")");
+  else if (std::filesystem::exists(file, ec)) Log::Line("Unreadable sprite resource: " + error);
   else Log::Line("Missing sprite resource: " + file.string());
   impl_->textureByPath.emplace(std::string(relativePath), texture);  // a miss is logged once
   return texture;
@@ -273,8 +275,10 @@ const std::vector<Sprite>& Graphics::LoadSprites(std::string_view resourcePath) 
   std::vector<Sprite> sprites;
   if (const Texture* t = LoadTexture(path + ".png")) {
     const std::filesystem::path dataFile = impl_->assetDir / (path + ".json");
-    if (std::ifstream in(dataFile); in) {
-      const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    // No data file is a sheet of one picture; a bad one is said and read as none.
+    const RegularFile::ReadResult read = RegularFile::Read(dataFile, kMaxSheetDataBytes);
+    if (read.status == RegularFile::ReadStatus::Ok) {
+      const nlohmann::json j = nlohmann::json::parse(read.bytes, nullptr, false);
       if (j.is_object()) {
         try {
           sprites = ReadSheet(j, *t, stem, dataFile.string());
@@ -282,8 +286,10 @@ const std::vector<Sprite>& Graphics::LoadSprites(std::string_view resourcePath) 
           Log::Line("Bad sprite sheet data in " + dataFile.string() + ": " + e.what());
         }
       } else {
-        Log::Line("Bad sprite sheet data in " + dataFile.string());
+        Log::Line("Bad sprite sheet data in " + dataFile.string() + ": not a JSON object");
       }
+    } else if (read.status != RegularFile::ReadStatus::Missing) {
+      Log::Line("Bad sprite sheet data in " + dataFile.string() + ": " + read.error);
     }
     if (sprites.empty())
       sprites.emplace_back(t, IntRect{0, 0, t->width(), t->height()}, Vector2{0.5f, 0.5f},
@@ -303,10 +309,11 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
   for (const auto& f : impl_->fonts)
     if (f.size == pixelSize && f.path == relativePath) return f.font.get();
   const std::filesystem::path file = impl_->assetDir / relativePath;
-  auto font = Font::Open(file, pixelSize);
+  std::string error;
+  auto font = Font::Open(file, pixelSize, error);
   if (!font) {
     std::error_code ec;
-    Log::Line((std::filesystem::exists(file, ec) ? "Unreadable font: " : "Missing font: ") + file.string());
+    Log::Line(std::filesystem::exists(file, ec) ? "Unreadable font: " + error : "Missing font: " + file.string());
   }
   impl_->fonts.push_back({std::string(relativePath), pixelSize, std::move(font)});
   return impl_->fonts.back().font.get();
@@ -364,6 +371,21 @@ Image Graphics::Capture() const {
   Image img(impl_->width, impl_->height);
   SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, img.data(), impl_->width * 4);
   return img;
+}
+
+Graphics::MemoryUse Graphics::memoryUse() const {
+  MemoryUse use;
+  const auto bytes = [](std::uint64_t w, std::uint64_t h) { return w * h * 4; };
+  for (const std::unique_ptr<Texture>& t : impl_->textures)
+    use.pictures += bytes(static_cast<std::uint64_t>(t->width()), static_cast<std::uint64_t>(t->height()));
+  for (const TexturePtr& t : impl_->layerTargets) {
+    int w = 0, h = 0;
+    if (t && SDL_QueryTexture(t.get(), nullptr, nullptr, &w, &h) == 0)
+      use.layers += bytes(static_cast<std::uint64_t>(w), static_cast<std::uint64_t>(h));
+  }
+  use.copies = static_cast<std::uint64_t>(Texture::BakedPixels()) * 4;
+  use.output = bytes(static_cast<std::uint64_t>(impl_->width), static_cast<std::uint64_t>(impl_->height));
+  return use;
 }
 
 int Graphics::CreateLayerTarget() {

@@ -74,6 +74,13 @@ class Graphics {
   void SetBakedCopies(bool on);
   // The pixels drawn so far this frame (tests, tools).
   Image Capture() const;
+  // Bytes the renderer's textures hold, at four a pixel: the pictures, the layer targets, the
+  // baked and scaled copies, and the output (the window's frame on the software renderer). The
+  // memory breakdown of the benchmarks.
+  struct MemoryUse {
+    std::uint64_t pictures = 0, layers = 0, copies = 0, output = 0;
+  };
+  MemoryUse memoryUse() const;
 
   // --- the draw list (RenderSystem) ----------------------------------------------------------
   // From here to EndRecord a frame is only written down: each drawing call adds what it would

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/RegularFile.h"
 #include "engine/platform/PngFile.h"
 #include "engine/render/RenderTypes.h"
 
@@ -17,6 +18,8 @@ namespace {
 // pixel is allocated. No asset comes near either bound.
 constexpr png_uint_32 kMaxSide = 16384;
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;  // 256 MiB of RGBA
+// Compressed, the largest picture allowed is far smaller than this.
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
 // libpng's state between the header and the last row, freed on every way out.
 class PngImage {
@@ -70,8 +73,16 @@ std::optional<Image> Image::LoadPNG(const std::filesystem::path& path) {
 }
 
 std::optional<Image> Image::LoadPNG(const std::filesystem::path& path, std::string& error) {
+  const std::optional<std::string> bytes = RegularFile::ReadAsset(path, kMaxFileBytes, error);
+  if (!bytes) return std::nullopt;
+  std::optional<Image> image = DecodePNG(*bytes, error);
+  if (!image) error = path.string() + ": " + error;
+  return image;
+}
+
+std::optional<Image> Image::DecodePNG(std::string_view bytes, std::string& error) {
   PngImage png;
-  if (!png_image_begin_read_from_file(png.get(), path.string().c_str())) {
+  if (!png_image_begin_read_from_memory(png.get(), bytes.data(), bytes.size())) {
     error = png->message;
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,10 +25,12 @@ class Image {
   const std::uint8_t* data() const { return pixels_.data(); }
   std::uint8_t* data() { return pixels_.data(); }
 
-  // Any PNG, as RGBA. Nothing when the file is missing, not a PNG, damaged or too large to
-  // decode; `error` then says why.
+  // Any PNG, as RGBA. Nothing when the file is missing, not a regular file, empty, not a PNG,
+  // cut, damaged or too large to decode; `error` then names the file and says why.
   static std::optional<Image> LoadPNG(const std::filesystem::path& path);
   static std::optional<Image> LoadPNG(const std::filesystem::path& path, std::string& error);
+  // The same from a file's bytes; `error` says why without a file name.
+  static std::optional<Image> DecodePNG(std::string_view bytes, std::string& error);
   // Replaces an existing file. On failure returns false; `error` says why.
   bool SavePNG(const std::filesystem::path& path) const;
   bool SavePNG(const std::filesystem::path& path, std::string& error) const;

@@ -30,6 +30,8 @@ constexpr std::size_t kCandidateSlots = 1024;
 constexpr std::uint64_t kStaleFrames = 60;
 // Pixels all copies of all textures may hold together (2.5 MB).
 constexpr long kMaxBakedPixels = 640L * 1024;
+// The stretch surface kept between copies (1 MB): the cells', buttons' and titles' at phone sizes.
+constexpr long kMaxScratchPixels = 256L * 1024;
 long gBakedPixels = 0;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -373,23 +375,33 @@ struct Texture::Impl {
     if (!from) return;
     const Uint8* rows = static_cast<const Uint8*>(from->pixels) + k.src.y * from->pitch + k.src.x * 4;
     int rowPitch = from->pitch;
+    SurfacePtr owned;
     if (k.w != k.src.w || k.h != k.src.h) {
-      SDL_Surface& stretched = Scratch(k.w, k.h);
+      SDL_Surface* stretched = Scratch(k.w, k.h, owned);
+      if (!stretched) return;
       SDL_Rect s{k.src.x, k.src.y, k.src.w, k.src.h}, d{0, 0, k.w, k.h};
-      SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), &s, &stretched, &d);
-      rows = static_cast<const Uint8*>(stretched.pixels);
-      rowPitch = stretched.pitch;
+      SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), &s, stretched, &d);
+      rows = static_cast<const Uint8*>(stretched->pixels);
+      rowPitch = stretched->pitch;
     }
     for (int y = 0; y < k.h; ++y) std::memcpy(out + y * pitch, rows + y * rowPitch, static_cast<std::size_t>(k.w) * 4);
     ApplyTint(out, pitch, k.w, k.h, k.tint);
   }
 
-  // One surface every stretch goes through, grown to the largest copy made.
-  static SDL_Surface& Scratch(int w, int h) {
+  // The surface a stretch to w x h goes through: one kept for all of them, grown while it stays
+  // within kMaxScratchPixels, else `owned`, made for this stretch alone. Grown without a bound it
+  // would become as wide as the widest copy and as tall as the tallest (a panel's edge across a
+  // phone screen) at once.
+  static SDL_Surface* Scratch(int w, int h, SurfacePtr& owned) {
     static SurfacePtr scratch;
-    if (!scratch || scratch->w < w || scratch->h < h)
-      scratch = NewSurface(std::max(w, scratch ? scratch->w : 0), std::max(h, scratch ? scratch->h : 0));
-    return *scratch;
+    if (scratch && scratch->w >= w && scratch->h >= h) return scratch.get();
+    const int grownW = std::max(w, scratch ? scratch->w : 0), grownH = std::max(h, scratch ? scratch->h : 0);
+    if (static_cast<long>(grownW) * grownH > kMaxScratchPixels) {
+      owned = NewSurface(w, h);
+      return owned.get();
+    }
+    scratch = NewSurface(grownW, grownH);
+    return scratch.get();
   }
 
   // Multiplies the copy's own alpha by `alpha` in place: what the renderer's alpha modulation

@@ -19,13 +19,13 @@
 // (real time since start), so a run's real-time waits are not reproducible frame for frame.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
 
+#include "engine/routine/Coroutine.h"
 #include "engine/routine/RoutineFramePool.h"
 
 namespace engine {
@@ -35,19 +35,19 @@ struct RoutineTask;
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     RoutineTask* task = nullptr;           // the scheduled root this frame runs under
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { std::terminate(); }
@@ -88,7 +88,7 @@ class [[nodiscard]] Routine {
 struct Routine::ChildAwaiter {
   Routine child;
   bool await_ready() const noexcept { return !child.valid(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 };
 inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }

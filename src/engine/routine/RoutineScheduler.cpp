@@ -24,17 +24,17 @@ double ClockFor(WaitKind kind) {
 }
 }  // namespace
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   promise_type& p = h.promise();
   if (p.continuation) {
     p.task->current = p.continuation;
     return p.continuation;  // the awaiting routine goes on in this same step
   }
   p.task->finished = true;
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
   promise_type& cp = child.handle().promise();
   cp.task = parent.promise().task;
   cp.continuation = parent;
@@ -72,7 +72,7 @@ RoutineScheduler& RoutineScheduler::Current() {
   return *gCurrent;
 }
 
-void RoutineScheduler::BeginWait(RoutineTask* task, std::coroutine_handle<> current, WaitKind kind, float seconds) {
+void RoutineScheduler::BeginWait(RoutineTask* task, coro::coroutine_handle<> current, WaitKind kind, float seconds) {
   task->current = current;
   task->wait = kind;
   task->waitFrame = Time::frameCount();
@@ -168,7 +168,7 @@ void RoutineScheduler::Resume(RoutineTask* t) {
 void RoutineScheduler::Retire(RoutineTask* t) {
   if (!t->root) return;
   Detach(t);
-  const Routine::Handle root = std::exchange(t->root, {});
+  Routine::Handle root = std::exchange(t->root, {});  // not const: libc++ 13 has no const destroy()
   t->current = {};
   t->finished = true;
   --live_;

@@ -18,7 +18,7 @@ struct RoutineTask {
   std::uint64_t id = 0;
   RoutineOwner* owner = nullptr;
   Routine::Handle root;
-  std::coroutine_handle<> current;  // the innermost routine, the one that waits
+  coro::coroutine_handle<> current;  // the innermost routine, the one that waits
   WaitKind wait = WaitKind::None;
   std::uint64_t waitFrame = 0;  // frame in which the wait began
   double waitStart = 0;         // clock reading when the wait began
@@ -57,7 +57,7 @@ class RoutineScheduler {
   std::size_t liveCount() const { return live_; }
 
   // Called by the awaiters while a routine suspends.
-  static void BeginWait(RoutineTask* task, std::coroutine_handle<> current, WaitKind kind, float seconds);
+  static void BeginWait(RoutineTask* task, coro::coroutine_handle<> current, WaitKind kind, float seconds);
   static void Bind(RoutineTask* task, LifeFlag flag);
 
  private:

@@ -8,12 +8,13 @@
 #include <iostream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/ParseNumber.h"
 #include "engine/base/Quote.h"
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 
@@ -109,8 +110,8 @@ std::optional<std::string> ScriptRunner::ParseSize(const std::vector<std::string
   for (std::size_t i = 1; i <= 2; ++i) {
     int v = 0;
     if (!ParseNumber(words[i], v)) return "resize: " + Quote(words[i]) + " is not a whole number of pixels";
-    if (v < 1 || v > kMaxSide)
-      return "resize wants 1 to " + std::to_string(kMaxSide) + " pixels a side, got " + words[i];
+    if (v < 1 || v > Screen::kMaxSide)
+      return "resize wants 1 to " + std::to_string(Screen::kMaxSide) + " pixels a side, got " + words[i];
     (i == 1 ? command.width : command.height) = v;
   }
   return std::nullopt;
@@ -159,6 +160,19 @@ std::unique_ptr<ScriptRunner> ScriptRunner::Stream(std::istream& in, std::ostrea
   return std::unique_ptr<ScriptRunner>(new ScriptRunner(&in, out, err));
 }
 
+std::unique_ptr<ScriptRunner> ScriptRunner::Queue(std::ostream& out, std::ostream& err) {
+  std::unique_ptr<ScriptRunner> runner(new ScriptRunner(nullptr, out, err));
+  runner->open_ = true;
+  return runner;
+}
+
+std::optional<std::string> ScriptRunner::Add(const std::string& line) {
+  std::optional<Command> command;
+  if (auto problem = ParseLine(line, command)) return problem;
+  if (command) commands_.push_back(std::move(*command));
+  return std::nullopt;
+}
+
 bool ScriptRunner::Next(App& app, Command& command) {
   if (!stream_) {
     if (next_ >= commands_.size()) return false;
@@ -178,6 +192,8 @@ bool ScriptRunner::Next(App& app, Command& command) {
       return true;
     }
   }
+  // The writer is gone: the run ends as `quit` ends it, and lets go of the data folder.
+  app.Quit(0);
   return false;
 }
 
@@ -195,7 +211,7 @@ void ScriptRunner::BeginFrame(App& app) {
   Command command;
   while (!ended_) {
     if (!Next(app, command)) {
-      ended_ = true;
+      ended_ = !open_;
       return;
     }
     if (command.kind == Command::Kind::Wait) {

@@ -28,11 +28,17 @@ class ScriptRunner {
  public:
   // A file is read and checked whole: null with `error` = "line N: <what is wrong>" for the first
   // bad line. "-" reads standard input a line at a time as the run needs it; a bad line there
-  // prints "script line N: ..." on standard error and quits the run with exit code 2.
+  // prints "script line N: ..." on standard error and quits the run with exit code 2, and the
+  // end of the input ends the run as `quit` does.
   static std::unique_ptr<ScriptRunner> Open(const std::string& pathOrDash, std::string& error);
   // The same from any stream; `out` receives `state -`, `err` the errors of a streamed script.
   static std::unique_ptr<ScriptRunner> Parse(std::istream& in, std::string& error, std::ostream& out);
   static std::unique_ptr<ScriptRunner> Stream(std::istream& in, std::ostream& out, std::ostream& err);
+  // Lines handed over one at a time while the run goes on (a page's window.octile.command), each
+  // applied from the next frame on; running out of them never ends the runner.
+  static std::unique_ptr<ScriptRunner> Queue(std::ostream& out, std::ostream& err);
+  // A queue's next line; what is wrong with it, if anything (a bad line is dropped, the run goes on).
+  std::optional<std::string> Add(const std::string& line);
 
   // Applies this frame's commands (see above).
   void BeginFrame(App& app);
@@ -48,8 +54,6 @@ class ScriptRunner {
     std::string path;           // or the key's name
     int width = 0, height = 0;  // resize
   };
-  // A resize beyond this many pixels a side is a typing error, not a window.
-  static constexpr int kMaxSide = 16384;
   // What is wrong with the line, if anything; `command` stays empty for a blank or comment line.
   static std::optional<std::string> ParseLine(const std::string& line, std::optional<Command>& command);
   // `resize W H`: both whole and positive.
@@ -73,6 +77,7 @@ class ScriptRunner {
   bool backUpDue_ = false;
   std::vector<std::string> keyUpsDue_;
   bool ended_ = false;
+  bool open_ = false;  // a queue: more lines may come
 };
 
 }  // namespace engine

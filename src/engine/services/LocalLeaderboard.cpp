@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/prefs/AtomicFile.h"
 
 namespace engine {
@@ -50,10 +51,10 @@ bool LocalLeaderboard::Add(const std::string& leaderboardId, const LeaderboardEn
 void LocalLeaderboard::Load() {
   if (loaded_) return;
   loaded_ = true;
-  const AtomicFile::ReadResult read = AtomicFile::Read(file_, kMaxFileBytes);
+  const RegularFile::ReadResult read = RegularFile::Read(file_, kMaxFileBytes);
   switch (read.status) {
-    case AtomicFile::ReadStatus::Missing: return;  // nothing reported yet
-    case AtomicFile::ReadStatus::Ok: break;
+    case RegularFile::ReadStatus::Missing: return;  // nothing reported yet
+    case RegularFile::ReadStatus::Ok: break;
     default: return Reject("cannot be read (" + read.error + ")");
   }
   const nlohmann::json j = nlohmann::json::parse(read.bytes, nullptr, false);

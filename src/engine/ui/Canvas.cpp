@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -34,20 +35,31 @@ RectSpace Canvas::SpaceFor(Vector2 sz) {
   return {Matrix4::TRS({sz.x / 2, sz.y / 2, 0}, {}, Vector3::One()), Rect{-sz.x / 2, -sz.y / 2, sz.x, sz.y}};
 }
 
-void Canvas::PrepareLabels(GameObject& obj, Graphics& g, float scale) {
+bool Canvas::PrepareLabel(GameObject& obj, Graphics& g, float scale, int& skip) {
   for (const auto& c : obj.components())
-    if (auto* text = dynamic_cast<Text*>(c.get()); text && text->readyWhileHidden()) text->Prepare(g, scale);
+    if (auto* text = dynamic_cast<Text*>(c.get()); text && text->readyWhileHidden() && skip-- == 0) {
+      text->Prepare(g, scale);
+      return true;
+    }
   for (GameObject* child : obj.children())
-    if (!child->GetComponent<Canvas>()) PrepareLabels(*child, g, scale);
+    if (!child->GetComponent<Canvas>() && PrepareLabel(*child, g, scale, skip)) return true;
+  return false;
 }
 
 void Canvas::Draw(Graphics& g) {
   const float scale = scaleFactor();
-  // Labels wanted ready while hidden open their fonts and render when the canvas is first drawn
-  // and after a refit, not in the frame their panel first shows.
+  // Labels wanted ready while hidden open their fonts and render from the canvas's first draw
+  // on and after a refit, one a frame (a scene's first frame is long enough), not in the frame
+  // their panel first shows.
   if (scale != preparedScale_) {
-    PrepareLabels(gameObject(), g, scale);
     preparedScale_ = scale;
+    labelsPrepared_ = 0;
+    preparing_ = true;
+  }
+  // Once a frame: not again when a recorded frame is drawn.
+  if (preparing_ && !g.drawsRecordedFrame()) {
+    int skip = labelsPrepared_++;
+    preparing_ = PrepareLabel(gameObject(), g, scale, skip);
   }
   const Matrix4 toScreen = canvasToScreenMatrix();
   Walk([&](const UiNode& node) {

@@ -58,11 +58,14 @@ class Canvas : public ComponentT<Canvas>, public Drawable {
     }
   }
 
-  // The labels of the tree to have ready while hidden (a nested canvas's aside).
-  static void PrepareLabels(GameObject& obj, Graphics& g, float scale);
+  // Renders the label after the first `skip` of the tree's labels to have ready while hidden (a
+  // nested canvas's aside); false when there is none.
+  static bool PrepareLabel(GameObject& obj, Graphics& g, float scale, int& skip);
 
   int sortingOrder_ = 0;
-  float preparedScale_ = 0;  // the scale the labels were last rendered for
+  float preparedScale_ = 0;  // the scale the labels are rendered for
+  int labelsPrepared_ = 0;   // at that scale, in tree order
+  bool preparing_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/base/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -41,7 +42,8 @@ Graphic* TopmostIn(const Canvas& canvas, Vector2 screen) {
     for (const auto& c : node.object.components()) {
       auto* g = dynamic_cast<Graphic*>(c.get());
       if (g && g->enabled() && g->raycastTarget() &&
-          RectTransform::Holds(toScreen * node.space.toCanvas, node.space.rect, screen))
+          RectTransform::HoldsWithin(toScreen * node.space.toCanvas, node.space.rect, screen,
+                                     g->minHitDp() * Screen::pixelsPerDp()))
         top = g;
     }
   });

@@ -27,6 +27,10 @@ class Graphic : public Component {
   // A raycast target catches the pointer over its rectangle, whatever its colour's alpha.
   bool raycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  // The smallest target it offers a finger, in device-independent pixels (Screen::pixelsPerDp):
+  // a tap within that square about its centre reaches it even where it is drawn smaller.
+  float minHitDp() const { return minHitDp_; }
+  void SetMinHitDp(float dp) { minHitDp_ = dp; }
 
   virtual void DrawUI(Graphics& g, const UiDrawArgs& args) = 0;
 
@@ -39,6 +43,7 @@ class Graphic : public Component {
  private:
   Color color_ = Color::White();
   bool raycastTarget_ = true;
+  float minHitDp_ = 0;
 };
 
 }  // namespace engine::ui

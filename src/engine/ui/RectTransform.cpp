@@ -78,6 +78,19 @@ Rect BoundsOf(const Quad& q) {
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }
+
+// The box grown about its centre to at least `minSize` each way; an empty box stays empty.
+Rect AtLeast(Rect box, float minSize) {
+  if (box.w <= 0 || box.h <= 0) return {box.x, box.y, 0, 0};
+  const auto grow = [minSize](float& at, float& size) {
+    if (size >= minSize) return;
+    at -= (minSize - size) / 2;
+    size = minSize;
+  };
+  grow(box.x, box.w);
+  grow(box.y, box.h);
+  return box;
+}
 }  // namespace
 
 Quad RectTransform::ToScreenQuad(const Matrix4& m, const Rect& r) {
@@ -93,6 +106,22 @@ bool RectTransform::Holds(const Matrix4& m, const Rect& r, Vector2 screen) {
   const float x = (m.at(1, 1) * dx - m.at(0, 1) * dy) / det;
   const float y = (-m.at(1, 0) * dx + m.at(0, 0) * dy) / det;
   return x >= r.x && x <= r.x + r.w && y >= r.y && y <= r.y + r.h;
+}
+
+Rect RectTransform::HitRect(const Matrix4& toScreen, const Rect& local, float minPixels) {
+  return AtLeast(BoundsOf(ToScreenQuad(toScreen, local)), minPixels);
+}
+
+bool RectTransform::HoldsWithin(const Matrix4& toScreen, const Rect& local, Vector2 screen, float minPixels) {
+  if (Holds(toScreen, local, screen)) return true;
+  if (minPixels <= 0 || local.w <= 0 || local.h <= 0) return false;
+  const Rect hit = HitRect(toScreen, local, minPixels);
+  return screen.x >= hit.x && screen.x <= hit.x + hit.w && screen.y >= hit.y && screen.y <= hit.y + hit.h;
+}
+
+Rect RectTransform::ScreenHitRect(float minPixels) const {
+  const RectSpace s = SpaceOf(gameObject());
+  return HitRect(ToScreen(s), s.rect, minPixels);
 }
 
 Matrix4 RectTransform::localToScreenMatrix() const { return ToScreen(SpaceOf(gameObject())); }

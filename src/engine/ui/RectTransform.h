@@ -78,11 +78,17 @@ class RectTransform : public ComponentT<RectTransform> {
   bool ContainsScreenPoint(Vector2 screen) const;
   // The element's corners on screen: top-left, top-right, bottom-right, bottom-left.
   Quad ScreenQuad() const;
+  // Where a tap reaches it: its screen bounds grown about their centre to at least minPixels
+  // each way (a small button's target stays large enough for a finger); empty when it is.
+  Rect ScreenHitRect(float minPixels) const;
 
   // Screen quad of a local rectangle under a local-to-screen matrix.
   static Quad ToScreenQuad(const Matrix4& toScreen, const Rect& local);
   // True when `screen` lands inside `local` under the matrix; false for a flat matrix.
   static bool Holds(const Matrix4& toScreen, const Rect& local, Vector2 screen);
+  // Holds, or within the hit rectangle of at least minPixels each way.
+  static bool HoldsWithin(const Matrix4& toScreen, const Rect& local, Vector2 screen, float minPixels);
+  static Rect HitRect(const Matrix4& toScreen, const Rect& local, float minPixels);
 
  private:
   // Local units to screen pixels, for this element in `space`.

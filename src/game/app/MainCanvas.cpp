@@ -1,12 +1,15 @@
 #include "game/app/MainCanvas.h"
 
+#include "engine/app/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
+#include "game/board/ShowHelpCtr.h"
 #include "game/pieces/AutoPlay.h"
 #include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PlaneView.h"
 #include "game/pieces/Tutorial.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/AdsControl.h"
@@ -14,6 +17,7 @@
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
 #include "game/ui/PauseScript.h"
+#include "game/ui/StartGameScript.h"
 
 namespace octile {
 
@@ -21,10 +25,15 @@ namespace {
 constexpr float kFirstDealDelay = 0.7f;
 }
 
-void MainCanvas::Awake() { mainCanvas = this; }
+void MainCanvas::Awake() {
+  mainCanvas = this;
+  engine::Application::SetStayHandler([this] { GoHome(); });
+}
 
 void MainCanvas::OnDestroy() {
-  if (mainCanvas == this) mainCanvas = nullptr;
+  if (mainCanvas != this) return;
+  mainCanvas = nullptr;
+  engine::Application::SetStayHandler({});
 }
 
 void MainCanvas::Start() {
@@ -40,6 +49,7 @@ void MainCanvas::Preload() {
   inGameScript->SetActive(false);
   lostScript->Preload();
   pauseScript->CheckSound();
+  pauseScript->CheckMarks();
 }
 
 void MainCanvas::CheckPreloadTutorial() {
@@ -70,6 +80,17 @@ void MainCanvas::Reset(bool isIngame) {
   faderScript->Reset();
   EffectGrid();
   if (AdsControl* ads = AdsControl::Instance()) ads->ShowBanner();
+}
+
+void MainCanvas::GoHome() {
+  if (MainState::state == MainState::State::Home) return;
+  MainObjControl& reg = *MainObjControl::Instant();
+  reg.grid->SetAllBlock();
+  reg.nextViewerCtr->SetAllBlock();
+  reg.planeViewCrt->SetAllBlock();
+  reg.helpCtr->HideAllBlock();
+  Reset(true);  // restores the game just saved
+  if (lostScript->startGameScript) lostScript->startGameScript->Show();
 }
 
 void MainCanvas::EffectGrid() {

@@ -8,6 +8,7 @@ namespace octile {
 class InGameScript;
 class LostScript;
 class FaderControl;
+class Notices;
 class PauseScript;
 
 class MainCanvas : public engine::ComponentT<MainCanvas> {
@@ -17,8 +18,11 @@ class MainCanvas : public engine::ComponentT<MainCanvas> {
   LostScript* lostScript = nullptr;
   PauseScript* pauseScript = nullptr;
   FaderControl* faderScript = nullptr;
+  Notices* notices = nullptr;
 
   static MainCanvas* Main() { return mainCanvas; }
+  // The notice board when a game scene runs (services outlive it), else null.
+  static Notices* Notify() { return mainCanvas ? mainCanvas->notices : nullptr; }
 
   void Awake() override;
   void Start() override;
@@ -26,6 +30,9 @@ class MainCanvas : public engine::ComponentT<MainCanvas> {
 
   // Starts a game: true after a finished or abandoned one, false for the scene's first game.
   void Reset(bool isIngame);
+  // Quitting where the app stays open (a browser page), once the game is saved: the saved game
+  // comes back behind the home panel. Nothing at Home.
+  void GoHome();
 
  private:
   void Preload();

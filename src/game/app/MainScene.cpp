@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
@@ -34,7 +35,9 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/KeyboardPlay.h"
 #include "game/pieces/Tutorial.h"
+#include "game/ui/InGameScript.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/ScoreCtr.h"
 
@@ -127,6 +130,36 @@ void BuildAudio(engine::Scene& scene, const nlohmann::json& table) {
   }
 }
 
+engine::Vector2 PointOf(const nlohmann::json& d) {
+  const auto at = d.get<std::array<float, 2>>();
+  return {at[0], at[1]};
+}
+
+// The landscape layout from the scene's, the rack's and the UI's data.
+ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::json& rack, const nlohmann::json& ui,
+                                 const MainSceneUi& built) {
+  ScreenCtr::Landscape l;
+  l.viewShapeMin = scene.at("viewShapeMin");
+  l.viewShapeMax = scene.at("viewShapeMax");
+  l.canvasHeight = scene.at("canvasHeight");
+  l.hudHeight = scene.at("hudHeight");
+  l.overlayHeight = scene.at("overlayHeight");
+  const nlohmann::json& content = scene.at("content");
+  l.left = content.at("left");
+  l.right = content.at("right");
+  l.bottom = content.at("bottom");
+  l.top = content.at("top");
+  l.bottomPosition = {scene.at("bottom").at("x"), scene.at("bottom").at("y"), 0};
+  for (std::size_t k = 0; k < l.slots.size(); ++k) {
+    const nlohmann::json& at = rack.at("slots").at(k);
+    l.slots[k] = {at.at("x"), at.at("y")};
+  }
+  l.colliderSize = PointOf(rack.at("colliderSize"));
+  l.places = {{built.homeMoreButton, PointOf(ui.at("homeMoreButton"))},
+              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))}};
+  return l;
+}
+
 NextViewerControl* BuildRack(engine::Scene& scene, const nlohmann::json& d, engine::GameObject* bottom,
                              const PattemCreater& creater) {
   auto* rack = scene.CreateObject("Rack")->AddComponent<NextViewerControl>();
@@ -204,6 +237,20 @@ Tutorial* BuildTutorial(engine::Scene& scene, const nlohmann::json& d) {
   finger->SetActive(false);
   tutorial->finger = finger;
   return tutorial;
+}
+
+// Under the rack, clear of the finger's way: part of the HUD, so it goes with it.
+void BuildTutorialCaption(engine::Scene& scene, InGameScript& hud, const nlohmann::json& d, Tutorial& tutorial) {
+  const nlohmann::json& c = d.at("caption");
+  tutorial.caption = kit::Label(scene, &hud.gameObject(), "TutorialCaption",
+                                {{0.5f, 0}, {0, c.at("y")}, {c.at("width"), c.at("height")}}, "", c.at("size"),
+                                kit::ParseColor(c.at("color")));
+  tutorial.caption->gameObject().SetActive(false);
+  const nlohmann::json& texts = c.at("texts");
+  for (std::size_t i = 0; i < tutorial.captions.board.size(); ++i)
+    tutorial.captions.board[i] = texts.at("board" + std::to_string(i + 1));
+  for (std::size_t i = 0; i < tutorial.captions.refused.size(); ++i)
+    tutorial.captions.refused[i] = texts.at("refused" + std::to_string(i + 1));
 }
 
 void BuildParticles(engine::Scene& scene, const nlohmann::json& d) {
@@ -292,6 +339,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   registry->tutorial = BuildTutorial(scene, data.Document("tutorial"));
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
+  screen->rack = rackCtr;
+  screen->landscape = LandscapeOf(layout.at("landscape"), rack.at("landscape"), data.At("ui", "landscape"), ui);
+  BuildTutorialCaption(scene, *ui.inGameScript, data.Document("tutorial"), *registry->tutorial);
   screen->cs = ui.scaler;
   screen->topBar16x9 = ui.topBar16x9;
   screen->topBar16x10 = ui.topBar16x10;
@@ -301,11 +351,17 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
   canvas->lostScript = ui.lostScript;
   canvas->faderScript = ui.faderScript;
   canvas->pauseScript = ui.pauseScript;
+  canvas->notices = ui.notices;
   BuildMainSceneServices(scene, data);
+  for (const char* overlay : {"AdCanvas", "LeaderboardCanvas"})
+    if (const engine::GameObject* obj = scene.Find(overlay))
+      screen->landscape->overlays.push_back(obj->GetComponent<engine::ui::CanvasScaler>());
   AttachScreenWidgets(scene, ui, data);
   BuildDebugTools(scene, camera, BuildLevelSelect(scene, ui.canvas, data), data);
 
   registry->autoPlay = BuildAutoPlay(scene, data.Document("demo"), options);
+  // The demo holds the drag's virtual finger for itself.
+  scene.CreateObject("KeyboardPlay")->AddComponent<KeyboardPlay>()->SetEnabled(!registry->autoPlay->enabled());
 }
 
 engine::SceneAssets MainSceneAssets(const SceneData& data, const std::filesystem::path& assetDir) {

@@ -124,6 +124,9 @@ void BuildMainSceneServices(engine::Scene& scene, const SceneData& data) {
 
   BuildAdView(scene, d.at("adView"));
   BuildLeaderboard(scene, d.at("leaderboard"));
+  const float minHitDp = data.At("ui", "touch").at("minHitDp");
+  for (const char* canvas : {"AdCanvas", "LeaderboardCanvas"})
+    if (const engine::GameObject* obj = scene.Find(canvas)) kit::GiveTargets(*obj, minHitDp);
 }
 
 }  // namespace octile

@@ -1,17 +1,26 @@
 #include "game/app/MainSceneUi.h"
 
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/app/SceneKit.h"
 #include "game/presentation/FaderControl.h"
+#include "game/presentation/RotateZ.h"
 #include "game/services/GPGDemo.h"
 #include "game/ui/Exit.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/ListenBackButton.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/OnClickCanvasButton.h"
 #include "game/ui/PauseScript.h"
+#include "game/ui/SigningInMark.h"
 #include "game/ui/StartGameScript.h"
+#include "game/ui/TooSmallNotice.h"
 
 namespace octile {
 
@@ -34,11 +43,25 @@ engine::GameObject* Panel(engine::Scene& scene, engine::GameObject* canvas, cons
   return panel;
 }
 
+// What a button does is what its icon shows: "sprites/btn_try_again" is "tryAgain",
+// "sprites/btn_sound_on" is "sound".
+std::string ActionOf(std::string_view sprite) {
+  const std::size_t start = sprite.rfind("btn_");
+  sprite.remove_prefix(start == std::string_view::npos ? sprite.rfind('/') + 1 : start + 4);
+  for (std::string_view state : {"_on", "_off"})
+    if (sprite.ends_with(state)) sprite.remove_suffix(state.size());
+  std::string action;
+  for (std::size_t i = 0; i < sprite.size(); ++i)
+    if (sprite[i] != '_') action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
+  return action;
+}
+
 // A UI button whose action runs once it has grown.
 engine::GameObject* Button(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                            const Place& place, const std::string& sprite, std::function<void()> action) {
   engine::GameObject* button = &kit::Image(scene, parent, name, place, sprite)->gameObject();
   auto* click = button->AddComponent<OnClickCanvasButton>();
+  click->action = ActionOf(sprite);
   if (action) click->onClick.Add(std::move(action));
   return button;
 }
@@ -111,7 +134,7 @@ InGameScript* BuildHud(engine::Scene& scene, engine::GameObject* canvas, const n
   return hud;
 }
 
-LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "Lost");
   auto* lost = panel->AddComponent<LostScript>();
   lost->group = panel->GetComponent<engine::ui::CanvasGroup>();
@@ -121,6 +144,7 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   lost->topRect = title->gameObject().GetComponent<engine::ui::RectTransform>();
   engine::ui::Image* centre = Sliced(scene, panel, "CenterBG", Centered({0, -80}, {964, 1340}), "sprites/panel_center");
   lost->centerBG = &centre->gameObject();
+  ui.gameOverCenter = centre->gameObject().GetComponent<engine::ui::RectTransform>();
   engine::GameObject* box = &centre->gameObject();
 
   // Inside the centre panel: positions from its centre.
@@ -150,6 +174,12 @@ LostScript* BuildGameOver(engine::Scene& scene, engine::GameObject* canvas, cons
   lost->rateButton = Button(scene, box, "RateButton", Centered({0, -520}, {200, 200}), "sprites/btn_rate", {});
   lost->soundButton = Button(scene, box, "SoundButton", Centered({280, -520}, {200, 200}), "sprites/btn_leaderboard",
                              ShowLeaderboard());
+  engine::ui::Image* spinner = kit::Image(scene, lost->soundButton, "SigningIn", Centered({0, 0}, {150, 150}),
+                                          "sprites/spinner", kit::ParseColor(d.at("signingInColor")));
+  spinner->SetRaycastTarget(false);
+  spinner->gameObject().AddComponent<RotateZ>()->speed = d.at("signingInSpeed");
+  spinner->gameObject().SetActive(false);
+  lost->soundButton->AddComponent<SigningInMark>()->spinner = &spinner->gameObject();
   return lost;
 }
 
@@ -164,6 +194,8 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   pause->soundOff = kit::SpriteAt("sprites/btn_sound_off");
   pause->soundBGOn = kit::SpriteAt("sprites/btn_music_on");
   pause->soundBGOff = kit::SpriteAt("sprites/btn_music_off");
+  pause->marksOn = kit::SpriteAt("sprites/btn_marks_on");
+  pause->marksOff = kit::SpriteAt("sprites/btn_marks_off");
 
   Backdrop(scene, panel, d.at("backdrop"), true);
   engine::GameObject* box =
@@ -171,6 +203,10 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   kit::Image(scene, panel, "Title", Centered({0, 640}, {552, 165}), "sprites/title_paused");
   Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume",
          [pause] { pause->UnPause(); });
+  // Beside resume: the colour-blind marks switch.
+  pause->marksIcon = Button(scene, box, "MarksButton", Centered({300, 270}, {180, 180}), "sprites/btn_marks_off", [pause] {
+                       pause->MarksClick();
+                     })->GetComponent<engine::ui::Image>();
   // Two rows of three: the game, then the switches and the links.
   constexpr float kRow1 = -90, kRow2 = -360, kColumn = 270;
   const Vector2 size{200, 200};
@@ -193,7 +229,7 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
 
 // The home panel lets taps through to "anywhere": only its more-games button is a UI target.
 StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d,
-                           const nlohmann::json& links) {
+                           const nlohmann::json& links, MainSceneUi& ui) {
   engine::GameObject* panel = Panel(scene, canvas, "Home");
   auto* home = panel->AddComponent<StartGameScript>();
   home->group = panel->GetComponent<engine::ui::CanvasGroup>();
@@ -203,8 +239,14 @@ StartGameScript* BuildHome(engine::Scene& scene, engine::GameObject* canvas, con
   kit::Image(scene, panel, "Logo", Centered({0, 420}, {800, 400}), "sprites/logo")->SetRaycastTarget(false);
   kit::Label(scene, panel, "TapHint", Centered({0, -120}, {900, 100}), d.at("tapHint"), d.at("tapHintSize"),
              kit::ParseColor(d.at("tapHintColor")));
-  Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more",
-         [home] { home->MoreClick(); });
+  ui.homeMoreButton = Button(scene, panel, "MoreButton", Centered({0, -800}, {200, 200}), "sprites/btn_more", [home] {
+                        home->MoreClick();
+                      })->GetComponent<engine::ui::RectTransform>();
+  // The best score under the logo, the crown before it.
+  engine::GameObject* best = kit::Rect(scene, panel, "Best", Centered({0, 110}, {700, 120}));
+  kit::Image(scene, best, "Crown", {{0.5f, 0.5f}, {-150, 0}, {88, 88}}, "sprites/icon_crown")->SetRaycastTarget(false);
+  home->bestText = kit::Label(scene, best, "BestText", {{0.5f, 0.5f}, {-90, 0}, {500, 120}, {0, 0.5f}}, "0",
+                              d.at("bestSize"), kit::ParseColor(d.at("bestColor")), engine::TextAnchor::MiddleLeft);
   home->SetActive(false);
   return home;
 }
@@ -220,6 +262,53 @@ Exit* BuildExit(engine::Scene& scene, engine::GameObject* canvas, const nlohmann
   return exit;
 }
 
+// Over everything, at a size of its own that stays legible on the smallest window.
+void BuildTooSmall(engine::Scene& scene, const engine::GameObject& canvas, const nlohmann::json& d, float minTextDp) {
+  constexpr int kOrder = 200;
+  const Vector2 reference{400, 300};
+  engine::GameObject* overlay = kit::Canvas(scene, "TooSmallCanvas", kOrder);
+  auto* scaler = overlay->GetComponent<engine::ui::CanvasScaler>();
+  scaler->SetMode(engine::ui::CanvasScaler::Mode::Expand);
+  scaler->SetReferenceResolution(reference);
+  auto* check = overlay->AddComponent<TooSmallNotice>();
+  check->canvases = {canvas.GetComponent<engine::ui::Canvas>()};
+  check->minTextDp = minTextDp;
+  engine::GameObject* notice = kit::Stretch(scene, overlay, "TooSmall");
+  Backdrop(scene, notice, d.at("backdrop"), true);
+  kit::Label(scene, notice, "Text", Centered({0, 0}, {reference.x - 20, 100}), d.at("text"), d.at("size"),
+             kit::ParseColor(d.at("color")));
+  notice->SetActive(false);
+  check->notice = notice;
+}
+
+// Above everything, the cover included: a notice is read while the screen fades too. The rows
+// let taps through.
+Notices* BuildNotices(engine::Scene& scene, engine::GameObject* canvas, const nlohmann::json& d) {
+  engine::GameObject* layer = kit::Stretch(scene, canvas, "Notices");
+  auto* notices = layer->AddComponent<Notices>();
+  notices->duration = d.at("duration");
+  notices->startDuration = d.at("startDuration");
+  notices->fade = d.at("fade");
+  notices->pitch = d.at("pitch");
+  notices->bottom = d.at("bottom");
+  const Vector2 size{d.at("width"), d.at("height")};
+  for (int i = 0; i < Notices::kKinds; ++i) {
+    const char* key = Notices::Key(static_cast<Notices::Kind>(i));
+    engine::ui::Image* back =
+        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, d.at("backSprite"),
+                   kit::ParseColor(d.at("backColor")));
+    back->SetRaycastTarget(false);
+    engine::GameObject* row = &back->gameObject();
+    Notices::Row& r = notices->rows[static_cast<std::size_t>(i)];
+    r.group = row->AddComponent<engine::ui::CanvasGroup>();
+    r.rect = row->GetComponent<engine::ui::RectTransform>();
+    r.label = kit::Label(scene, row, "Text", {{0.5f, 0.5f}, {}, size}, d.at("texts").at(key), d.at("textSize"),
+                         kit::ParseColor(d.at("textColor")));
+    r.label->SetReadyWhileHidden(true);
+  }
+  return notices;
+}
+
 }  // namespace
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
@@ -230,11 +319,11 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   ui.scaler = canvas->GetComponent<engine::ui::CanvasScaler>();
   ui.inGameScript = BuildHud(scene, canvas, d.at("hud"), ui);
   // In drawing order.
-  ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"));
+  ui.lostScript = BuildGameOver(scene, canvas, d.at("gameOver"), ui);
   ui.pauseScript = BuildPause(scene, canvas, d.at("pause"), d.at("links"));
   ui.lostScript->rateButton->GetComponent<OnClickCanvasButton>()->onClick.Add(
       [pause = ui.pauseScript] { pause->RateClick(); });
-  ui.startGameScript = BuildHome(scene, canvas, d.at("home"), d.at("links"));
+  ui.startGameScript = BuildHome(scene, canvas, d.at("home"), d.at("links"), ui);
   ui.lostScript->startGameScript = ui.startGameScript;
   ui.exit = BuildExit(scene, canvas, d.at("exit"));
   scene.CreateObject("ListenBackButton")->AddComponent<ListenBackButton>();
@@ -248,6 +337,9 @@ MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data) {
   ui.faderScript->image = cover;
   ui.faderScript->durationFade = d.at("fader").at("durationFade");
   ui.faderScript->durationSwich = d.at("fader").at("durationSwich");
+  ui.notices = BuildNotices(scene, canvas, d.at("notices"));
+  kit::GiveTargets(*canvas, d.at("touch").at("minHitDp"));
+  BuildTooSmall(scene, *canvas, d.at("tooSmall"), d.at("touch").at("minTextDp"));
   return ui;
 }
 

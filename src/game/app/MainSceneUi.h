@@ -13,11 +13,13 @@ class FaderControl;
 class PauseScript;
 class StartGameScript;
 class Exit;
+class Notices;
 }  // namespace octile
 
 namespace engine::ui {
 class CanvasScaler;
-}
+class RectTransform;
+}  // namespace engine::ui
 
 namespace octile {
 
@@ -29,11 +31,15 @@ struct MainSceneUi {
   PauseScript* pauseScript = nullptr;
   StartGameScript* startGameScript = nullptr;
   Exit* exit = nullptr;
+  Notices* notices = nullptr;
   // For the screen fitting.
   engine::ui::CanvasScaler* scaler = nullptr;
   engine::GameObject* topBar16x9 = nullptr;
   engine::GameObject* topBar16x10 = nullptr;
   engine::GameObject* topBar3x4 = nullptr;
+  // Placed elsewhere in the landscape layout.
+  engine::ui::RectTransform* homeMoreButton = nullptr;
+  engine::ui::RectTransform* gameOverCenter = nullptr;
 };
 
 MainSceneUi BuildMainSceneUi(engine::Scene& scene, const SceneData& data);

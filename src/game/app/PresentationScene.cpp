@@ -160,6 +160,7 @@ SelectLevelScript* BuildLevelSelect(engine::Scene& scene, engine::GameObject* ca
   grid->SetCellSize(Square(cell));
   grid->SetSpacing(Square(spacing));
   grid->SetColumnCount(col);
+  grid->SetChildAlignment(engine::TextAnchor::MiddleCenter);  // the entries centred in the table whatever its size
   auto* add = tableObj->AddComponent<AddSelectItem>();
   add->item = BuildEntry(scene, d);
   add->row = row;

@@ -1,9 +1,15 @@
 #include "game/app/SceneData.h"
 
-#include <fstream>
 #include <stdexcept>
 
+#include "engine/base/RegularFile.h"
+
 namespace octile {
+
+namespace {
+// The largest data file is a few kilobytes; anything near this is not ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+}  // namespace
 
 std::optional<SceneData> SceneData::Load(const std::filesystem::path& dataDir, std::string& error) {
   SceneData data;
@@ -15,8 +21,9 @@ std::optional<SceneData> SceneData::Load(const std::filesystem::path& dataDir, s
   }
   for (const auto& entry : std::filesystem::directory_iterator(dataDir, ec)) {
     if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> bytes = engine::RegularFile::ReadAsset(entry.path(), kMaxFileBytes, error);
+    if (!bytes) return std::nullopt;
+    nlohmann::json doc = nlohmann::json::parse(*bytes, nullptr, false);
     if (doc.is_discarded()) {
       error = entry.path().string() + " is not valid JSON";
       return std::nullopt;

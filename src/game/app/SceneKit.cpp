@@ -1,6 +1,8 @@
 #include "game/app/SceneKit.h"
 
-#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Quote.h"
@@ -9,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Tap.h"
 #include "game/app/SceneData.h"
 
 namespace octile::kit {
@@ -82,6 +85,13 @@ engine::GameObject* Camera(engine::Scene& scene, engine::Vector2 position, float
   cam->SetOrthographicSize(halfHeight);
   cam->SetBackgroundColor(background);
   return obj;
+}
+
+void GiveTargets(const engine::GameObject& root, float minHitDp) {
+  std::vector<engine::ui::Tap*> taps;
+  root.GetComponentsInChildren(taps, true);
+  for (engine::ui::Tap* tap : taps)
+    if (auto* graphic = tap->gameObject().GetComponent<engine::ui::Image>()) graphic->SetMinHitDp(minHitDp);
 }
 
 engine::GameObject* Canvas(engine::Scene& scene, const std::string& name, int sortingOrder) {

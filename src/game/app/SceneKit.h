@@ -45,6 +45,8 @@ engine::ui::Text* Label(engine::Scene& scene, engine::GameObject* parent, const 
                         const std::string& text, float fontSize, engine::Color color,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                         const std::string& font = "fonts/Comfortaa-Bold.ttf");
+// Every tappable element under `root` offers a finger at least minHitDp, however small it is drawn.
+void GiveTargets(const engine::GameObject& root, float minHitDp);
 // A camera object looking along +z from z = -20.
 engine::GameObject* Camera(engine::Scene& scene, engine::Vector2 position, float halfHeight, engine::Color background);
 // A root canvas scaled from the 1080 x 1920 reference, matching the width.

@@ -1,6 +1,6 @@
 #include "game/app/SceneTuning.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/core/AnimationCurve.h"
 #include "game/pieces/NextViewer.h"

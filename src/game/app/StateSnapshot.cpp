@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Time.h"
@@ -24,6 +24,7 @@
 #include "game/audio/MainAudio.h"
 #include "game/board/CubeUnit.h"
 #include "game/board/Grid.h"
+#include "game/board/ScreenCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
@@ -33,6 +34,7 @@
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/OnClickCanvasButton.h"
 
 namespace octile {
@@ -54,6 +56,10 @@ void FillBoard(nlohmann::json& j, const Grid& grid) {
     const engine::Vector3 origin = cam->WorldToScreenPoint({0, 0, 0});
     const engine::Vector3 step = cam->WorldToScreenPoint({1, 1, 0});
     board["cellCenter"] = {{"x0", origin.x}, {"y0", origin.y}, {"dx", step.x - origin.x}, {"dy", step.y - origin.y}};
+    // The cells' outer edges, half a cell beyond the corner cells' centres.
+    const engine::Vector3 topLeft = cam->WorldToScreenPoint({-0.5f, static_cast<float>(grid.numberRow) - 0.5f, 0});
+    const engine::Vector3 bottomRight = cam->WorldToScreenPoint({static_cast<float>(grid.numberCol) - 0.5f, -0.5f, 0});
+    board["rect"] = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
   }
   j["board"] = std::move(board);
 }
@@ -84,11 +90,23 @@ void FillRack(nlohmann::json& j, const NextViewerControl& rack, const engine::Ca
   j["rack"] = std::move(slots);
 }
 
-void FillButton(nlohmann::json& buttons, const char* name, const engine::GameObject* obj) {
+// Screen pixels (left, top, right, bottom) of the rectangle's bounds.
+nlohmann::json ScreenBounds(const engine::ui::RectTransform& rect) {
+  const engine::Rect r = rect.screenRect();
+  return {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)};
+}
+
+// A button of the game's own kit names its action; a plain tap target is given one.
+void FillButton(nlohmann::json& buttons, const std::string& name, const engine::GameObject* obj,
+                const char* action = "") {
   if (!obj) return;
   const auto* rect = obj->GetComponent<engine::ui::RectTransform>();
   const engine::Vector2 c = rect ? rect->ScreenCenter() : engine::Vector2{};
-  buttons[name] = {{"center", {c.x, c.y}}, {"shown", engine::ui::CanvasGroup::IsShown(*obj)}};
+  const auto* button = obj->GetComponent<OnClickCanvasButton>();
+  buttons[name] = {{"center", {c.x, c.y}},
+                   {"shown", engine::ui::CanvasGroup::IsShown(*obj)},
+                   {"rect", rect ? ScreenBounds(*rect) : nlohmann::json::array()},
+                   {"action", button ? button->action : action}};
 }
 
 // Snapshot name and object name of every screen panel under the UI canvas.
@@ -132,7 +150,7 @@ void FillPanels(nlohmann::json& j, nlohmann::json& buttons, const engine::GameOb
     std::vector<OnClickCanvasButton*> found;
     panel->GetComponentsInChildren(found, true);
     for (const OnClickCanvasButton* button : found)
-      FillButton(buttons, (key + button->gameObject().name()).c_str(), &button->gameObject());
+      FillButton(buttons, key + button->gameObject().name(), &button->gameObject());
   }
   j["panels"] = std::move(panels);
 }
@@ -162,7 +180,9 @@ void FillTutorial(nlohmann::json& j, const Tutorial& tutorial, const engine::Cam
   const bool shown = finger && finger->activeInHierarchy();
   const engine::Vector3 at =
       finger && cam ? cam->WorldToScreenPoint(finger->transform().position()) : engine::Vector3{};
-  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)}, {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}}};
+  j["tutorial"] = {{"state", Tutorial::Name(tutorial.state)},
+                   {"finger", {{"shown", shown}, {"center", {at.x, at.y}}}},
+                   {"caption", tutorial.shownCaption()}};
 }
 
 void FillSounds(nlohmann::json& j, const MainAudio& audio) {
@@ -185,12 +205,10 @@ void FillServices(nlohmann::json& j) {
                                               : "none"}};
   }
   if (const LeaderboardPanel* board = LeaderboardPanel::Instance()) {
-    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton);
-    const auto* rect = board->panel->GetComponent<engine::ui::RectTransform>();
-    const engine::Rect r = rect->screenRect();
+    FillButton(j["buttons"], "leaderboardCloseButton", board->closeButton, "close");
     j["panels"]["leaderboard"] = {{"shown", engine::ui::CanvasGroup::IsShown(*board->panel)},
                                   {"alpha", engine::ui::CanvasGroup::EffectiveAlpha(*board->panel)},
-                                  {"rect", {r.x, std::min(r.y, r.y + r.h), r.x + r.w, std::max(r.y, r.y + r.h)}}};
+                                  {"rect", ScreenBounds(*board->panel->GetComponent<engine::ui::RectTransform>())}};
   }
 }
 
@@ -203,6 +221,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   const MainObjControl* reg = MainObjControl::Instant();
   if (!reg) return;
   if (reg->grid) FillBoard(j, *reg->grid);
+  if (reg->screenCtr) j["layout"] = reg->screenCtr->layout() == ScreenCtr::Layout::Landscape ? "landscape" : "portrait";
   if (reg->nextViewerCtr) FillRack(j, *reg->nextViewerCtr, engine::Camera::main());
   if (const PlaneView* drag = reg->planeViewCrt) {
     j["carried"] = drag->state == PlaneView::State::Drag && !drag->listBlock.empty();
@@ -210,6 +229,7 @@ void FillStateSnapshot(nlohmann::json& j) {
   }
   if (reg->tutorial) FillTutorial(j, *reg->tutorial, engine::Camera::main());
   if (const MainCanvas* canvas = MainCanvas::Main()) FillScreens(j, *canvas);
+  if (const Notices* notices = MainCanvas::Notify()) j["notices"] = notices->Shown();
   if (const MainAudio* audio = MainAudio::Main()) FillSounds(j, *audio);
   FillServices(j);
 }

@@ -1,4 +1,6 @@
-// The block sprites: six colours (0 to 5) and the grey block (6), from the sheet "BlockAlias".
+// The block sprites: six colours (0 to 5) and the grey block (6), from the sheet "BlockAlias",
+// or with the colour-blind marks on, from "BlockAliasMarked" (the same blocks, each colour with
+// a symbol of its own).
 #pragma once
 
 #include <vector>
@@ -18,6 +20,7 @@ class ColorControl : public engine::ComponentT<ColorControl> {
 
   // In the sheet's order; the renderer owns the sprites.
   std::vector<const engine::Sprite*> preloadSprite;
+  std::vector<const engine::Sprite*> markedSprite;
 
   // Loads the sheet, before the ghost pool asks for a sprite.
   void Awake() override;
@@ -26,6 +29,14 @@ class ColorControl : public engine::ComponentT<ColorControl> {
   void Load();
   // Null for an index the sheet doesn't hold.
   const engine::Sprite* GetSpriteData(int index) const;
+  // Every block drawn from now on, and every one drawn now, with or without its mark.
+  void SetMarks(bool on);
+  bool marks() const { return marks_; }
+
+ private:
+  const std::vector<const engine::Sprite*>& Shown() const { return marks_ ? markedSprite : preloadSprite; }
+
+  bool marks_ = false;
 };
 
 }  // namespace octile

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"

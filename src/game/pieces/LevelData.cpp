@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Quote.h"
 

@@ -139,8 +139,11 @@ void NextViewer::SettleCells() {
 
 void NextViewer::OnPointerDown() {
   if (state != State::Show || MainState::state != MainState::State::Ingame) return;
+  PlaneView& drag = *MainObjControl::Instant()->planeViewCrt;
+  // Keys may carry a piece when the pointer takes one: the carried one goes home first.
+  if (drag.state == PlaneView::State::Drag && !drag.listBlock.empty()) drag.ReturnHome();
   SettleCells();
-  MainObjControl::Instant()->planeViewCrt->SetPattem(listBlock, SlotPos(), index, scale);
+  drag.SetPattem(listBlock, SlotPos(), index, scale);
   HideAllBlock();
   Tutorial* tutorial = MainObjControl::Instant()->tutorial;
   if (tutorial && MainState::typePlay == MainState::TypePlay::Tutorial) tutorial->StopFinger();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/base/Quote.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 namespace octile {
 

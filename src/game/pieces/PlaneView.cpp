@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -75,7 +76,10 @@ void PlaneView::PlacePattemGround() {
 void PlaneView::OnApplicationPause(bool paused) {
   // A piece carried when the app goes away goes home as a refused drop would, so the saved
   // game and the game found on return hold it in its slot.
-  if (!paused || listBlock.empty()) return;
+  if (paused && !listBlock.empty()) ReturnHome();
+}
+
+void PlaneView::ReturnHome() {
   groundAcepted = false;
   grid->TurnOffAllFillLine();
   lastResetFillCel.reset();
@@ -142,7 +146,7 @@ void PlaneView::CheckSelectedBlock() {
   if (!groundAcepted || isScaling || !CheckPlaceInTuto()) {
     slot.ShowAllBlock(listBlock);
     if (MainState::typePlay == MainState::TypePlay::Tutorial) {
-      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->StartFinger();
+      if (Tutorial* tutorial = MainObjControl::Instant()->tutorial) tutorial->Refused();
       grid->TurnOffAllFillLine();
     }
     return;
@@ -187,7 +191,11 @@ bool PlaneView::CheckPlaceInTuto() const {
 
 engine::Vector3 PlaneView::GetFixedMousePos() const {
   if (isAuto) return {faceMousePos.x, faceMousePos.y, 0};
-  const engine::Vector2 screen = engine::Input::pointerPosition();
+  // A pointer that stands still while the window changes under it keeps its old pixels until it
+  // moves, maybe beyond the new edges: the piece stays at the nearest edge, in sight.
+  const engine::Vector2 pointer = engine::Input::pointerPosition();
+  const engine::Vector2 screen{std::clamp(pointer.x, 0.0f, static_cast<float>(engine::Screen::width())),
+                               std::clamp(pointer.y, 0.0f, static_cast<float>(engine::Screen::height()))};
   const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
   return {world.x, world.y + distanceTouch, 0};
 }

@@ -49,6 +49,8 @@ class PlaneView : public engine::ComponentT<PlaneView> {
   void SetPattem(const std::vector<CubeUnit*>& listBlock0, engine::Vector2 pos, int select, float viewScale);
   // Places the piece where it is accepted, else sends it home; the carry ends.
   void PlacePattemGround();
+  // The carried piece flies home as a refused drop does; the carry ends.
+  void ReturnHome();
   // The carried copy goes back to the pool.
   void SetAllBlock();
   // Room for carrying and placing a piece of `cells` cells without the heap.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
@@ -57,6 +58,7 @@ void Tutorial::Preload() {
 
 void Tutorial::Show() {
   state = State::Step0;
+  SetCaption("");
   if (finger) finger->SetActive(false);
   Next();
 }
@@ -68,10 +70,12 @@ void Tutorial::Next() {
       state = State::Step1;
       break;
     case State::Step1:
+      SetCaption("");
       StartRoutine(WaitOpenMap2());
       state = State::Step2;
       break;
     case State::Step2:
+      SetCaption("");
       StartRoutine(WaitOpenMap3());
       state = State::Step3;
       MainState::typePlay = MainState::TypePlay::Normal;
@@ -93,7 +97,31 @@ void Tutorial::StopFinger() {
   if (finger) finger->SetActive(false);
 }
 
+void Tutorial::Refused() {
+  if (state == State::Step1 || state == State::Step2) SetCaption(captions.refused[state == State::Step1 ? 0 : 1]);
+  StartFinger();
+}
+
+std::string Tutorial::shownCaption() const {
+  return caption && caption->gameObject().activeInHierarchy() ? caption->text() : "";
+}
+
+void Tutorial::Update() {
+  // Board 3 is a normal game from the start: its first placement scores, and the game is the
+  // player's; leaving play (a pause, the game over) ends the caption too.
+  if (state != State::Step3 || !caption || !caption->gameObject().activeSelf()) return;
+  const InGameScript& hud = *MainCanvas::Main()->inGameScript;
+  if (hud.scoreInt > 0 || MainState::state != MainState::State::Ingame) SetCaption("");
+}
+
+void Tutorial::SetCaption(const std::string& text) {
+  if (!caption) return;
+  caption->SetText(text);
+  caption->gameObject().SetActive(!text.empty());
+}
+
 void Tutorial::OpenMap1() {
+  SetCaption(captions.board[0]);
   LoadMap1();
   DealPiece(Types::I1, 0);
   StartMoveFinger(MainObjControl::Instant()->nextViewerCtr->listView[kSlot]->transform().position().xy(), kTarget1);
@@ -101,6 +129,7 @@ void Tutorial::OpenMap1() {
 }
 
 void Tutorial::OpenMap2() {
+  SetCaption(captions.board[1]);
   LoadMap2();
   DealPiece(Types::I1, 1);
   StartMoveFinger(MainObjControl::Instant()->nextViewerCtr->listView[kSlot]->transform().position().xy(), kTarget2);
@@ -108,6 +137,7 @@ void Tutorial::OpenMap2() {
 }
 
 void Tutorial::OpenMap3() {
+  SetCaption(captions.board[2]);
   LoadMap3();
   InGameScript& hud = *MainCanvas::Main()->inGameScript;
   hud.ResetScore();

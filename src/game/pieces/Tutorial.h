@@ -3,7 +3,9 @@
 // normal game that simply goes on.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,7 +13,10 @@
 
 namespace engine {
 class GameObject;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
 namespace octile {
 
@@ -33,6 +38,13 @@ class Tutorial : public engine::ComponentT<Tutorial> {
   float durationScale = 0.15f;     // press and release
   float durationMoveShort = 0.2f;  // the approach to the slot
   State state = State::Step0;
+  // The caption over the board, and its texts by board (scene data, so they can be translated):
+  // what to do and why; what the board wants after a refused drop; board 3 hands over.
+  engine::ui::Text* caption = nullptr;
+  struct Captions {
+    std::array<std::string, 3> board;
+    std::array<std::string, 2> refused;  // boards 1 and 2 refuse drops
+  } captions;
 
   static const char* Name(State s);
 
@@ -46,6 +58,13 @@ class Tutorial : public engine::ComponentT<Tutorial> {
   void StartFinger();
   // Freezes the finger's loop and hides it.
   void StopFinger();
+  // A drop the board refused: the caption says what the board wants, the finger comes back.
+  void Refused();
+  // The caption shown now, "" when none.
+  std::string shownCaption() const;
+
+  // Board 3's caption stays until its piece is placed.
+  void Update() override;
 
  private:
   // The finger's loop: where it goes and how far along it is, so a stopped loop can resume.
@@ -73,6 +92,7 @@ class Tutorial : public engine::ComponentT<Tutorial> {
   void StartMoveFinger(engine::Vector2 startPos, engine::Vector2 targetPos);
   engine::Routine MoveFinger();
   void SetFingerScale(engine::Vector3 scale);
+  void SetCaption(const std::string& text);
 
   Grid* grid = nullptr;
   std::optional<FingerPath> FingerMove;

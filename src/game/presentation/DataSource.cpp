@@ -1,17 +1,20 @@
 #include "game/presentation/DataSource.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 namespace octile {
 
 namespace {
+// The colour table is a few kilobytes.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
+
 std::unique_ptr<DataSource>& Cached() {
   static std::unique_ptr<DataSource> cached;
   return cached;
@@ -24,13 +27,10 @@ std::filesystem::path DataSource::FileOf(const std::filesystem::path& assetDir, 
 }
 
 std::unique_ptr<DataSource> DataSource::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot open " + file.string();
-    return nullptr;
-  }
+  const std::optional<std::string> bytes = engine::RegularFile::ReadAsset(file, kMaxFileBytes, error);
+  if (!bytes) return nullptr;
   try {
-    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json doc = nlohmann::json::parse(*bytes);
     auto store = std::make_unique<DataSource>();
     store->listUnitColor = doc.at("listUnitColor").get<std::vector<UnitListColor>>();
     return store;

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "engine/app/App.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/services/InterstitialAdDemo.h"
+#include "game/ui/OpenLink.h"
 
 namespace octile {
 
@@ -34,10 +34,10 @@ void AdsControl::showAds() {
   if (InterstitialAdDemo* ads = InterstitialAdDemo::Instance()) ads->ShowInterstitial();
 }
 
-void AdsControl::ShowFB() { engine::Application::OpenURL(socialPage); }
+void AdsControl::ShowFB() { OpenLink(socialPage); }
 
 void AdsControl::RateMyGame() {
-  engine::Application::OpenURL(StorePage(storeAddress, storeDetailsPath, applicationId));
+  OpenLink(StorePage(storeAddress, storeDetailsPath, applicationId));
 }
 
 std::string AdsControl::StorePage(const std::string& address, const std::string& path, const std::string& id) {

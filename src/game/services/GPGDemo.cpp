@@ -12,6 +12,7 @@
 #include "engine/services/GamesService.h"
 #include "game/app/MainCanvas.h"
 #include "game/services/GPGSIds.h"
+#include "game/ui/Notices.h"
 #include "game/settings/PlayModeState.h"
 #include "game/ui/InGameScript.h"
 
@@ -20,6 +21,14 @@ namespace octile {
 namespace {
 constexpr float kSignInWait = 0.5f;
 constexpr float kReportWait = 1;
+
+// The game scene's notice board, when one runs (the service outlives scenes).
+void Tell(Notices::Kind kind) {
+  if (Notices* notices = MainCanvas::Notify()) notices->Show(kind);
+}
+void Untell(Notices::Kind kind) {
+  if (Notices* notices = MainCanvas::Notify()) notices->Hide(kind);
+}
 }  // namespace
 
 void GPGDemo::Awake() {
@@ -67,6 +76,9 @@ void GPGDemo::LogIn() {
   Service().Authenticate([installed](bool success) {
     if (!success) {
       engine::Log::Line("Login failed");
+      if (instance) instance->signingIn_ = false;
+      Untell(Notices::Kind::SigningIn);
+      Tell(Notices::Kind::SignInFailed);
       return;
     }
     engine::Log::Line("Login Sucess");
@@ -78,6 +90,7 @@ void GPGDemo::OnAddScoreToLeaderBoard(int score) {
   if (!Service().IsAuthenticated()) return;
   Service().ReportScore(static_cast<std::int64_t>(score), GPGSIds::leaderboard_top_player, [](bool success) {
     engine::Log::Line(success ? "Update Score Success" : "Update Score Fail");
+    if (!success) Tell(Notices::Kind::ReportFailed);
   });
 }
 
@@ -90,6 +103,8 @@ void GPGDemo::ShowLeaderboardUI() {
 }
 
 engine::Routine GPGDemo::DoShowLeaderBoard(int score) {
+  signingIn_ = !PlayModeState::authenticated || !Service().IsAuthenticated();
+  if (Notices* notices = MainCanvas::Notify(); notices && signingIn_) notices->Hold(Notices::Kind::SigningIn);
   if (!PlayModeState::authenticated) {
     InitPlayServices();
     co_await engine::WaitSeconds(kSignInWait);
@@ -100,6 +115,8 @@ engine::Routine GPGDemo::DoShowLeaderBoard(int score) {
   }
   co_await engine::WaitSeconds(kReportWait);
   OnAddScoreToLeaderBoard(score);
+  Untell(Notices::Kind::SigningIn);
+  signingIn_ = false;
   if (Service().IsAuthenticated()) Service().ShowLeaderboard(GPGSIds::leaderboard_top_player);
 }
 

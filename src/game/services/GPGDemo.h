@@ -32,6 +32,9 @@ class GPGDemo : public engine::ComponentT<GPGDemo> {
   // For a leaderboard button: reports the larger of the score and the best score, then shows.
   void ShowLeaderboardUI();
   void OnLogOut();
+  // From a leaderboard request that has to sign in first until the leaderboard shows (or the
+  // request ends without it): the button shows it is at work.
+  bool signingIn() const { return signingIn_; }
 
  private:
   static engine::GamesService& Service();
@@ -39,6 +42,7 @@ class GPGDemo : public engine::ComponentT<GPGDemo> {
 
   static inline GPGDemo* instance = nullptr;
   int installedPlayService = 0;
+  bool signingIn_ = false;
 };
 
 }  // namespace octile

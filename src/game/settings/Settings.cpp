@@ -45,6 +45,8 @@ int Settings::GetMusic() { return ReadOrCreate("music", 1); }
 void Settings::SetMusic(int value) { Store().SetInt("music", value); }
 int Settings::GetTime() { return Store().GetInt("time", 0); }
 void Settings::SetTime(int value) { Store().SetInt("time", value); }
+int Settings::GetMarks() { return Store().GetInt("marks", 0); }
+void Settings::SetMarks(int value) { Store().SetInt("marks", value); }
 int Settings::GetTimePlay() { return ReadOrCreate("timeplay", 0); }
 void Settings::SetTimePlay(int value) { Store().SetInt("timeplay", value); }
 int Settings::GetContinue() { return ReadOrCreate("continue", 0); }

@@ -26,6 +26,9 @@ class Settings {
   static void SetMusic(int value);
   static int GetTime();
   static void SetTime(int value);
+  // The colour-blind marks, "marks": 1 on, 0 off (a missing key is off and stays missing).
+  static int GetMarks();
+  static void SetMarks(int value);
   static int GetTimePlay();
   static void SetTimePlay(int value);
   static int GetContinue();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/base/Random.h"
+#include "engine/base/StopSignals.h"
 #include "engine/base/Time.h"
 
 namespace octile {
@@ -20,7 +21,8 @@ std::optional<BalanceSimulator::Result> BalanceSimulator::Run(std::uint64_t game
   result.seed = engine::Random::seed();
   result.policy = options.policy;
   double nextProgress = kProgressEvery;
-  while (watch.games().size() < games) {
+  result.asked = games;
+  while (watch.games().size() < games && (result.interruptedBy = engine::StopSignals::Received()) == 0) {
     host->Step();
     ++result.frames;
     if (watch.faultCount() > 0) {

@@ -25,6 +25,8 @@ class BalanceSimulator {
     double gameSeconds = 0;  // the whole run's game time, game-over screens included
     double wallSeconds = 0;
     std::uint64_t refused = 0;
+    std::uint64_t asked = 0;  // the games asked for; fewer were played when a signal stopped the run
+    int interruptedBy = 0;    // that signal, or 0
   };
   // Called with the games done so far and the moves of the one under way, about every
   // kProgressEvery wall seconds.
@@ -34,6 +36,7 @@ class BalanceSimulator {
   static constexpr std::uint64_t kMaxMovesPerGame = 20000;
 
   // Null with `error` when the game cannot start, the demo stops moving or a game never ends.
+  // A stop signal (engine::StopSignals) ends the run at the next frame with the games finished.
   static std::optional<Result> Run(std::uint64_t games, const DemoHost::Options& options, const Progress& progress,
                                    std::string& error);
 };

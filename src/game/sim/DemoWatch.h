@@ -29,7 +29,10 @@ class DemoWatch {
   // After every frame of the game scene.
   void AfterFrame();
 
+  // Each finished game, in order, unless KeepGames(false): a long run then only counts them.
   const std::vector<Game>& games() const { return games_; }
+  void KeepGames(bool keep) { keepGames_ = keep; }
+  std::uint64_t gamesFinished() const { return gamesFinished_; }
   std::uint64_t moves() const;
   // Demo drops the board refused (none in a sound game: the demo aims at a cell that fits).
   std::uint64_t refused() const;
@@ -45,6 +48,8 @@ class DemoWatch {
 
   const AutoPlay& demo_;
   std::vector<Game> games_;
+  bool keepGames_ = true;
+  std::uint64_t gamesFinished_ = 0;
   bool inGame_ = true;
   double gameStart_ = 0;
   double lastMove_ = 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine/base/Log.h"
+#include "engine/base/StopSignals.h"
 #include "game/sim/BalanceSimulator.h"
 #include "game/sim/ScoreHistogram.h"
 #include "game/sim/SimulationReport.h"
@@ -11,7 +11,7 @@
 namespace octile {
 
 int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
-  engine::Log::SetToStderr(false);  // standard error carries the progress; --log still echoes the log
+  const engine::StopSignals stopSignals;  // before the app: SDL then leaves the two signals to us
   DemoHost::Options options;
   options.video = engine::VideoMode::None;
   options.assetDir = assetDir;
@@ -25,6 +25,8 @@ int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::p
                  static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
                  static_cast<unsigned long long>(moves), wall);
   };
+  std::fprintf(stderr, "octile: simulating %llu games; Ctrl-C stops it with what ran\n",
+               static_cast<unsigned long long>(cl.simulate));
   std::string error;
   const std::optional<BalanceSimulator::Result> result = BalanceSimulator::Run(cl.simulate, options, progress, error);
   if (!result) {
@@ -32,7 +34,8 @@ int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::p
     return 1;
   }
   std::fputs(SimulationReport::Table(*result).c_str(), stdout);
-  if (cl.report.empty()) return 0;
+  const int exitCode = result->interruptedBy ? engine::StopSignals::ExitCode(result->interruptedBy) : 0;
+  if (cl.report.empty()) return exitCode;
 
   std::vector<int> scores;
   for (const DemoWatch::Game& g : result->games) scores.push_back(g.score);
@@ -46,7 +49,7 @@ int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::p
     return 1;
   }
   std::printf("%-18s %s\n", "histogram", cl.report.c_str());
-  return 0;
+  return exitCode;
 }
 
 }  // namespace octile

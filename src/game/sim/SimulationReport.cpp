@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/StopSignals.h"
 #include "game/sim/SampleStats.h"
 
 namespace octile {
@@ -53,6 +54,9 @@ std::string SimulationReport::Table(const BalanceSimulator::Result& r) {
   out += Format("%-18s %.0f game s in %.2f wall s (%.0f game s per wall s, %llu frames)\n", "speed", r.gameSeconds,
                 r.wallSeconds, r.wallSeconds > 0 ? r.gameSeconds / r.wallSeconds : 0,
                 static_cast<unsigned long long>(r.frames));
+  if (r.interruptedBy != 0)
+    out += Format("%-18s by %s after %zu of %llu games\n", "interrupted", engine::StopSignals::Name(r.interruptedBy),
+                  games.size(), static_cast<unsigned long long>(r.asked));
   return out;
 }
 

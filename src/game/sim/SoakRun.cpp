@@ -1,11 +1,10 @@
 #include "game/sim/SoakRun.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/StopSignals.h"
 #include "engine/base/Time.h"
 #include "engine/platform/ProcessMemory.h"
 #include "game/sim/DemoHost.h"
@@ -33,27 +32,23 @@ std::string SoakRun::Summary::Text() const {
                 static_cast<unsigned long long>(games), static_cast<unsigned long long>(moves),
                 static_cast<unsigned long long>(refused), static_cast<unsigned long long>(faultCount));
   for (const std::string& f : faults) out += "  fault at " + f + "\n";
-  if (!samples.empty()) {
-    const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end(), [](const Sample& a, const Sample& b) {
-      return a.residentBytes < b.residentBytes;
-    });
-    // The first half warms pools and caches; growth after it is what a leak would show.
-    const Sample& half = samples[samples.size() / 2];
-    const double growth = MiB(samples.back().residentBytes) - MiB(half.residentBytes);
-    out += Format(
-        "resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%zu samples); peak %.1f; "
-        "second half %+.1f\n",
-        MiB(samples.front().residentBytes), MiB(lo->residentBytes), MiB(hi->residentBytes),
-        MiB(samples.back().residentBytes), samples.size(), MiB(peakResidentBytes), growth);
+  if (memory.count() > 0) {
+    out += Format("resident MiB: first %.1f, min %.1f, max %.1f, last %.1f (%llu samples); peak %.1f",
+                  MiB(memory.first()), MiB(memory.least()), MiB(memory.most()), MiB(memory.last()),
+                  static_cast<unsigned long long>(memory.count()), MiB(peakResidentBytes));
+    out += memory.reachedSecondHalf() ? Format("; second half %+.1f\n", memory.secondHalfGrowth() / kMiB) : "\n";
   }
+  if (interruptedBy != 0)
+    out += Format("interrupted by %s at %.0f of %.0f game s\n", engine::StopSignals::Name(interruptedBy), gameSeconds,
+                  length);
   out += clean() ? "result: clean\n" : "result: FAILED\n";
   return out;
 }
 
 int SoakRun::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
-  engine::Log::SetToStderr(false);  // standard error carries the progress; --log still echoes the log
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
+  const engine::StopSignals stopSignals;  // before the app: SDL then leaves the two signals to us
   DemoHost::Options options;
   options.video = cl.noRender ? engine::VideoMode::None : engine::VideoMode::Headless;
   options.assetDir = assetDir;
@@ -69,34 +64,40 @@ int SoakRun::Run(const engine::CommandLine& cl, const std::filesystem::path& ass
   }
 
   const double length = *cl.soak;
-  Summary summary;
+  Summary summary(length);
   summary.seed = engine::Random::seed();
   double nextSample = 0, nextProgress = length * kProgressEvery;
-  const DemoWatch& watch = host->watch();
-  while (engine::Time::timeAsDouble() < length) {
+  DemoWatch& watch = host->watch();
+  watch.KeepGames(false);  // counted, not recorded: the run's own memory stays flat
+  std::fprintf(stderr, "octile: soak of %.0f game s, seed %llu; Ctrl-C stops it with a summary\n", length,
+               static_cast<unsigned long long>(summary.seed));
+  while (engine::Time::timeAsDouble() < length && engine::StopSignals::Received() == 0) {
     host->Step();
     ++summary.frames;
     const double now = engine::Time::timeAsDouble();
     if (now >= nextSample) {
-      summary.samples.push_back({now, engine::ProcessMemory::ResidentBytes()});
+      summary.memory.Add(now, engine::ProcessMemory::ResidentBytes());
       nextSample += kSampleEvery;
     }
     if (now >= nextProgress) {
-      std::fprintf(stderr, "octile: soak at %.0f of %.0f game s, %zu games, %llu faults\n", now, length,
-                   watch.games().size(), static_cast<unsigned long long>(watch.faultCount()));
+      std::fprintf(stderr, "octile: soak at %.0f of %.0f game s, %llu games, %llu faults\n", now, length,
+                   static_cast<unsigned long long>(watch.gamesFinished()),
+                   static_cast<unsigned long long>(watch.faultCount()));
       nextProgress += length * kProgressEvery;
     }
   }
   summary.gameSeconds = engine::Time::timeAsDouble();
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   summary.timeScale = static_cast<int>(engine::Time::timeScale());
-  summary.games = watch.games().size();
+  summary.games = watch.gamesFinished();
   summary.moves = watch.moves();
   summary.refused = watch.refused();
   summary.faults = watch.faults();
   summary.faultCount = watch.faultCount();
   summary.peakResidentBytes = engine::ProcessMemory::PeakResidentBytes();
+  summary.interruptedBy = engine::StopSignals::Received();
   std::fputs(summary.Text().c_str(), stdout);
+  if (summary.interruptedBy != 0) return engine::StopSignals::ExitCode(summary.interruptedBy);
   return summary.clean() ? 0 : 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/settings/Settings.h"
@@ -36,6 +37,27 @@ void ItemUnit::SetOpen(int maxLv) {
 void ItemUnit::OnEnable() {
   running = false;
   transform().SetLocalScale({1, 1, 1});
+}
+
+void ItemUnit::OnTap() {
+  if (!running) StartRoutine(ButtonClick());
+}
+
+// Unscaled time, as the other UI buttons: the panel is a debug tool over any state.
+engine::Routine ItemUnit::ButtonClick() {
+  running = true;
+  co_await Zoom({1, 1, 1}, scaleZoom, timeZoomOut);
+  onClick.Invoke();
+  co_await Zoom(scaleZoom, {1, 1, 1}, timeZoomIn);
+  running = false;
+}
+
+engine::Routine ItemUnit::Zoom(engine::Vector3 from, engine::Vector3 to, float duration) {
+  for (float t = 0; t < duration; t += engine::Time::unscaledDeltaTime()) {
+    transform().SetLocalScale(engine::Vector3::Lerp(from, to, t / duration));
+    co_await engine::NextFrame();
+  }
+  transform().SetLocalScale(to);
 }
 
 void ItemUnit::OnCloned(const engine::CloneMap& map) {

@@ -1,8 +1,10 @@
-// One level entry: its number, three stars, and a locked or an open look. A tap does nothing.
+// One level entry: its number, three stars, and a locked or an open look. A tap on an open one
+// grows it to scaleZoom, runs its actions (choosing the level) and shrinks it back; a locked
+// one is disabled and takes no tap.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Tap.h"
 
 namespace engine {
 class GameObject;
@@ -15,7 +17,7 @@ namespace octile {
 
 class StarLevelControl;
 
-class ItemUnit : public engine::ComponentT<ItemUnit> {
+class ItemUnit : public engine::ComponentT<ItemUnit, engine::ui::Tap> {
  public:
   int index = 0;  // the level number, from 1
   StarLevelControl* star1 = nullptr;
@@ -32,9 +34,12 @@ class ItemUnit : public engine::ComponentT<ItemUnit> {
   void SetOpen(int maxLv);
   void OnEnable() override;
   void OnCloned(const engine::CloneMap& map) override;
+  void OnTap() override;
 
  private:
   void SetStarSlots(bool shown);
+  engine::Routine ButtonClick();
+  engine::Routine Zoom(engine::Vector3 from, engine::Vector3 to, float duration);
 
   float timeZoomOut = 0.1f;
   float timeZoomIn = 0.2f;

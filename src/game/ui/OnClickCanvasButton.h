@@ -2,6 +2,8 @@
 // plays and it shrinks back. Unscaled time, so it works while the game's time scale is 0.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/ui/Tap.h"
 
@@ -11,6 +13,8 @@ class OnClickCanvasButton : public engine::ComponentT<OnClickCanvasButton, engin
  public:
   // Scene data; the actions are the Tap's `onClick`.
   engine::Vector3 scaleZoom{1.2f, 1.2f, 1.2f};
+  // What a tap does, in a word for scripts and the state snapshot ("tryAgain", "pause", ...).
+  std::string action;
 
   bool running() const { return running_; }
 

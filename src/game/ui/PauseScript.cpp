@@ -7,6 +7,7 @@
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
+#include "game/board/ColorControl.h"
 #include "game/audio/MainAudio.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
@@ -17,6 +18,7 @@
 #include "game/services/AdsControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/OpenLink.h"
 
 namespace octile {
 
@@ -89,6 +91,19 @@ void PauseScript::CheckSound() {
 
 void PauseScript::PreLoad() { CheckSound(); }
 
+void PauseScript::ShowMarks(bool on) {
+  if (marksIcon) marksIcon->SetSprite(on ? marksOn : marksOff);
+  MainObjControl::Instant()->colorControl->SetMarks(on);
+}
+
+void PauseScript::CheckMarks() { ShowMarks(Settings::GetMarks() == 1); }
+
+void PauseScript::MarksClick() {
+  const bool on = Settings::GetMarks() != 1;
+  Settings::SetMarks(on ? 1 : 0);
+  ShowMarks(on);
+}
+
 void PauseScript::SoundClick() {
   const bool on = Settings::GetSound() != 1;
   Settings::SetSound(on ? 1 : 0);
@@ -105,10 +120,10 @@ void PauseScript::SoundBGClick() {
 void PauseScript::Exit() { engine::Application::Quit(); }
 
 void PauseScript::RateClick() {
-  engine::Application::OpenURL(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
+  OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
 }
 
-void PauseScript::MoreClick() { engine::Application::OpenURL(StoreDeveloperUrl(storeUrl, developerId)); }
+void PauseScript::MoreClick() { OpenLink(StoreDeveloperUrl(storeUrl, developerId)); }
 
 void PauseScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
 

@@ -1,5 +1,5 @@
-// The pause panel: pause and resume, restart, quit, the sound-effects and music switches with
-// their icons, and the store links.
+// The pause panel: pause and resume, restart, quit, the sound-effects, music and colour-blind
+// marks switches with their icons, and the store links.
 #pragma once
 
 #include <string>
@@ -28,6 +28,9 @@ class PauseScript : public engine::ComponentT<PauseScript> {
   engine::ui::Image* soundBGIgame2 = nullptr;
   const engine::Sprite* soundBGOn = nullptr;
   const engine::Sprite* soundBGOff = nullptr;
+  engine::ui::Image* marksIcon = nullptr;
+  const engine::Sprite* marksOn = nullptr;
+  const engine::Sprite* marksOff = nullptr;
   // Settings: the store's address (ending in '/') and the maker's developer id.
   std::string storeUrl;
   std::string developerId;
@@ -45,6 +48,9 @@ class PauseScript : public engine::ComponentT<PauseScript> {
   void PreLoad();
   void SoundClick();
   void SoundBGClick();
+  // The stored marks switch onto its icon and the blocks; MarksClick toggles it.
+  void CheckMarks();
+  void MarksClick();
   // Quits the application (an unfinished game is saved first).
   void Exit();
   void RateClick();
@@ -58,6 +64,7 @@ class PauseScript : public engine::ComponentT<PauseScript> {
   void OffFading();
   void ShowSound(bool on);
   void ShowBGSound(bool on);
+  void ShowMarks(bool on);
 
   bool isFading = false;
 };

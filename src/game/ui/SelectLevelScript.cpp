@@ -1,6 +1,7 @@
 #include "game/ui/SelectLevelScript.h"
 
 #include "engine/core/GameObject.h"
+#include "game/audio/MainAudio.h"
 #include "game/settings/Settings.h"
 #include "game/ui/AddSelectItem.h"
 #include "game/ui/ItemUnit.h"
@@ -10,6 +11,14 @@ namespace octile {
 void SelectLevelScript::Preload() {
   addScript->CreateTable();
   listUnit = addScript->listUnit;
+  for (ItemUnit* unit : listUnit) unit->onClick.Add([this, level = unit->index] { Choose(level); });
+}
+
+void SelectLevelScript::Choose(int level) {
+  isSelected = true;
+  Settings::SetLevel(level);
+  if (MainAudio* audio = MainAudio::Main()) audio->PlaySound(TypeAudio::SoundClick);
+  SetActive(false);
 }
 
 void SelectLevelScript::ReSet() {

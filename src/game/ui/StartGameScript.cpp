@@ -1,16 +1,20 @@
 #include "game/ui/StartGameScript.h"
 
-#include "engine/app/Application.h"
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
 #include "game/audio/MainAudio.h"
 #include "game/presentation/FaderControl.h"
+#include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/PauseScript.h"
+#include "game/ui/OpenLink.h"
 
 namespace octile {
 
@@ -37,10 +41,11 @@ void StartGameScript::SetActive(bool isActive) { gameObject().SetActive(isActive
 void StartGameScript::Show() {
   MainState::state = MainState::State::Home;
   group->SetAlpha(1);
+  if (bestText) bestText->SetText(std::to_string(Settings::GetBest()));
   SetActive(true);
   MainCanvas::Main()->inGameScript->SetActive(false);
 }
 
-void StartGameScript::MoreClick() { engine::Application::OpenURL(StoreDeveloperUrl(storeUrl, publisherId)); }
+void StartGameScript::MoreClick() { OpenLink(StoreDeveloperUrl(storeUrl, publisherId)); }
 
 }  // namespace octile

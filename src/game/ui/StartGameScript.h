@@ -8,7 +8,8 @@
 
 namespace engine::ui {
 class CanvasGroup;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace octile {
 
@@ -16,6 +17,7 @@ class StartGameScript : public engine::ComponentT<StartGameScript> {
  public:
   // Scene references; the component sits on the panel's own object.
   engine::ui::CanvasGroup* group = nullptr;
+  engine::ui::Text* bestText = nullptr;  // the best score, set each time the panel shows
   // Settings: the store's address (ending in '/') and the second publisher's developer id.
   std::string storeUrl;
   std::string publisherId;

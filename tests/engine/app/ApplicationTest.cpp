@@ -49,13 +49,13 @@ TEST(Application, QuittingSendsTheAppToTheBackgroundFirstAndOnlyOnce) {
   EXPECT_EQ(recorder->notices, (std::vector<std::pair<bool, bool>>{{true, false}})) << "paused, before the quit";
 }
 
-TEST(Application, OpeningAnAddressWithoutAWindowOnlyLogsIt) {
+TEST(Application, AddressWithoutAWindowIsLoggedNotOpened) {
   AppConfig config;
   config.dataDir = ::testing::TempDir() + "/application";
   App app(config);
   std::vector<std::string> lines;
   Log::SetListener([&](std::string_view line) { lines.emplace_back(line); });
-  Application::OpenURL("https://example.com/store/apps/details?id=com.octile.game");
+  EXPECT_FALSE(Application::OpenURL("https://example.com/store/apps/details?id=com.octile.game"));
   Log::SetListener({});
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "Open URL https://example.com/store/apps/details?id=com.octile.game");

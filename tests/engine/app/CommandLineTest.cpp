@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engine/script/RunOctile.h"
 #include "support/TempFolder.h"
 
@@ -78,6 +80,26 @@ TEST(CommandLine, EveryOptionIsParsed) {
   EXPECT_TRUE(shortHelp.help);
 }
 
+TEST(CommandLine, ValuesAfterAnEqualsSign) {
+  CommandLine cl;
+  ASSERT_EQ(CommandLine::Parse({"--data-dir=--headless", "--size=600x800", "--script=-", "--fixed-dt=0.001",
+                                "--screenshot=-shot.png", "--demo=3"},
+                               cl),
+            std::nullopt);
+  EXPECT_EQ(cl.dataDir, "--headless");
+  EXPECT_EQ(cl.width, 600);
+  EXPECT_EQ(cl.height, 800);
+  EXPECT_EQ(cl.script, "-");
+  EXPECT_FLOAT_EQ(*cl.fixedDt, 0.001f);
+  EXPECT_EQ(cl.screenshot, "-shot.png");
+  EXPECT_EQ(cl.demoTimeScale, 3);
+  EXPECT_FALSE(cl.headless);
+  CommandLine longest;
+  ASSERT_EQ(CommandLine::Parse({"--fixed-dt", "1", "--size", "8192x64"}, longest), std::nullopt);
+  EXPECT_FLOAT_EQ(*longest.fixedDt, 1.0f);
+  EXPECT_EQ(longest.width, 8192);
+}
+
 TEST(CommandLine, SelfPlayingOptionsAreParsed) {
   const struct {
     std::vector<std::string> args;
@@ -118,8 +140,10 @@ TEST(CommandLine, SelfPlayingOptionsAreParsed) {
 
 TEST(CommandLine, BadOptionsGiveAMessage) {
   const std::string size = "--size wants WIDTHxHEIGHT in pixels, each 64 to 8192 (e.g. 540x960)";
-  const std::string dt = "--fixed-dt wants seconds above 0 and at most 1 (e.g. 0.0166667)";
-  const std::string frames = "--frames wants a whole number of frames above 0";
+  const std::string dt = "--fixed-dt wants seconds from 0.001 to 1 (e.g. 0.0166667)";
+  const std::string frames = "--frames wants a whole number of frames from 1";
+  const std::string demo = "--demo wants a whole time scale from 1 to 100 (e.g. 4)";
+  const std::string soak = "--soak wants game seconds from 0.001 to 1000000000 (e.g. 3600)";
   const std::string seed = "--seed wants a whole number";
   const struct {
     std::vector<std::string> args;
@@ -134,6 +158,7 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--size", "63x960"}, size},
       {{"--size", "540x8193"}, size},
       {{"--size", "540x960x2"}, size},
+      {{"--size", "16384x16384"}, size},  // the script's resize has the same cap
       {{"--size", "wide"}, size},
       {{"--fixed-dt"}, dt},
       {{"--fixed-dt", "0"}, dt},
@@ -141,6 +166,9 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--fixed-dt", "1.5"}, dt},
       {{"--fixed-dt", "nan"}, dt},
       {{"--fixed-dt", "fast"}, dt},
+      {{"--fixed-dt", "1e-30"}, dt},
+      {{"--fixed-dt", "0.0009"}, dt},
+      {{"--fixed-dt", "1.001"}, dt},
       {{"--frames"}, frames},
       {{"--frames", "0"}, frames},
       {{"--frames", "-5"}, frames},
@@ -154,11 +182,12 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--script"}, "--script wants a file path, or - for standard input"},
       {{"--data-dir"}, "--data-dir wants a folder"},
       {{"--assets"}, "--assets wants a folder"},
-      {{"--demo", "0"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
-      {{"--demo", "101"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
-      {{"--demo", "-3"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
-      {{"--demo", "2.5"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
-      {{"--demo", "fast"}, "--demo takes a whole time scale from 1 to 100 (e.g. --demo 4)"},
+      {{"--demo", "0"}, demo},
+      {{"--demo", "101"}, demo},
+      {{"--demo", "-3"}, demo},
+      {{"--demo", "2.5"}, demo},
+      {{"--demo", "fast"}, demo},
+      {{"--demo=--headless"}, demo},
       {{"--demo", "--demo-policy", "best"}, "--demo-policy wants first-fit or greedy"},
       {{"--demo-policy", "greedy"}, "--demo-policy goes with --demo, --simulate or --soak"},
       {{"--simulate"}, "--simulate wants a number of games from 1 to 10000000"},
@@ -166,8 +195,8 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--simulate", "10000001"}, "--simulate wants a number of games from 1 to 10000000"},
       {{"--report", "r.svg"}, "--report goes with --simulate"},
       {{"--simulate", "3", "--report"}, "--report wants a file path"},
-      {{"--soak", "0"}, "--soak wants game seconds above 0 (e.g. 3600)"},
-      {{"--soak", "inf"}, "--soak wants game seconds above 0 (e.g. 3600)"},
+      {{"--soak", "0"}, soak},
+      {{"--soak", "inf"}, soak},
       {{"--simulate", "3", "--soak", "60"}, "--simulate and --soak are separate runs: give one of them"},
       {{"--simulate", "3", "--frames", "60"},
        "--simulate and --soak run by themselves: no --script, --screenshot or --frames"},
@@ -177,6 +206,21 @@ TEST(CommandLine, BadOptionsGiveAMessage) {
       {{"--ads"}, "--ads wants default or test"},
       {{"--ads", "TEST"}, "--ads wants default or test"},
       {{"--games", "remote"}, "--games wants local or fail"},
+      // A value that looks like the next option is that option, unless given with '='.
+      {{"--data-dir", "--headless"},
+       "--data-dir wants a folder; '--headless' looks like an option (give a value that starts with - as "
+       "--data-dir=VALUE)"},
+      {{"--screenshot", "-x.png"},
+       "--screenshot wants a file path; '-x.png' looks like an option (give a value that starts with - as "
+       "--screenshot=VALUE)"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--bogus=1"}, "unknown option '--bogus' (see --help)"},
+      {{"--data-dir="}, "--data-dir wants a folder"},
+      // Given twice, one of the two would silently lose.
+      {{"--size", "540x960", "--size", "600x800"}, "--size is given twice"},
+      {{"--headless", "--frames", "3", "--headless"}, "--headless is given twice"},
+      {{"--seed=1", "--seed", "2"}, "--seed is given twice"},
+      {{"-h", "--help"}, "--help is given twice"},
   };
   for (const auto& c : cases) {
     std::string shown;
@@ -201,6 +245,46 @@ TEST(CommandLineBinary, HelpListsEveryOption) {
         "--seed",      "--data-dir", "--assets",      "--ads",      "--games",  "--log",        "--help",
         "--no-render", "--demo",     "--demo-policy", "--simulate", "--report", "--soak"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+// The help is made from the same table as the parse: each line names an option Parse knows.
+TEST(CommandLine, HelpLinesComeFromTheOptions) {
+  const std::string usage = CommandLine::Usage("Keys:\n  Escape  back\n");
+  EXPECT_TRUE(
+      usage.starts_with("Usage: octile [options]\n  --headless" + std::string(12, ' ') + "run without a window"));
+  EXPECT_NE(usage.find("\n  --size WxH" + std::string(12, ' ') + "window or frame size"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("\n                        test card and banner strip\n"), std::string::npos) << usage;
+  EXPECT_TRUE(usage.ends_with("this text\n\nKeys:\n  Escape  back\n")) << usage;
+  std::istringstream lines(usage);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line) && !line.empty()) {
+    if (line.starts_with("   ")) continue;  // a continued help line
+    const std::string name = line.substr(2, line.find(' ', 2) - 2);
+    SCOPED_TRACE(name);
+    EXPECT_LE(line.size(), 100u);
+    CommandLine cl;
+    const auto error = CommandLine::Parse({name}, cl);
+    EXPECT_TRUE(!error || error->find("unknown option") == std::string::npos) << *error;
+  }
+}
+
+// The debug log is for --log: a normal run said "Adapter: LocalAds not ready." on stderr and the
+// games service's "Login Sucess" on stdout.
+TEST(CommandLineBinary, ANormalRunPrintsNothingAndLogEchoesTheLog) {
+  test::TempFolder tmp;
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667", "--frames", "240", "--data-dir",
+                                         tmp.path().string()};
+  const auto quiet = test::RunOctile(args);
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.out, "");
+  EXPECT_EQ(quiet.err, "");
+  std::vector<std::string> logged = args;
+  logged.push_back("--log");
+  const auto run = test::RunOctile(logged);
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.out.find("Adapter: LocalAds not ready."), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 TEST(CommandLineBinary, ABadScriptLineExitsWithCodeTwoNamingTheLine) {

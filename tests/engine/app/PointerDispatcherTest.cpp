@@ -257,7 +257,8 @@ struct TopCase {
 
 class PointerDispatcherTopmost : public PointerDispatcherTest, public ::testing::WithParamInterface<TopCase> {};
 
-TEST_P(PointerDispatcherTopmost, PicksTheHighestSpriteElseTheLastInHierarchy) {
+// Picks the highest sprite, else the last in the hierarchy.
+TEST_P(PointerDispatcherTopmost, PicksTopmost) {
   const TopCase& c = GetParam();
   const Vector2 at{540 + 5 * 192 / 2, 960};  // world (2.5, 0): only the two boxes below
   for (const auto& [name, sprite, order] :

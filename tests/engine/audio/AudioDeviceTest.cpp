@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -116,21 +117,26 @@ TEST_F(AudioDeviceTest, UnreadableFileIsSilentAndLogged) {
   OpenDevice();
   EXPECT_FALSE(AudioClip::Load("sounds/bad.wav")->loaded());
   EXPECT_FALSE(AudioClip::Load("sounds/bad.wav", Kind::Stream)->loaded());
-  EXPECT_EQ(LogCount("Audio clip not readable: sounds/bad.wav"), 2);
+  EXPECT_EQ(LogCount(Unreadable("sounds/bad.wav") + "neither Ogg Vorbis nor WAVE"), 2);
 }
 
-TEST_F(AudioDeviceTest, EmptyOrCutVorbisFilesAreSilentAndLogged) {
+// Files that are no sound at all, read without blocking and named in the log line.
+TEST_F(AudioDeviceTest, EmptyCutOrSpecialFilesAreSilentAndLogged) {
   assets_.Write("sounds/empty.ogg", "");
   assets_.Write("sounds/cut.ogg", "OggS" + std::string(60, '\0'));
+  std::filesystem::create_directory(assets_ / "sounds/folder.ogg");
+  ASSERT_EQ(mkfifo((assets_ / "sounds/fifo.ogg").c_str(), 0600), 0);  // no writer: a blocking open hangs
   OpenDevice();
-  for (const char* path : {"sounds/empty.ogg", "sounds/cut.ogg"})
+  for (const char* path : {"sounds/empty.ogg", "sounds/cut.ogg", "sounds/folder.ogg", "sounds/fifo.ogg"})
     for (Kind kind : {Kind::Sound, Kind::Stream}) {
       auto clip = AudioClip::Load(path, kind);
       EXPECT_FALSE(clip->loaded()) << path;
       EXPECT_EQ(clip->length(), 0) << path;
     }
-  EXPECT_EQ(LogCount("Audio clip not readable: sounds/empty.ogg ("), 2);
-  EXPECT_EQ(LogCount("Audio clip not readable: sounds/cut.ogg ("), 2);
+  EXPECT_EQ(LogCount(Unreadable("sounds/empty.ogg") + "empty"), 2);
+  EXPECT_EQ(LogCount(Unreadable("sounds/cut.ogg")), 2);
+  EXPECT_EQ(LogCount(Unreadable("sounds/folder.ogg") + "not a regular file"), 2);
+  EXPECT_EQ(LogCount(Unreadable("sounds/fifo.ogg") + "not a regular file"), 2);
 }
 
 TEST_F(AudioDeviceTest, WithoutADeviceClipsAreSilent) {

@@ -81,6 +81,10 @@ class AudioTest : public ::testing::Test {
     device_ = std::make_unique<engine::AudioDevice>(assets_.path(), enabled);
     return *device_;
   }
+  // The start of the line that says a clip under the assets can't be used.
+  std::string Unreadable(const std::string& relPath) const {
+    return "Audio clip not readable: " + (assets_ / relPath).string() + ": ";
+  }
   int LogCount(std::string_view prefix) const {
     int n = 0;
     for (const std::string& line : log_) n += line.starts_with(prefix) ? 1 : 0;

@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 namespace engine {
 namespace {

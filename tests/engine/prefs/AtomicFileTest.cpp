@@ -1,9 +1,7 @@
-// Whole-file reads that refuse what is not a small regular file, and replaces that two writers
-// at once can't tear.
+// Replaces that two writers at once can't tear.
 #include "engine/prefs/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,41 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace AtomicFile = engine::AtomicFile;
-using AtomicFile::ReadStatus;
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-TEST(AtomicFile, ReadsARegularFileUpToItsBound) {
-  test::TempFolder tmp;
-  tmp.Write("five", "12345");
-  tmp.Write("empty", "");
-  const auto five = AtomicFile::Read(tmp / "five", 5);
-  EXPECT_EQ(five.status, ReadStatus::Ok);
-  EXPECT_EQ(five.bytes, "12345");
-  EXPECT_EQ(AtomicFile::Read(tmp / "empty", 5).status, ReadStatus::Ok);
-  const auto over = AtomicFile::Read(tmp / "five", 4);
-  EXPECT_EQ(over.status, ReadStatus::TooLarge);
-  EXPECT_TRUE(over.bytes.empty());
-  EXPECT_EQ(AtomicFile::Read(tmp / "none", 5).status, ReadStatus::Missing);
-  EXPECT_EQ(AtomicFile::Read(tmp / "five/below", 5).status, ReadStatus::Missing);
-}
-
-TEST(AtomicFile, SpecialFilesAreRefusedWithoutBlocking) {
-  test::TempFolder tmp;
-  ASSERT_EQ(mkfifo((tmp / "fifo").c_str(), 0600), 0);  // no writer: a blocking open would hang
-  fs::create_directory(tmp / "folder");
-  fs::create_symlink("/dev/zero", tmp / "zero");  // endless: a read to the end never ends
-  for (const char* name : {"fifo", "folder", "zero"}) {
-    SCOPED_TRACE(name);
-    const auto result = AtomicFile::Read(tmp / name, 1 << 20);
-    EXPECT_EQ(result.status, ReadStatus::NotRegular);
-    EXPECT_FALSE(result.error.empty());
-  }
 }
 
 TEST(AtomicFile, WriteReplacesWholeAndLeavesNoTempFile) {
@@ -128,16 +97,46 @@ TEST(AtomicFile, MoveAsideKeepsEveryEarlierFile) {
 TEST(AtomicFile, StaleTempsOfTheFileGoAndNothingElse) {
   test::TempFolder tmp;
   const std::vector<std::string> stale = {"store.tmp-4242-0-0", "store.tmp-1-17-3"};
-  const std::vector<std::string> kept = {
-      "store",           "store.corrupt-20260101T000000", "store.tmp-1-2",     "store.tmp-1-2-3-4",
-      "store.tmp-a-0-0", "store.tmp--0-0",                "other.tmp-1-0-0",   "notes.txt",
-      "xstore.tmp-1-0-0"};
+  const std::vector<std::string> kept = {"store",           "store.corrupt-20260101T000000",
+                                         "store.tmp-1-2",   "store.tmp-1-2-3-4",
+                                         "store.tmp-a-0-0", "store.tmp--0-0",
+                                         "other.tmp-1-0-0", "notes.txt",
+                                         "xstore.tmp-1-0-0"};
   for (const auto& names : {stale, kept})
     for (const std::string& name : names) tmp.Write(name, "x");
   AtomicFile::RemoveStaleTemps(tmp / "store");
   std::vector<std::string> expected = kept;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Names(tmp.path()), expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A folder that can be made is made and probed, leaving nothing behind; one that cannot (under a
+// plain file, or /proc/1 where no process may create a file) says why.
+TEST(AtomicFile, CanCreateInProbesTheFolder) {
+  test::TempFolder tmp;
+  tmp.Write("file", "");
+  const struct {
+    const char* name;
+    fs::path folder;
+    bool writable;
+  } cases[] = {
+      {"existing", tmp.path(), true},
+      {"made", tmp / "a" / "b", true},
+      {"underAFile", tmp / "file" / "data", false},
+      {"proc", "/proc/1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    EXPECT_EQ(AtomicFile::CanCreateIn(c.folder, error), c.writable);
+    EXPECT_EQ(error.empty(), c.writable) << error;
+    if (!c.writable) continue;
+    for (const std::string& name : Names(c.folder)) EXPECT_EQ(name.find("probe"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
+#include "support/ThreadModeName.h"
 
 namespace {
 
@@ -171,18 +172,51 @@ TEST_P(PreferenceStoreBadFile, IsMovedAsideWhole) {
   EXPECT_EQ(tmp.Read(aside[0]), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreferenceStoreBadFile,
-    testing::Values(BadFile{"Garbage", "\x01\x02not json at all"}, BadFile{"Empty", ""},
-                    BadFile{"Truncated", R"({"best": 12, "sound": 1, "continuedata": "1;5)"},
-                    BadFile{"TrailingJunk", R"({"best": 12} x)"}, BadFile{"Array", R"([["best", 12]])"},
-                    BadFile{"Number", "12"}, BadFile{"Float", R"({"best": 12, "sound": 1.5})"},
-                    BadFile{"WholeFloat", R"({"best": 12.0})"}, BadFile{"Bool", R"({"sound": true})"},
-                    BadFile{"Null", R"({"continuedata": null})"}, BadFile{"Object", R"({"best": {"v": 1}})"},
-                    BadFile{"List", R"({"best": [1]})"}, BadFile{"PastIntRange", R"({"best": 2147483648})"},
-                    BadFile{"BelowIntRange", R"({"best": -2147483649})"},
-                    BadFile{"BadUtf8", "{\"continuedata\": \"\xff\xfe\"}"}),
-    test::ByName);
+INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreBadFile,
+                         testing::Values(BadFile{"Garbage", "\x01\x02not json at all"}, BadFile{"Empty", ""},
+                                         BadFile{"Truncated", R"({"best": 12, "sound": 1, "continuedata": "1;5)"},
+                                         BadFile{"TrailingJunk", R"({"best": 12} x)"},
+                                         BadFile{"Array", R"([["best", 12]])"}, BadFile{"Number", "12"},
+                                         BadFile{"BadUtf8", "{\"continuedata\": \"\xff\xfe\"}"}),
+                         test::ByName);
+
+// A value of a foreign type beside the keys a player would lose with it.
+struct ForeignValue {
+  const char* name;
+  const char* value;
+  friend std::ostream& operator<<(std::ostream& os, const ForeignValue& c) { return os << c.name; }
+};
+
+class PreferenceStoreForeignValue : public testing::TestWithParam<ForeignValue> {};
+
+TEST_P(PreferenceStoreForeignValue, DropsThatKeyAlone) {
+  test::TempFolder tmp;
+  const std::string text = std::string(R"({"best": 120, "continue": 1, "continuedata": "0-0-+57+++", "music": )") +
+                           GetParam().value + R"(, "timeplay": 1})";
+  tmp.Write("prefs.json", text);
+  LogCapture log;
+  {
+    PreferenceStore store(tmp.path());
+    EXPECT_EQ(store.ToJson(), (json{{"best", 120}, {"continue", 1}, {"continuedata", "0-0-+57+++"}, {"timeplay", 1}}));
+    EXPECT_TRUE(log.Contains("Preferences: dropped \"music\", neither an int nor a string"));
+    const auto aside = CorruptFiles(tmp.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(tmp.Read(aside[0]), text);  // the evidence, whole
+    EXPECT_TRUE(log.Contains("moved aside to " + (tmp / aside[0]).string() + ", keeping the other keys"));
+  }
+  // What was kept is written back at once, before any set.
+  EXPECT_EQ(json::parse(tmp.Read("prefs.json")),
+            (json{{"best", 120}, {"continue", 1}, {"continuedata", "0-0-+57+++"}, {"timeplay", 1}}));
+  EXPECT_EQ(CorruptFiles(tmp.path()).size(), 1u);  // the file written back reads well
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PreferenceStoreForeignValue,
+                         testing::Values(ForeignValue{"Huge", "1e20"}, ForeignValue{"Float", "1.5"},
+                                         ForeignValue{"WholeFloat", "12.0"}, ForeignValue{"Bool", "true"},
+                                         ForeignValue{"Null", "null"}, ForeignValue{"Object", R"({"v": 1})"},
+                                         ForeignValue{"List", "[]"}, ForeignValue{"PastIntRange", "2147483648"},
+                                         ForeignValue{"BelowIntRange", "-2147483649"}),
+                         test::ByName);
 
 TEST(PreferenceStore, EachBadFileKeepsItsOwnName) {
   test::TempFolder tmp;
@@ -281,7 +315,10 @@ int WriteNumber(const json& value) {
   return value.is_number() ? value.get<int>() : std::stoi(value.get<std::string>());
 }
 
-TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
+// In either mode: on the writer's thread, or on the main thread once a "frame" (here every set).
+class PreferenceStoreKilled : public testing::TestWithParam<engine::ThreadMode> {};
+
+TEST_P(PreferenceStoreKilled, AKilledWriterLeavesAWholeStore) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> delayUs(500, 40000);
   for (int round = 0; round < 30; ++round) {
@@ -290,11 +327,12 @@ TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      PreferenceStore store(tmp.path());
+      PreferenceStore store(tmp.path(), GetParam());
       for (int i = 0; i < 1000000; ++i) {
         const auto [key, value] = CrashWrite(i);
         if (value.is_number()) store.SetInt(key, value.get<int>());
         else store.SetString(key, value.get<std::string>());
+        store.WritePending();
       }
       _exit(0);
     }
@@ -319,5 +357,7 @@ TEST(PreferenceStore, AKilledWriterLeavesAWholeStore) {
     EXPECT_EQ(stored, expected);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, PreferenceStoreKilled, test::kBothThreadModes, test::ThreadModeName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <string>
@@ -111,9 +112,12 @@ TEST_F(GraphicsTest, AFontThatCannotOpenIsLoggedAsMissingOrUnreadable) {
   EXPECT_EQ(g.GetFont("fonts/Broken.ttf", 20), nullptr);
   EXPECT_EQ(g.GetFont("fonts/Nowhere.ttf", 20), nullptr);
   EXPECT_EQ(g.GetFont("fonts/Broken.ttf", 20), nullptr);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].rfind("Unreadable font: ", 0), 0u) << lines[0];
+  std::filesystem::create_directories(t.assets / "fonts/Folder.ttf");
+  EXPECT_EQ(g.GetFont("fonts/Folder.ttf", 20), nullptr);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Unreadable font: " + (t.assets / "fonts/Broken.ttf").string() + ": ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1].rfind("Missing font: ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "Unreadable font: " + (t.assets / "fonts/Folder.ttf").string() + ": not a regular file");
 }
 
 TEST_F(GraphicsTest, BadSheetDataFallsBackToTheWholePicture) {
@@ -125,6 +129,26 @@ TEST_F(GraphicsTest, BadSheetDataFallsBackToTheWholePicture) {
   EXPECT_EQ(sprites[0].rect(), (IntRect{0, 0, 8, 4}));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Broken.json"), std::string::npos);
+}
+
+// Data that is a folder or a FIFO is refused without blocking, named, and read as none.
+TEST_F(GraphicsTest, SpecialSheetDataFallsBackToTheWholePicture) {
+  t.WriteSheet("Folder", Strip(2, 4));
+  t.WriteSheet("Fifo", Strip(2, 4));
+  std::filesystem::create_directory(t.assets / "sprites/Folder.json");
+  ASSERT_EQ(mkfifo((t.assets / "sprites/Fifo.json").c_str(), 0600), 0);
+  std::vector<std::string> lines;
+  engine::Log::SetListener([&](std::string_view l) { lines.emplace_back(l); });
+  for (const char* name : {"Folder", "Fifo"}) {
+    const auto& sprites = t.graphics().LoadSprites("sprites/" + std::string(name));
+    ASSERT_EQ(sprites.size(), 1u) << name;
+    EXPECT_EQ(sprites[0].rect(), (IntRect{0, 0, 8, 4})) << name;
+  }
+  engine::Log::SetListener({});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "Bad sprite sheet data in " + (t.assets / "sprites/Folder.json").string() + ": not a regular file");
+  EXPECT_EQ(lines[1], "Bad sprite sheet data in " + (t.assets / "sprites/Fifo.json").string() + ": not a regular file");
 }
 
 TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <array>
@@ -383,7 +384,7 @@ struct BadCase {
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 const BadCase kBadCases[] = {
-    {"empty", [] { return std::string(); }, ""},
+    {"empty", [] { return std::string(); }, ": empty"},
     {"not a picture", [] { return std::string("not a picture"); }, ""},
     {"the signature only", [] { return Valid().substr(0, 8); }, ""},
     {"cut in the image data", [] { return Valid().substr(0, Valid().size() / 2); }, ""},
@@ -414,18 +415,24 @@ TEST_P(PngRefusal, GivesNothingAndSaysWhy) {
   tmp.Write("bad.png", c.bytes());
   std::string error;
   EXPECT_FALSE(Image::LoadPNG(tmp / "bad.png", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(error.starts_with((tmp / "bad.png").string() + ": ")) << error;  // one line naming the file
   EXPECT_NE(error.find(c.says), std::string::npos) << error;
   EXPECT_FALSE(Image::LoadPNG(tmp / "bad.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, PngRefusal, testing::ValuesIn(kBadCases), test::ByName);
 
-TEST(PngFile, AMissingFileSaysSo) {
+// Read without blocking: a FIFO with no writer would hang an open that waits.
+TEST(PngFile, AMissingOrSpecialFileIsNamed) {
   test::TempFolder tmp;
-  std::string error;
-  EXPECT_FALSE(Image::LoadPNG(tmp / "none.png", error));
-  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  ASSERT_EQ(mkfifo((tmp / "fifo.png").c_str(), 0600), 0);
+  std::filesystem::create_directory(tmp / "folder.png");
+  for (const auto& [name, fault] : {std::pair{"none.png", "missing"}, std::pair{"fifo.png", "not a regular file"},
+                                    std::pair{"folder.png", "not a regular file"}}) {
+    std::string error;
+    EXPECT_FALSE(Image::LoadPNG(tmp / name, error));
+    EXPECT_EQ(error, (tmp / name).string() + ": " + fault);
+  }
 }
 
 TEST(PngFile, WhatIsSavedLoadsBackByteForByteAndReplacesTheFile) {

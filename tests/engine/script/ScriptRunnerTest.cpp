@@ -88,14 +88,15 @@ TEST(ScriptRunnerParse, ResizeWantsTwoWholeSidesOfAWindow) {
     const char* script;
     const char* error;
   } cases[] = {
-      {"resize 900 600\nresize 1 16384", "(parsed)"},
+      {"resize 900 600\nresize 1 8192", "(parsed)"},
       {"resize 900", "line 1: resize wants 2 arguments (W H), got 1"},
       {"resize 900 600 1", "line 1: resize wants 2 arguments (W H), got 3"},
       {"resize 900.5 600", "line 1: resize: '900.5' is not a whole number of pixels"},
       {"resize wide 600", "line 1: resize: 'wide' is not a whole number of pixels"},
-      {"resize 900 0", "line 1: resize wants 1 to 16384 pixels a side, got 0"},
-      {"resize -5 600", "line 1: resize wants 1 to 16384 pixels a side, got -5"},
-      {"resize 900 99999", "line 1: resize wants 1 to 16384 pixels a side, got 99999"},
+      {"resize 900 0", "line 1: resize wants 1 to 8192 pixels a side, got 0"},
+      {"resize -5 600", "line 1: resize wants 1 to 8192 pixels a side, got -5"},
+      {"resize 16384 600", "line 1: resize wants 1 to 8192 pixels a side, got 16384"},  // as --size caps it
+      {"resize 900 99999", "line 1: resize wants 1 to 8192 pixels a side, got 99999"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -277,6 +278,28 @@ TEST_F(ScriptRunnerFrames, StateShowsTheFramesPassedAndThePrefs) {
   EXPECT_EQ(json::parse(data_.Read("state.json")), state);
 }
 
+// A page's commands: queued while frames run, each from the next frame on, never ending the runner.
+TEST_F(ScriptRunnerFrames, AQueueTakesLinesAsTheRunGoesOn) {
+  runner_ = ScriptRunner::Queue(out_, out_);
+  app_.SetFrameStartHook([this] { runner_->BeginFrame(app_); });
+  Frames(2);
+  EXPECT_FALSE(runner_->ended()) << "an empty queue waits for lines";
+  EXPECT_EQ(runner_->Add("down 10 20"), std::nullopt);
+  EXPECT_EQ(runner_->Add("# a comment"), std::nullopt);
+  EXPECT_EQ(runner_->Add("jump 1 2"), "unknown command 'jump'");
+  Frames(1);
+  EXPECT_TRUE(Seen(3).began);
+  EXPECT_EQ(Seen(3).pointer, (Vector2{10, 20}));
+  EXPECT_EQ(runner_->Add("wait 1"), std::nullopt);
+  EXPECT_EQ(runner_->Add("up 30 40"), std::nullopt);
+  Frames(2);
+  EXPECT_FALSE(Seen(4).ended);
+  EXPECT_TRUE(Seen(5).ended);
+  EXPECT_EQ(Seen(5).pointer, (Vector2{30, 40}));
+  EXPECT_FALSE(runner_->ended());
+  EXPECT_FALSE(app_.quitRequested()) << "a bad line is the caller's answer, not the end of the run";
+}
+
 // An output the script asked for and did not get fails the run, as a final --screenshot does.
 TEST(ScriptRunnerOutput, AnOutputThatCannotBeWrittenEndsTheRunWithCodeOne) {
   for (const char* command : {"state", "screenshot"}) {
@@ -317,7 +340,9 @@ TEST_F(ScriptRunnerFrames, AStreamIsReadOnlyAsFarAsTheFrameNeeds) {
   EXPECT_TRUE(Seen(1).began);
   EXPECT_TRUE(Seen(3).ended);
   EXPECT_TRUE(runner_->ended());
-  EXPECT_FALSE(app_.quitRequested());
+  // The end of the input ends the run as `quit` would: no orphan holding the data folder.
+  EXPECT_TRUE(app_.quitRequested());
+  EXPECT_EQ(app_.exitCode(), 0);
 }
 
 TEST_F(ScriptRunnerFrames, ABadStreamedLineQuitsWithCodeTwo) {
@@ -407,7 +432,7 @@ TEST(ScriptRunnerGame, StreamedStateAndQuit) {
 }
 
 // A headless frame resized as a window would be: the snapshot and the board's cells follow,
-// the game kept to its widest shape in the middle of a landscape frame.
+// the game laid out for landscape.
 TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
   test::TempFolder data;
   data.Write("prefs.json", R"({"timeplay": 1})");
@@ -421,10 +446,15 @@ TEST(ScriptRunnerGame, ResizeReshapesTheHeadlessFrame) {
   ASSERT_EQ(state.value("scene", ""), "MainScene");
   EXPECT_EQ(state["screen"]["width"], 1280);
   EXPECT_EQ(state["screen"]["height"], 720);
-  // The board's middle is the frame's middle; a cell is 720 / 14.56 pixels (the 4:3 half-height 7.28).
+  EXPECT_EQ(state["layout"], "landscape");
+  // Eight cells across the board's rectangle, which stands inside the frame.
   const json& cc = state["board"]["cellCenter"];
-  EXPECT_NEAR(cc["x0"].get<float>() + 3.5f * cc["dx"].get<float>(), 640, 0.5f);
-  EXPECT_NEAR(cc["dx"].get<float>(), 720 / 14.56f, 0.01f);
+  const json& rect = state["board"]["rect"];
+  EXPECT_NEAR(rect[2].get<float>() - rect[0].get<float>(), 8 * cc["dx"].get<float>(), 0.01f);
+  EXPECT_GE(rect[0].get<float>(), 0);
+  EXPECT_GE(rect[1].get<float>(), 0);
+  EXPECT_LE(rect[2].get<float>(), 1280);
+  EXPECT_LE(rect[3].get<float>(), 720);
 }
 
 TEST(ScriptRunnerGame, ABadStreamedLineExitsWithCodeTwo) {

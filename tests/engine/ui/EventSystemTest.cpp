@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Tap.h"
@@ -45,6 +46,20 @@ TEST_F(EventSystemTest, TheLastDrawnTargetWins) {
   EXPECT_EQ(At(kCentre + Vector2{250, 0}).graphic, panel);
   EXPECT_EQ(At(kCentre + Vector2{250, 0}).tap, nullptr);
   EXPECT_EQ(At(kCentre + Vector2{350, 0}).graphic, nullptr);
+}
+
+TEST_F(EventSystemTest, ASmallTargetIsReachedWithinItsMinimumInDevicePixels) {
+  // The button is 100 pixels high: 20 beyond its edge misses until its target is 150 dp high.
+  const Vector2 beyond = kCentre + Vector2{0, 70};
+  EXPECT_EQ(At(beyond).tap, nullptr);
+  button->SetMinHitDp(150);
+  EXPECT_EQ(At(beyond).tap, tap);
+  // On a denser screen the same dp are more pixels.
+  button->SetMinHitDp(100);
+  EXPECT_EQ(At(beyond).tap, nullptr);
+  Screen::SetPixelsPerDp(1.5f);
+  EXPECT_EQ(At(beyond).tap, tap);
+  Screen::SetPixelsPerDp(1);
 }
 
 TEST_F(EventSystemTest, ATapAboveTheHitGraphicTakesIt) {

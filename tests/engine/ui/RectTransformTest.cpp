@@ -105,6 +105,42 @@ TEST_F(RectTransformOnCanvas, ChildrenFollowTheParentsScaleAndTurnAboutItsPivot)
   EXPECT_NEAR(dot->ScreenCenter().y, 280, 1e-3f);
 }
 
+struct HitCase {
+  const char* name;
+  Vector2 size;  // canvas units at 1080 x 1920: one pixel each
+  float minPixels;
+  Rect hit;  // screen pixels; the element stands at the screen's centre (540, 960)
+};
+
+class RectTransformHit : public test::UiFixture, public ::testing::WithParamInterface<HitCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RectTransformHit,
+                         ::testing::Values(
+                             // Grown about its centre on the short side only.
+                             HitCase{"thin bar", {200, 20}, 44, {440, 938, 200, 44}},
+                             HitCase{"small square", {30, 30}, 44, {518, 938, 44, 44}},
+                             // Already large enough: its own bounds.
+                             HitCase{"large button", {200, 200}, 44, {440, 860, 200, 200}},
+                             HitCase{"no minimum", {30, 30}, 0, {525, 945, 30, 30}},
+                             // A collapsed element (a button before it pops in) offers nothing.
+                             HitCase{"collapsed", {0, 30}, 44, {540, 945, 0, 0}}),
+                         test::ByName);
+
+TEST_P(RectTransformHit, GrowsASmallTargetToTheMinimumAboutItsCentre) {
+  const HitCase& c = GetParam();
+  RectTransform* element = nullptr;
+  Start(1080, 1920, [&](Scene& s) { element = MakeElement(s, &MakeCanvas(s)->gameObject(), "E", {0, 0}, c.size); });
+  const Rect hit = element->ScreenHitRect(c.minPixels);
+  EXPECT_NEAR(hit.x, c.hit.x, 1e-3f);
+  EXPECT_NEAR(hit.y, c.hit.y, 1e-3f);
+  EXPECT_NEAR(hit.w, c.hit.w, 1e-3f);
+  EXPECT_NEAR(hit.h, c.hit.h, 1e-3f);
+  // A point inside the grown area but outside the drawn one counts only with the minimum.
+  const Vector2 edge{540, 960 + c.hit.h / 2 - 1};
+  const Matrix4 toScreen = element->localToScreenMatrix();
+  EXPECT_EQ(RectTransform::HoldsWithin(toScreen, element->rect(), edge, c.minPixels), c.hit.h > 0);
+}
+
 TEST_F(RectTransformOnCanvas, HitTestFollowsATurnAndIgnoresAFlatElement) {
   RectTransform* bar = nullptr;
   Start(1080, 1920, [&](Scene& s) { bar = MakeElement(s, &MakeCanvas(s)->gameObject(), "Bar", {0, 0}, {200, 20}); });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/UiFixture.h"
 
 namespace engine::ui {
@@ -66,6 +69,45 @@ TEST_F(TextDrawing, AHiddenLabelWantedReadyRendersWithItsCanvasAndAgainAfterARef
   label->gameObject().SetActive(true);
   Step();
   EXPECT_EQ(label->renderCount(), 2u);
+}
+
+// A scene's first frame is long already: hidden labels wanted ready render one a frame after it,
+// and one shown before its turn renders when it is drawn.
+class HiddenLabels : public test::UiFixture {
+ protected:
+  void SetUp() override {
+    Start(
+        540, 960,
+        [&](Scene& s) {
+          GameObject& canvas = MakeCanvas(s)->gameObject();
+          for (int i = 0; i < 4; ++i) {
+            RectTransform* rt = MakeElement(s, &canvas, "Label" + std::to_string(i), {0, 100.0f * i}, {600, 100});
+            Text* label = rt->gameObject().AddComponent<Text>();
+            label->SetText("label " + std::to_string(i));
+            label->SetReadyWhileHidden(true);
+            rt->gameObject().SetActive(false);
+            labels.push_back(label);
+          }
+        },
+        VideoMode::Headless);
+    ASSERT_TRUE(app->ok()) << app->startError();
+  }
+  std::vector<unsigned> Renders() const {
+    std::vector<unsigned> counts;
+    for (const Text* label : labels) counts.push_back(static_cast<unsigned>(label->renderCount()));
+    return counts;
+  }
+  std::vector<Text*> labels;
+};
+
+TEST_F(HiddenLabels, RenderOneAFrameInTreeOrder) {
+  Step();
+  EXPECT_EQ(Renders(), (std::vector<unsigned>{1, 0, 0, 0}));
+  labels[3]->gameObject().SetActive(true);  // shown before its turn
+  Step();
+  EXPECT_EQ(Renders(), (std::vector<unsigned>{1, 1, 0, 1}));
+  Step(3);
+  EXPECT_EQ(Renders(), (std::vector<unsigned>{1, 1, 1, 1}));
 }
 
 TEST_F(TextDrawing, AHiddenLabelRendersOnlyWhenShownUnlessWantedReady) {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/base/Time.h"

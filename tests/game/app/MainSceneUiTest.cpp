@@ -6,17 +6,24 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
 #include "game/ui/LostScript.h"
+#include "game/ui/ItemUnit.h"
+#include "game/ui/SelectLevelScript.h"
+#include "game/ui/StartGameScript.h"
 
 namespace octile {
 namespace {
@@ -88,6 +95,65 @@ TEST_F(MainSceneUiTest, AfterTryAgainNothingOfThePanelIsLeftOverTheEmptiedBoard)
   }
 }
 
+// The debug level select (F3, then F2) at shapes from tall to wide: its table of entries sits
+// centred across the panel and inside it; a tap on an open entry chooses it and closes it.
+TEST_F(MainSceneUiTest, LevelSelectTableSitsInItsPanelAndChooses) {
+  Start(R"({"timeplay": 1, "maxlevel": 3})");
+  const engine::GameObject& panel = *Lost().gameObject().parent()->FindChild("LevelSelect");
+  const SelectLevelScript& select = *panel.GetComponent<SelectLevelScript>();
+  bot().Key("f3");
+  bot().Step(2);
+  bot().Key("f2");
+  bot().Step(2);
+  ASSERT_TRUE(panel.activeInHierarchy());
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{400, 900}, std::pair{768, 1024}, std::pair{1280, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    bot().app().Resize(w, h);
+    bot().Step(2);
+    const Bounds box = ScreenBounds(panel);
+    Bounds table = ScreenBounds(select.listUnit.front()->gameObject());
+    for (const ItemUnit* unit : select.listUnit) {
+      const Bounds b = ScreenBounds(unit->gameObject());
+      table = {std::min(table.left, b.left), std::min(table.top, b.top), std::max(table.right, b.right),
+               std::max(table.bottom, b.bottom)};
+    }
+    EXPECT_NEAR(table.left - box.left, box.right - table.right, 1.5f);
+    EXPECT_GT(table.top, box.top);
+    EXPECT_LT(table.bottom, box.bottom);
+  }
+  bot().app().Resize(540, 960);
+  bot().Step(2);
+  const Bounds second = ScreenBounds(select.listUnit[1]->gameObject());
+  bot().Tap({(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+  bot().Step(20);
+  EXPECT_FALSE(panel.activeInHierarchy());
+  EXPECT_EQ(State().at("prefs").at("level"), 2);
+}
+
+TEST_F(MainSceneUiTest, HomeShowsTheBestScore) {
+  FinishedGame();
+  const int best = State().at("best");
+  ASSERT_GT(best, 0);
+  TapButton("moreButton");
+  ASSERT_TRUE(bot().StepUntil([](const nlohmann::json& s) { return s.value("state", "") == "Home"; }, 600));
+  EXPECT_EQ(Lost().startGameScript->bestText->text(), std::to_string(best));
+}
+
+// The first leaderboard of a player never signed in: the button spins from the tap until the
+// leaderboard is up.
+TEST_F(MainSceneUiTest, LeaderboardButtonSpinsWhileSigningIn) {
+  FinishedGame();
+  const engine::GameObject& spinner = *Lost().soundButton->FindChild("SigningIn");
+  EXPECT_FALSE(spinner.activeSelf());
+  TapButton("soundButton");
+  bot().Step();
+  EXPECT_TRUE(spinner.activeInHierarchy());
+  ASSERT_TRUE(bot().StepUntil(
+      [](const nlohmann::json& s) { return s.at("panels").at("leaderboard").at("shown").get<bool>(); }, 200));
+  bot().Step();
+  EXPECT_FALSE(spinner.activeSelf());
+}
+
 TEST_F(MainSceneUiTest, HomeLeadsToTheHomePanelOverANewGameAndATapPlaysIt) {
   FinishedGame();
   TapButton("moreButton");
@@ -143,6 +209,34 @@ TEST_F(MainSceneUiTest, EveryButtonIsInTheSnapshotWhereATapReachesIt) {
   EXPECT_TRUE(x > hud.at("rect").at(0).get<float>() && x < hud.at("rect").at(2).get<float>() &&
               y > hud.at("rect").at(1).get<float>() && y < hud.at("rect").at(3).get<float>())
       << "inside the HUD it belongs to";
+}
+
+// The game-over screen's leaderboard button was reported as `soundButton` alone: scripts tapped
+// the wrong one. Each button says what it does, and where a tap reaches it.
+TEST_F(MainSceneUiTest, EveryButtonSaysWhatItDoesAndWhereItIsHit) {
+  Start();
+  const nlohmann::json buttons = State().at("buttons");
+  const std::pair<const char*, const char*> actions[] = {
+      {"hudPauseButton", "pause"},         {"playButton", "tryAgain"},          {"moreButton", "home"},
+      {"rateButton", "rate"},              {"soundButton", "leaderboard"},      {"pauseResumeButton", "resume"},
+      {"pauseRestartButton", "restart"},   {"pauseSoundButton", "sound"},       {"pauseMusicButton", "music"},
+      {"pauseRateButton", "rate"},         {"pauseMoreButton", "more"},         {"pauseQuitButton", "quit"},
+      {"homeMoreButton", "more"},          {"leaderboardCloseButton", "close"},
+  };
+  for (const auto& [name, action] : actions) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(buttons.contains(name));
+    const nlohmann::json& b = buttons.at(name);
+    EXPECT_EQ(b.at("action"), action);
+    const float x = b.at("center").at(0), y = b.at("center").at(1);
+    const nlohmann::json& r = b.at("rect");
+    EXPECT_TRUE(r.at(0) < x && x < r.at(2) && r.at(1) < y && y < r.at(3)) << r;
+  }
+  // A tap just inside a corner of the rect is a tap on the button.
+  const nlohmann::json& rect = buttons.at("hudPauseButton").at("rect");
+  bot().Tap({rect.at(0).get<float>() + 2, rect.at(1).get<float>() + 2});
+  bot().Step(kClickFrames + 60);
+  EXPECT_EQ(GameState(), "Pause");
 }
 
 }  // namespace

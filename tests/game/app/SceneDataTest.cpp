@@ -3,6 +3,7 @@
 #include "game/app/SceneData.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,6 +83,48 @@ TEST(SceneData, AMissingFileEndsTheStartNamingIt) {
     const std::string expected = "octile: " + assets.data() + "/" + file + " is missing\n";
     EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
   }
+}
+
+// Each way a data file can be unusable is one line naming it, never an abort or a hang.
+TEST(SceneData, AnUnusableFileIsNamedInProcess) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::filesystem::path&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, ": not a regular file"},
+      {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, ": not a regular file"},
+      {"empty", [](const std::filesystem::path& p) { std::ofstream{p}; }, ": empty"},
+      {"cut", [](const std::filesystem::path& p) { std::ofstream{p} << R"({"numberRow": 8, "numb)"; },
+       " is not valid JSON"},
+      {"oversized",
+       [](const std::filesystem::path& p) { std::ofstream{p} << "[" << std::string(std::size_t{5} << 20, ' ') << "]"; },
+       ": larger than 4194304 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BrokenAssets assets;
+    const std::filesystem::path file = std::filesystem::path(assets.data()) / "board.json";
+    std::filesystem::remove(file);
+    c.make(file);
+    std::string error;
+    EXPECT_FALSE(SceneData::Load(assets.data(), error));
+    EXPECT_EQ(error, file.string() + c.says);
+  }
+}
+
+// A data file that is a folder threw past the parse and aborted the start.
+TEST(SceneData, AFolderEndsTheStartNamingIt) {
+  BrokenAssets assets;
+  const std::filesystem::path file = std::filesystem::path(assets.data()) / "ui.json";
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  test::TempFolder prefs;
+  const auto run = test::RunOctile({"--headless", "--fixed-dt", "0.0166667", "--frames", "30", "--assets",
+                                    assets.path(), "--data-dir", prefs.path().string()});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "octile: " + file.string() + ": not a regular file\n");
 }
 
 TEST(SceneData, ReadsAreCheckedInProcess) {

@@ -71,7 +71,8 @@ TEST_F(SpriteFitTest, FitCameraScalesTheChosenAxesToTheViewWhenCreated) {
   }
 }
 
-TEST_F(SpriteFitTest, BgScaleCoversTheViewKeepingThePicturesProportionsBeforeItsFirstFrame) {
+// BgScale covers the view, keeping the picture's proportions, before its first frame.
+TEST_F(SpriteFitTest, BgScaleCoversTheView) {
   const struct {
     float w, h;
     engine::Vector2 scale;

@@ -314,7 +314,8 @@ TEST_F(GridClearTest, GreyOutTurnsEachBlockBackAfterDurationGray) {
   EXPECT_EQ(cell->render->sprite(), BlockSprite(cell->cubeColor));
 }
 
-TEST_F(GridClearTest, WithoutDurationGrayGreyInChangesNothingAndGreyOutResetsAtOnce) {
+// Without durationGray, grey-in changes nothing and grey-out resets at once.
+TEST_F(GridClearTest, NoDurationGrayIsAtOnce) {
   grid->durationGray = 0;
   CubeUnit* cell = Occupy(5, 5);
   grid->GrayScaleMap(true);

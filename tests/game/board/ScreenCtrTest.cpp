@@ -159,5 +159,88 @@ TEST_F(ScreenCtrTest, AResizeRefitsFromTheScenesOwnLayout) {
   EXPECT_EQ(cam_->orthographicSize(), 3.0f);
 }
 
+// A landscape layout: content 13 x 9 world units, the HUD a fifth of the view's height.
+ScreenCtr::Landscape TestLandscape() {
+  ScreenCtr::Landscape l;
+  l.viewShapeMin = 0.5f;
+  l.viewShapeMax = 1;
+  l.canvasHeight = 1600;
+  l.hudHeight = 320;
+  l.left = -1;
+  l.right = 12;
+  l.bottom = -1;
+  l.top = 8;
+  l.bottomPosition = {0, 0, 0};
+  return l;
+}
+
+struct LandscapeShape {
+  const char* name;
+  int width, height;
+  ScreenCtr::Layout layout;
+  engine::Screen::View view;
+  float halfHeight, camX, camY;
+};
+
+class LandscapeShapeTest : public ScreenCtrTest, public ::testing::WithParamInterface<LandscapeShape> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LandscapeShapeTest,
+    ::testing::Values(
+        // The height decides: 9 units are 0.8 of the view, 11.25 high; x on the content's middle,
+        // y so that the content's bottom is the view's.
+        LandscapeShape{"16x9", 1280, 720, ScreenCtr::Layout::Landscape, {0, 0, 1280, 720}, 5.625f, 5.5f, 4.625f},
+        // Wider than the layout's shapes: the widest one, centred.
+        LandscapeShape{"1280x400", 1280, 400, ScreenCtr::Layout::Landscape, {240, 0, 800, 400}, 5.625f, 5.5f, 4.625f},
+        // Nearly square: the width decides (13 units over an aspect of 1.1111), content centred
+        // below the HUD.
+        LandscapeShape{"1000x900", 1000, 900, ScreenCtr::Layout::Landscape, {0, 0, 1000, 900}, 5.85f, 5.5f, 4.67f},
+        // As tall as wide: portrait, 4:3 centred, as without a landscape layout.
+        LandscapeShape{"Square", 900, 900, ScreenCtr::Layout::Portrait, {112, 0, 675, 900}, 7.28f, 3.5f, 2.2f}),
+    ::test::ByName);
+
+TEST_P(LandscapeShapeTest, ChoosesTheLayoutAndFitsTheContentBelowTheHud) {
+  const LandscapeShape& s = GetParam();
+  screen_->landscape = TestLandscape();
+  app_->Resize(s.width, s.height);
+  screen_->Fix(8, 8);
+  EXPECT_EQ(screen_->layout(), s.layout);
+  EXPECT_EQ(engine::Screen::view(), s.view);
+  EXPECT_NEAR(cam_->orthographicSize(), s.halfHeight, 1e-3f);
+  EXPECT_NEAR(cam_->transform().position().x, s.camX, 1e-3f);
+  EXPECT_NEAR(cam_->transform().position().y, s.camY, 1e-3f);
+  if (s.layout != ScreenCtr::Layout::Landscape) return;
+  EXPECT_EQ(scaler_->matchWidthOrHeight(), 1);
+  EXPECT_EQ(scaler_->referenceResolution().y, 1600);
+  EXPECT_EQ(ShownBar(), Bar::B16x9);
+  // The content lies in the view, below the HUD's share of it.
+  const float hudBottom = static_cast<float>(s.view.y) + s.view.height * 0.2f;
+  EXPECT_GE(cam_->WorldToScreenPoint({-1, 8, 0}).y, hudBottom - 0.5f);
+  EXPECT_LE(cam_->WorldToScreenPoint({-1, -1, 0}).y, static_cast<float>(s.view.y + s.view.height) + 0.5f);
+  EXPECT_GE(cam_->WorldToScreenPoint({-1, -1, 0}).x, static_cast<float>(s.view.x) - 0.5f);
+  EXPECT_LE(cam_->WorldToScreenPoint({12, -1, 0}).x, static_cast<float>(s.view.x + s.view.width) + 0.5f);
+  // The background stands on the camera, also in x.
+  EXPECT_NEAR(bg_->transform().position().x, s.camX, 1e-4f);
+}
+
+TEST_F(ScreenCtrTest, ALandscapeResizeBackToPortraitRestoresTheScenesLayout) {
+  screen_->landscape = TestLandscape();
+  app_->Resize(1080, 1920);
+  screen_->Fix(8, 8);
+  app_->Resize(1280, 720);
+  screen_->Update();
+  ASSERT_EQ(screen_->layout(), ScreenCtr::Layout::Landscape);
+  app_->Resize(1080, 1920);
+  screen_->Update();
+  EXPECT_EQ(screen_->layout(), ScreenCtr::Layout::Portrait);
+  EXPECT_EQ(engine::Screen::view(), (engine::Screen::View{0, 0, 1080, 1920}));
+  EXPECT_NEAR(cam_->orthographicSize(), kHalfHeight, 1e-6f);
+  EXPECT_NEAR(cam_->transform().position().x, kCamera.x, 1e-6f);
+  EXPECT_NEAR(cam_->transform().position().y, kCamera.y, 1e-6f);
+  EXPECT_NEAR(bottom_->transform().position().y, kBottomY, 1e-6f);
+  EXPECT_EQ(scaler_->matchWidthOrHeight(), 0);
+  EXPECT_EQ(scaler_->referenceResolution().y, 1920);
+}
+
 }  // namespace
 }  // namespace octile

@@ -91,7 +91,8 @@ TEST_F(ParticlePlayerTest, PlayRestartsEveryEmitterAndStopClearsThem) {
   for (engine::ParticleEmitter* e : player->allParticles) EXPECT_FALSE(e->isPlaying());
 }
 
-TEST_F(ParticlePlayerTest, OneOffDestroyedImmediatelyGoesLifetimeAfterItsFirstFrame) {
+// A one-off destroyed at once goes a lifetime after its first frame.
+TEST_F(ParticlePlayerTest, OneOffLivesItsLifetime) {
   auto* player = MakeBurst<ParticlePlayer2>(scene->CreateObject("OneOff"));
   player->lifetime = 0.2f;
   player->destroyImmediately = true;

@@ -129,7 +129,8 @@ TEST_F(AutoPlayTest, StartSetsTheTimeScaleAndTakesOverTheDragAndTheGameOverScree
   EXPECT_TRUE(MainCanvas::Main()->lostScript->isAuto);
 }
 
-TEST_F(AutoPlayTest, OnAFirstStartTheDemoPlaysAnOrdinaryGameAndLeavesTheTutorialToThePlayer) {
+// On a first start the demo plays an ordinary game and leaves the tutorial to the player.
+TEST_F(AutoPlayTest, FirstStartLeavesTutorial) {
   Open(true, false);
   EXPECT_EQ(MainState::typePlay, MainState::TypePlay::Normal);
   EXPECT_EQ(Settings::GetTimePlay(), 0);
@@ -188,7 +189,8 @@ TEST_F(AutoPlayTest, AnEmptyRackIsWaitedOutFrameByFrame) {
   EXPECT_TRUE(Carrying()) << "the demo looks again every frame";
 }
 
-TEST_F(AutoPlayTest, TriesAgainTenPointSevenSecondsAfterTheEndingDropAndPicksUpThreeSecondsLater) {
+// Tries again 10.7 s after the ending drop and picks up 3 s later.
+TEST_F(AutoPlayTest, TryAgainTiming) {
   Open(true);
   Step(kFirstDealFrame);
   // Free: two cells apart in every row and every column, none beside another. A dot fills

@@ -200,7 +200,8 @@ TEST_F(NextViewerControlTest, TwoPiecesLeftThatFitNowhereEndTheGame) {
   EXPECT_EQ(MainState::state, MainState::State::Waiting);
 }
 
-TEST_F(NextViewerControlTest, OnePieceLeftThatFitsKeepsTheGameGoingWithTheMisfitDimmed) {
+// One piece left that fits keeps the game going, with the misfit dimmed.
+TEST_F(NextViewerControlTest, OneFittingPieceKeepsPlaying) {
   BuildGame();
   FillBoardExcept(IsolatedHoles());
   ShowPiece(0, Types::O0);

@@ -28,6 +28,17 @@ using nlohmann::json;
 
 constexpr float kDt = 0.0166667f;  // as --fixed-dt 0.0166667 reads it
 
+// The caption texts as the scene data gives them (they are translated there).
+const json& Captions() {
+  static const json texts = [] {
+    json d;
+    std::ifstream(OCTILE_ASSET_DIR "/data/tutorial.json") >> d;
+    return d.at("caption").at("texts");
+  }();
+  return texts;
+}
+std::string Caption(const json& s) { return s.at("tutorial").at("caption"); }
+
 bool TutorialAt(const json& s, const char* step) { return s.at("tutorial").at("state") == step; }
 bool SlotShown(const json& s, int k) { return s.at("rack").at(k).at("state") == "Show"; }
 bool FingerShown(const json& s) { return s.at("tutorial").at("finger").at("shown").get<bool>(); }
@@ -130,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TutorialRefusalTest,
                                            Refused{"ClearsTwoOfItsThreeRows", 1, 2, 2}),
                          ::test::ByName);
 
-TEST_P(TutorialRefusalTest, AFittingDropThatDoesNotCompleteEveryLineGoesHomeAndTheFingerResumes) {
+// A fitting drop that does not complete every line goes home, and the finger resumes.
+TEST_P(TutorialRefusalTest, PartialDropGoesHome) {
   const Refused& c = GetParam();
   FirstStart();
   OpenBoard(c.board);
@@ -152,6 +164,8 @@ TEST_P(TutorialRefusalTest, AFittingDropThatDoesNotCompleteEveryLineGoesHomeAndT
   EXPECT_EQ(Finger(after).x, frozen.x);
   EXPECT_EQ(Finger(after).y, frozen.y);
   EXPECT_EQ(after.at("tutorial").at("state"), before.at("tutorial").at("state"));
+  EXPECT_EQ(Caption(before), Captions().at("board" + std::to_string(c.board + 1)));
+  EXPECT_EQ(Caption(after), Captions().at("refused" + std::to_string(c.board + 1))) << "what the board wants";
   ASSERT_TRUE(bot_->StepUntil([](const json& s) { return SlotShown(s, 1); }, 60)) << "the piece flies home";
   bot_->Step(40);
   EXPECT_NE(Finger(bot_->State()).y, frozen.y);
@@ -160,6 +174,24 @@ TEST_P(TutorialRefusalTest, AFittingDropThatDoesNotCompleteEveryLineGoesHomeAndT
   const GameBot::Played played = PlayAccepted(c.board);
   EXPECT_TRUE(played.boardAsExpected);
   EXPECT_EQ(played.outcome.lines, 3);
+}
+
+// Each board says what to do as it opens; the caption goes with an accepted move, and board 3's
+// (the hand-over) with its placement, the first of the normal game.
+TEST_F(TutorialTest, EachBoardHasItsCaptionUntilItsMove) {
+  FirstStart();
+  for (int index = 0; index < 3; ++index) {
+    SCOPED_TRACE(kBoards[index].name);
+    OpenBoard(index);
+    EXPECT_EQ(Caption(bot_->State()), Captions().at("board" + std::to_string(index + 1)));
+    const GameBot::Played played = PlayAccepted(index);
+    if (index < 2) {
+      EXPECT_EQ(Caption(played.after), "") << "the board was done";
+    }
+    bot_->Step(2);
+    EXPECT_EQ(Caption(bot_->State()), "");
+    board_ = index + 1;
+  }
 }
 
 TEST_F(TutorialTest, TheFingerLoopsFromBesideTheSlotToTheGapWithItsTimings) {

@@ -105,9 +105,18 @@ void GameBot::Tap(engine::Vector2 screen) {
 
 void GameBot::Back() { queued_.push_back({Feed::Back, {}}); }
 
+void GameBot::Key(const std::string& name) { keysQueued_.push_back(name); }
+
 void GameBot::ApplyQueued() {
   if (backUpDue_) engine::Input::FeedBackUp();
   backUpDue_ = false;
+  for (const std::string& key : keysUpDue_) engine::Input::FeedKeyUp(key);
+  keysUpDue_.clear();
+  for (const std::string& key : keysQueued_) {
+    engine::Input::FeedKeyDown(key);
+    recorded_.push_back({frames_ + 1, "key " + key});
+  }
+  keysUpDue_.swap(keysQueued_);
   for (const Pending& in : queued_) {
     switch (in.feed) {
       case Feed::Down: engine::Input::FeedPress(in.at); break;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/core/Math.h"
 #include "game/play/BoardModel.h"
@@ -80,6 +80,8 @@ class GameBot {
   void Tap(engine::Vector2 screen);
   // The back key goes down at the start of the next frame and up in the one after.
   void Back();
+  // So does the key of this SDL name (`key NAME` in a script).
+  void Key(const std::string& name);
 
   std::optional<Move> Choose(Strategy strategy) const;
   // Picks up the slot's piece, drags it over to the pointer position for the move, holds it
@@ -123,6 +125,8 @@ class GameBot {
   std::vector<Recorded> recorded_;
   std::uint64_t frames_ = 0;
   bool backUpDue_ = false;
+  std::vector<std::string> keysQueued_;
+  std::vector<std::string> keysUpDue_;
 };
 
 }  // namespace octile::play

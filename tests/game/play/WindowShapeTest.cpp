@@ -81,9 +81,14 @@ TEST_F(WindowShapeTest, WaitingPiecesAndTheBoardFollowEveryResize) {
     EXPECT_GE(bottomLeft.x, 0);
     EXPECT_LE(topRight.x, static_cast<float>(w.width));
     EXPECT_GE(topRight.y, 0);
+    const bool landscape = w.width > w.height;
     for (const json& slot : s.at("rack")) {
       EXPECT_LT(slot.at("center")[1].get<float>(), static_cast<float>(w.height)) << "slot " << slot.at("index");
-      EXPECT_GT(slot.at("center")[1].get<float>(), bottomLeft.y) << "below the board";
+      if (landscape) {
+        EXPECT_GT(slot.at("center")[0].get<float>(), topRight.x) << "beside the board";
+      } else {
+        EXPECT_GT(slot.at("center")[1].get<float>(), bottomLeft.y) << "below the board";
+      }
     }
   }
 }

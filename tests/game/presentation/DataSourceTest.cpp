@@ -47,7 +47,7 @@ TEST(DataSource, BrokenFilesGiveAMessageNamingTheFault) {
   }
   std::string error;
   EXPECT_FALSE(DataSource::Load(folder.path() / "none.json", error));
-  EXPECT_NE(error.find("cannot open"), std::string::npos);
+  EXPECT_EQ(error, (folder.path() / "none.json").string() + ": missing");
 }
 
 TEST(DataSource, InstanceIsCachedAndAMissingAssetIsTriedAgain) {

@@ -84,7 +84,8 @@ TEST_F(GradientMeshTest, BgQuadMeshIsSolidOutsideTheMiddleBandAndBlendsInIt) {
   }
 }
 
-TEST_F(GradientMeshTest, QuadCenterColorTakesItsMaterialColoursSymmetricAboutTheMiddle) {
+// QuadCenterColor takes its material colours symmetric about the middle.
+TEST_F(GradientMeshTest, QuadCenterColorIsSymmetric) {
   QuadCenterColor* quad = nullptr;
   const auto mat = FourColourMaterial();
   engine::Image shot = Draw([&](engine::GameObject& o) {

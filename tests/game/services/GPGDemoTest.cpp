@@ -52,7 +52,8 @@ TEST_F(GPGDemoTest, APlayerWhoSignedInBeforeIsSignedInHalfASecondAfterStart) {
   EXPECT_EQ(Logged(kAnalyticsError), 0);
 }
 
-TEST_F(GPGDemoTest, AFailedSignInAtStartIsLoggedStillCountsAsTriedAndTheAnalyticsErrorIsLogged) {
+// A failed sign-in at start is logged and still counts as tried; the analytics error is logged.
+TEST_F(GPGDemoTest, FailedSignInAtStart) {
   Open(engine::AdProvider::None, engine::GamesProvider::Failing, kInstalled);
   StartScene();
   Step(Frames(0.5f) + 1);

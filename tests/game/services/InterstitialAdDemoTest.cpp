@@ -35,7 +35,8 @@ struct Readiness {
 
 class PacingTest : public ServicesFixture, public ::testing::WithParamInterface<Readiness> {};
 
-TEST_P(PacingTest, EveryTenthRequestPrefersTheVideoAndEachServiceFallsBackToTheOther) {
+// Every tenth request prefers the video, and each service falls back to the other.
+TEST_P(PacingTest, EveryTenthPrefersVideo) {
   const Readiness& r = GetParam();
   Open();
   interstitialAds().interstitialFill = r.interstitial;
@@ -84,7 +85,8 @@ TEST_F(InterstitialAdDemoTest, TheBannerComesFromTheInterstitialServiceWhenItLoa
   EXPECT_FALSE(videoAds().IsBannerShowing());
 }
 
-TEST_F(InterstitialAdDemoTest, ABannerThatFailsToLoadIsReplacedByTheVideoServicesBanner) {
+// A banner that fails to load is replaced by the video service's banner.
+TEST_F(InterstitialAdDemoTest, FailedBannerFallsBackToVideo) {
   Open();
   interstitialAds().bannerFill = false;
   StartScene();
@@ -108,7 +110,8 @@ TEST_F(InterstitialAdDemoTest, WithoutAnAdNetworkNoBannerAndNoAdEverShows) {
   EXPECT_FALSE(LocalAdView::Instance()->cardShown());
 }
 
-TEST_F(InterstitialAdDemoTest, TheBannerGoesDownInTheBackgroundAndReturnsThreeAndAHalfSecondsAfter) {
+// The banner goes down in the background and returns three and a half seconds after.
+TEST_F(InterstitialAdDemoTest, BannerBackAfterBackground) {
   Open();
   StartScene();
   Step(Frames(1) + 2);

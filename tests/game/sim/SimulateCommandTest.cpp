@@ -1,12 +1,18 @@
 // The executable's balance simulator and soak run, end to end.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include "engine/script/RunOctile.h"
 #include "support/TempFolder.h"
@@ -77,11 +83,102 @@ TEST(SimulateCommand, AReportThatCannotBeWrittenEndsWithCodeOne) {
   EXPECT_NE(run.err.find("the report could not be written to " + svg), std::string::npos) << run.err;
 }
 
+// The built game as a child with its output on pipes, so a signal can be sent once its run
+// has begun (its first line on standard error says so).
+class Child {
+ public:
+  explicit Child(std::vector<std::string> args) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+      const rlimit cpu{120, 120};  // a run that ignores the signal ends here instead of hanging the test
+      setrlimit(RLIMIT_CPU, &cpu);
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      args.insert(args.begin(), OCTILE_BINARY);
+      std::vector<char*> argv;
+      for (std::string& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(OCTILE_BINARY, argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    out_ = fdopen(out[0], "r");
+    err_ = fdopen(err[0], "r");
+  }
+  ~Child() {
+    if (out_) std::fclose(out_);
+    if (err_) std::fclose(err_);
+  }
+  // The next line it writes on standard error, empty at the end.
+  std::string ErrLine() {
+    char line[512];
+    return err_ && std::fgets(line, sizeof line, err_) ? line : "";
+  }
+  void Signal(int signal) const { kill(pid_, signal); }
+  // Everything it writes on standard output, then its exit code (-1 when a signal ended it).
+  int Wait(std::string& out) {
+    for (int c; out_ && (c = std::fgetc(out_)) != EOF;) out += static_cast<char>(c);
+    while (!ErrLine().empty()) {}
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* out_ = nullptr;
+  FILE* err_ = nullptr;
+};
+
+// Ctrl-C and SIGTERM used to be turned into a quit event nobody read: only SIGKILL ended a run,
+// with no summary.
+TEST(SelfPlayingRun, ASignalStopsItWithTheSummaryOfWhatRan) {
+  struct Case {
+    std::vector<std::string> args;
+    int signal;
+    int exitCode;
+    const char* summary;
+    const char* marked;
+  };
+  const Case cases[] = {
+      {{"--soak", "1000000000", "--demo", "100", "--no-render"},
+       SIGINT,
+       130,
+       "result: clean",
+       "interrupted by SIGINT at "},
+      {{"--soak", "1000000000", "--demo", "100", "--no-render"},
+       SIGTERM,
+       143,
+       "resident MiB",
+       "interrupted by SIGTERM at "},
+      {{"--simulate", "10000000", "--demo", "100"}, SIGINT, 130, "per game", "by SIGINT after "},
+      {{"--simulate", "10000000", "--demo", "100"}, SIGTERM, 143, "per game", "by SIGTERM after "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + std::to_string(c.signal));
+    Child child(c.args);
+    ASSERT_NE(child.ErrLine(), "");  // the run has begun
+    child.Signal(c.signal);
+    std::string out;
+    EXPECT_EQ(child.Wait(out), c.exitCode) << out;
+    EXPECT_NE(out.find(c.summary), std::string::npos) << out;
+    EXPECT_NE(out.find(c.marked), std::string::npos) << out;
+  }
+}
+
 TEST(SoakCommand, AShortSoakEndsCleanWithItsSummary) {
   const auto run = test::RunOctile({"--soak", "200", "--demo", "20", "--no-render", "--seed", "7"});
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
-  for (const char* line : {"Octile soak: 200 game s at time scale 20", "faults 0", "resident MiB", "result: clean"})
+  for (const char* line : {"Octile soak: 200 game s at time scale 20", "faults 0", "resident MiB: first ",
+                           "(4 samples)", "; second half ", "result: clean"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
+  EXPECT_EQ(run.out.find("interrupted"), std::string::npos) << run.out;
 }
 
 }  // namespace

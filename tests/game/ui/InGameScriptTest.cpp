@@ -177,7 +177,8 @@ TEST_F(InGameScriptTest, PointsArrivingMidCountGoOnFromTheValueShown) {
   EXPECT_EQ(Run(kFirstStepFrame + 14 * kFramesPerStep + 2), expected);
 }
 
-TEST_F(InGameScriptTest, ACountUpCutShortAfterPassingTheBestStoresItWhenTheNextEnds) {
+// A count-up cut short after passing the best stores it when the next one ends.
+TEST_F(InGameScriptTest, CutCountUpStoresBestLater) {
   hud->UpScoreTxt(48);  // steps of 4 past the stored 20
   StepFor(kFirstStepFrame + 6 * kFramesPerStep, kDt);
   ASSERT_EQ(ScoreLabel(), "28");

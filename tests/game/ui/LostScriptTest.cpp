@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 #include <cstdlib>
 #include <fstream>

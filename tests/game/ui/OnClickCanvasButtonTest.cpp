@@ -109,7 +109,8 @@ TEST_F(OnClickCanvasButtonTest, ATapDuringAClickIsIgnored) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(OnClickCanvasButtonTest, HiddenMidClickItIsBackAtScaleOneAndTakesTapsWhenShown) {
+// Hidden mid-click, it is back at scale 1 and takes taps when shown.
+TEST_F(OnClickCanvasButtonTest, HiddenMidClickRestsAtScaleOne) {
   button->OnTap();
   Step(2);
   ASSERT_GT(Scale(), 1.0f);

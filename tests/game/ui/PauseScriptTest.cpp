@@ -6,13 +6,20 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
 #include "game/audio/MainAudio.h"
+#include "game/board/ColorControl.h"
+#include "game/board/CubeUnit.h"
+#include "game/board/GroundView.h"
 #include "game/board/ScreenCtr.h"
+#include "game/pieces/NextViewer.h"
+#include "game/pieces/NextViewerControl.h"
+#include "game/pieces/PlaneView.h"
 #include "game/presentation/FaderControl.h"
 #include "game/services/InterstitialAdDemo.h"
 #include "game/settings/Settings.h"
@@ -96,7 +103,8 @@ TEST_F(PauseScriptTest, RestartIsRefusedDuringTheWave) {
   EXPECT_FALSE(MainCanvas::Main()->faderScript->image->gameObject().activeSelf()) << "no fade";
 }
 
-TEST_F(PauseScriptTest, RestartAsksForAnInterstitialThenStartsANewGameBehindTheFade) {
+// Restart asks for an interstitial, then starts a new game behind the fade.
+TEST_F(PauseScriptTest, RestartAdThenNewGame) {
   Start();
   bot().PlayGame(play::GameBot::Strategy::Greedy, 2);
   bot().Step(120);
@@ -176,6 +184,29 @@ TEST_F(PauseScriptTest, QuitSavesTheUnfinishedGameFirst) {
   EXPECT_FALSE(Settings::GetContinueData().empty());
 }
 
+// Where quitting leaves the app open (a browser page), the saved game waits behind the home panel.
+TEST_F(PauseScriptTest, GoingHomeAfterTheSaveBringsTheGameBackBehindTheHomePanel) {
+  Start();
+  bot().PlayGame(play::GameBot::Strategy::Greedy, 1);
+  const nlohmann::json played = State();
+  Paused();
+  bot().app().SendPause(true);  // what quitting does first
+  ASSERT_EQ(Settings::GetContinue(), 1);
+  MainCanvas::Main()->GoHome();
+  bot().Step(kFadeFrames);
+  EXPECT_EQ(MainState::state, S::Home);
+  EXPECT_TRUE(PanelShown("home"));
+  EXPECT_FALSE(PanelShown("pause"));
+  const nlohmann::json home = State();
+  EXPECT_EQ(home.at("board").at("cells"), played.at("board").at("cells"));
+  EXPECT_EQ(home.at("score"), played.at("score"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(home.at("rack").at(i).value("kind", ""), played.at("rack").at(i).value("kind", "")) << i;
+
+  MainCanvas::Main()->GoHome();  // at Home already: nothing
+  EXPECT_EQ(State().at("board").at("cells"), played.at("board").at("cells"));
+}
+
 TEST_F(PauseScriptTest, TheLinksOpenTheStorePages) {
   Start();
   Paused();
@@ -189,6 +220,70 @@ TEST_F(PauseScriptTest, TheLinksOpenTheStorePages) {
   for (const std::string& line : logLines)
     if (line.starts_with("Open URL")) opened.push_back(line);
   EXPECT_EQ(opened, expected);
+}
+
+}  // namespace
+}  // namespace octile
+
+namespace octile {
+namespace {
+
+// Every block on screen drawn from the sheet the switch picks: the rack's, the carried piece's
+// and its ghost's, for each colour they hold.
+class PauseMarksTest : public ShippedGameFixture {
+ protected:
+  static bool AllFrom(bool marked) {
+    const MainObjControl& reg = *MainObjControl::Instant();
+    const ColorControl& colours = *reg.colorControl;
+    const auto& sheet = marked ? colours.markedSprite : colours.preloadSprite;
+    bool all = true;
+    const auto check = [&](const engine::SpriteRenderer& r, int colour) {
+      EXPECT_EQ(r.sprite(), sheet.at(static_cast<std::size_t>(colour))) << "colour " << colour;
+      all = all && r.sprite() == sheet.at(static_cast<std::size_t>(colour));
+    };
+    for (const NextViewer* slot : reg.nextViewerCtr->listView)
+      if (slot->state != NextViewer::State::Null)
+        for (const CubeUnit* cell : slot->listBlock) check(*cell->render, cell->cubeColor);
+    for (const CubeUnit* cell : reg.planeViewCrt->listBlock) {
+      check(*cell->render, cell->cubeColor);
+      const GroundView& ghost = *reg.groundView;
+      for (std::size_t k = 0; k < ghost.listBlock.size(); ++k)
+        if (ghost.check[k]) check(*ghost.listBlock[k]->GetComponent<engine::SpriteRenderer>(), cell->cubeColor);
+    }
+    return all;
+  }
+};
+
+TEST_F(PauseMarksTest, SwitchStoresAndRedrawsEveryBlock) {
+  Start();
+  EXPECT_FALSE(State().at("prefs").contains("marks")) << "off by default, nothing stored";
+  EXPECT_TRUE(AllFrom(false));
+  const struct {
+    bool on;
+    int stored;
+  } steps[] = {{true, 1}, {false, 0}, {true, 1}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.on);
+    TapButton("hudPauseButton");
+    bot().Step(kFadeFrames);
+    TapButton("pauseMarksButton");
+    EXPECT_EQ(State().at("prefs").at("marks"), step.stored);
+    EXPECT_TRUE(AllFrom(step.on)) << "the rack's blocks dealt before the switch";
+    TapButton("pauseResumeButton");
+    bot().Step(kFadeFrames);
+    bot().Key("1");  // carried, over the board with its ghost
+    bot().Step(20);
+    EXPECT_TRUE(State().at("carried").get<bool>());
+    EXPECT_TRUE(AllFrom(step.on));
+    bot().Key("1");  // back home
+    bot().Step(40);
+  }
+}
+
+TEST_F(PauseMarksTest, StoredSwitchHoldsAtStart) {
+  Start(R"({"timeplay": 1, "marks": 1})");
+  EXPECT_TRUE(MainObjControl::Instant()->colorControl->marks());
+  EXPECT_TRUE(AllFrom(true));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "game/settings/Settings.h"
@@ -132,6 +133,27 @@ TEST_F(SelectLevelTest, ReSetHidesThePanelAndFollowsTheStore) {
   EXPECT_FALSE(panel->activeSelf());
   select->SetActive(true);
   ExpectLooks({Look{true, 3, 1}, {true, 3, 1}, {true, 0, 0}, {false, 0, 0}, {false, 0, 0}, {false, 0, 0}});
+}
+
+// An open entry's tap grows it, then chooses its level (stored as "level") and closes the panel;
+// a locked entry is disabled and takes no tap.
+TEST_F(SelectLevelTest, ChoosingAnOpenLevelStoresItAndCloses) {
+  Settings::SetMaxLevel(3);
+  Build();
+  ItemUnit& locked = *select->listUnit[4];
+  EXPECT_FALSE(locked.IsInteractable());
+  ItemUnit& open = *select->listUnit[1];
+  ASSERT_TRUE(open.IsInteractable());
+  open.OnTap();
+  app->Step(1.0f / 60);
+  EXPECT_GT(open.transform().localScale().x, 1.0f) << "it grows first";
+  EXPECT_TRUE(panel->activeSelf());
+  for (int i = 0; i < 10; ++i) app->Step(1.0f / 60);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(app->prefs().GetInt("level"), 2);
+  EXPECT_TRUE(select->isSelected);
+  select->SetActive(true);
+  EXPECT_EQ(open.transform().localScale().x, 1.0f) << "shown again at rest";
 }
 
 TEST(StarLevelControl, ShowingTheStarShowsItsSlot) {

@@ -1,6 +1,6 @@
 // Frames that would show nothing new are neither drawn nor presented; a change of any kind draws
 // in the very frame it happens. Headless, on the manual clock.
-#include "engine/app/FramePacer.h"
+#include "engine/app/FrameSkipper.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using engine::FramePacer;
+using engine::FrameSkipper;
 
 constexpr float kDt = 1.0f / 60;
 
@@ -60,7 +60,7 @@ engine::Routine SlideAfter(engine::Transform* target, float delay) {
   }
 }
 
-TEST(FramePacing, StillSceneDrawsOnlyAsItStarts) {
+TEST(FrameSkipping, StillSceneDrawsOnlyAsItStarts) {
   Stage stage;
   // The scene comes in and its camera fits the screen: the first frames differ.
   const std::uint64_t starting = stage.Steps(3);
@@ -69,7 +69,7 @@ TEST(FramePacing, StillSceneDrawsOnlyAsItStarts) {
   EXPECT_EQ(stage.t.app->StateSnapshot().at("drawnFrames"), starting);
 }
 
-TEST(FramePacing, ATweenDrawsEachFrameItMovesAndNoMore) {
+TEST(FrameSkipping, ATweenDrawsEachFrameItMovesAndNoMore) {
   Stage stage;
   stage.Steps(3);
   stage.square->StartRoutine(SlideAfter(&stage.square->transform(), 0.5f));
@@ -85,9 +85,9 @@ struct Change {
   std::function<void(Stage&)> apply;  // at the start of the frame
 };
 
-class FramePacingChange : public ::testing::TestWithParam<Change> {};
+class FrameSkippingChange : public ::testing::TestWithParam<Change> {};
 
-TEST_P(FramePacingChange, DrawsInThatFrame) {
+TEST_P(FrameSkippingChange, DrawsInThatFrame) {
   Stage stage;
   stage.Steps(3);
   stage.atFrameStart = [&stage] { GetParam().apply(stage); };
@@ -98,7 +98,7 @@ TEST_P(FramePacingChange, DrawsInThatFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, FramePacingChange,
+    Changes, FrameSkippingChange,
     ::testing::Values(
         Change{"PointerMove", [](Stage&) { engine::Input::FeedPointerMove({10, 10}); }},
         Change{"Press", [](Stage&) { engine::Input::FeedPress({10, 10}); }},
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Change>& change) { return change.param.name; });
 
 // A service's answer arrives at the start of a later frame and shows the square again.
-TEST(FramePacing, AServiceCallbackThatShowsSomethingDrawsInItsFrame) {
+TEST(FrameSkipping, AServiceCallbackThatShowsSomethingDrawsInItsFrame) {
   Stage stage;
   stage.Steps(3);
   stage.square->SetEnabled(false);
@@ -128,15 +128,15 @@ TEST(FramePacing, AServiceCallbackThatShowsSomethingDrawsInItsFrame) {
   EXPECT_EQ(stage.Steps(10), 0u);
 }
 
-TEST(FramePacer, RestsAFrameOrUntilAnEventAfterAFrameNotDrawn) {
-  FramePacer pacer;
-  const FramePacer::Clock::time_point t0{};
+TEST(FrameSkipper, RestsAFrameOrUntilAnEventAfterAFrameNotDrawn) {
+  FrameSkipper pacer;
+  const FrameSkipper::Clock::time_point t0{};
   EXPECT_TRUE(pacer.Decide(7));
   EXPECT_FALSE(pacer.wakeOnEvent());
   EXPECT_EQ(pacer.NextFrame(t0, 0), t0);  // no target rate: the next frame at once
   EXPECT_FALSE(pacer.Decide(7));
   EXPECT_TRUE(pacer.wakeOnEvent());
-  EXPECT_EQ(pacer.NextFrame(t0, 0), t0 + FramePacer::kIdleCap);
+  EXPECT_EQ(pacer.NextFrame(t0, 0), t0 + FrameSkipper::kIdleCap);
   EXPECT_EQ(pacer.NextFrame(t0, 50), t0 + std::chrono::milliseconds(20));
   EXPECT_TRUE(pacer.Decide(8));
   pacer.Invalidate();
