@@ -161,12 +161,12 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
   EXPECT_TRUE(caption.Within(w, h));
   EXPECT_FALSE(caption.Overlaps(board));
   EXPECT_FALSE(caption.Overlaps(hud));
-  const float cellPixels = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
-  for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
-    const engine::Vector2 centre = GameBot::SlotCenter(state, slot->index);
-    const engine::Vector2 half = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size() * (cellPixels / 2);
-    const Box pickUp{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
-    if (std::string(s.layout) == "landscape") {
+  if (std::string(s.layout) == "landscape") {
+    const float cellPixels = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
+    for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+      const engine::Vector2 centre = GameBot::SlotCenter(state, slot->index);
+      const engine::Vector2 half = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size() * (cellPixels / 2);
+      const Box pickUp{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
       EXPECT_FALSE(caption.Overlaps(pickUp)) << "slot " << slot->index;
     }
   }
