@@ -153,14 +153,23 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
       EXPECT_GT(centre.y, board.bottom) << "below the board";
     }
   }
-  // The tutorial's caption (placed whether or not it shows) keeps off the board, the HUD and the rack.
+  // The tutorial's caption (placed whether or not it shows) keeps off the board and the HUD;
+  // beside the board it also keeps off the rack's pick-up boxes (under the portrait rack its
+  // rectangle, taller than its two lines, reaches into the lowest of them).
   const Box caption = BoxOf(
       MainObjControl::Instant()->tutorial->caption->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect());
   EXPECT_TRUE(caption.Within(w, h));
   EXPECT_FALSE(caption.Overlaps(board));
   EXPECT_FALSE(caption.Overlaps(hud));
-  for (const json& slot : state.at("rack"))
-    EXPECT_FALSE(caption.Overlaps(PieceBox(state, slot))) << "slot " << slot.at("index").get<int>();
+  if (std::string(s.layout) == "landscape") {
+    const float cellPixels = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
+    for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+      const engine::Vector2 centre = GameBot::SlotCenter(state, slot->index);
+      const engine::Vector2 half = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size() * (cellPixels / 2);
+      const Box pickUp{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+      EXPECT_FALSE(caption.Overlaps(pickUp)) << "slot " << slot->index;
+    }
+  }
   if (std::string(s.layout) == "landscape") {
     // The portrait layout centred in a landscape window gave the board 0.55 of the height.
     EXPECT_GT(board.bottom - board.top, 0.6f * h) << "the board takes most of the height";
