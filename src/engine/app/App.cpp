@@ -154,9 +154,7 @@ void App::Step(float dt) {
   Render();
 }
 
-bool App::MustDraw() const {
-  return redraw_ || !screenshotPath_.empty() || Input::fedThisFrame();
-}
+bool App::MustDraw() const { return redraw_ || !screenshotPath_.empty() || Input::fedThisFrame(); }
 
 void App::Render() {
   if (!platform_) return;

@@ -110,14 +110,13 @@ RendererDescription Describe(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
   std::string flags;
-  for (const auto& [flag, word] : {std::pair{SDL_RENDERER_SOFTWARE, "software"},
-                                   std::pair{SDL_RENDERER_ACCELERATED, "accelerated"},
-                                   std::pair{SDL_RENDERER_PRESENTVSYNC, "vsync"},
-                                   std::pair{SDL_RENDERER_TARGETTEXTURE, "target textures"}})
+  for (const auto& [flag, word] :
+       {std::pair{SDL_RENDERER_SOFTWARE, "software"}, std::pair{SDL_RENDERER_ACCELERATED, "accelerated"},
+        std::pair{SDL_RENDERER_PRESENTVSYNC, "vsync"}, std::pair{SDL_RENDERER_TARGETTEXTURE, "target textures"}})
     if (info.flags & flag) flags += (flags.empty() ? "" : ", ") + std::string(word);
   const std::string size = info.max_texture_width > 0 ? "textures up to " + std::to_string(info.max_texture_width) +
-                                                           " x " + std::to_string(info.max_texture_height)
-                                                     : "textures of any size";
+                                                            " x " + std::to_string(info.max_texture_height)
+                                                      : "textures of any size";
   return {info.name, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
           "Renderer " + std::string(info.name) + " (" + flags + "), " + size};
 }

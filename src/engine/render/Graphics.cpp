@@ -102,8 +102,8 @@ struct Graphics::Impl {
   Uint32 layerFormat = SDL_PIXELFORMAT_ARGB8888;
   bool screenClearPending = false;  // the screen's, while a layer is drawn
   bool recording = false;
-  bool recorded = false;        // a record ended, and no frame was drawn since
-  bool drawsRecorded = false;   // the frame being drawn was recorded first
+  bool recorded = false;       // a record ended, and no frame was drawn since
+  bool drawsRecorded = false;  // the frame being drawn was recorded first
   DrawSignature record;
 
   // While recording: a call's kind and what it would draw go into the record, and the caller
@@ -450,7 +450,7 @@ void Graphics::Clear(Color color) {
 
 void Graphics::FlushLabels() {
   if (impl_->recording) return;  // labels were recorded as they came
-  impl_->FlushClear();  // a frame that drew nothing still shows its clear
+  impl_->FlushClear();           // a frame that drew nothing still shows its clear
   for (std::size_t i = 0; i < impl_->labels.size(); ++i) {
     const Impl::LabelEntry& l = impl_->labels[i];
     const Vector2 f = AnchorFraction(l.anchor);
@@ -771,8 +771,7 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
     // Opaque colours blend to themselves. Unblended, the software renderer fills a triangle in
     // place; blended, it fills a surface of the triangle's bounds first (a full-screen gradient
     // takes the screen's size again in them).
-    const bool opaque =
-        std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.a == 255; });
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.a == 255; });
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (impl_->drawBlend != mode) {
       SDL_SetRenderDrawBlendMode(impl_->renderer, mode);

@@ -52,7 +52,8 @@ std::string ActionOf(std::string_view sprite) {
     if (sprite.ends_with(state)) sprite.remove_suffix(state.size());
   std::string action;
   for (std::size_t i = 0; i < sprite.size(); ++i)
-    if (sprite[i] != '_') action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
+    if (sprite[i] != '_')
+      action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
   return action;
 }
 

@@ -119,9 +119,7 @@ void PauseScript::SoundBGClick() {
 
 void PauseScript::Exit() { engine::Application::Quit(); }
 
-void PauseScript::RateClick() {
-  OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
-}
+void PauseScript::RateClick() { OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier())); }
 
 void PauseScript::MoreClick() { OpenLink(StoreDeveloperUrl(storeUrl, developerId)); }
 

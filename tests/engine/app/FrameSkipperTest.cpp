@@ -97,18 +97,27 @@ TEST_P(FrameSkippingChange, DrawsInThatFrame) {
   EXPECT_EQ(stage.Steps(10), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, FrameSkippingChange,
-    ::testing::Values(
-        Change{"PointerMove", [](Stage&) { engine::Input::FeedPointerMove({10, 10}); }},
-        Change{"Press", [](Stage&) { engine::Input::FeedPress({10, 10}); }},
-        Change{"BackKey", [](Stage&) { engine::Input::FeedBackDown(); }},
-        Change{"Colour", [](Stage& s) { s.square->SetColor({1, 0, 0, 1}); }},
-        Change{"Hidden", [](Stage& s) { s.square->SetEnabled(false); }},
-        Change{"Resize", [](Stage& s) { s.t.app->Resize(80, 64); }},
-        Change{"Screenshot",
-               [](Stage& s) { s.t.app->RequestScreenshot((s.t.data.path() / "shot.png").string()); }}),
-    [](const ::testing::TestParamInfo<Change>& change) { return change.param.name; });
+INSTANTIATE_TEST_SUITE_P(Changes, FrameSkippingChange,
+                         ::testing::Values(Change{"PointerMove",
+                                                  [](Stage&) {
+                                                    engine::Input::FeedPointerMove({10, 10});
+                                                  }},
+                                           Change{"Press",
+                                                  [](Stage&) {
+                                                    engine::Input::FeedPress({10, 10});
+                                                  }},
+                                           Change{"BackKey", [](Stage&) { engine::Input::FeedBackDown(); }},
+                                           Change{"Colour",
+                                                  [](Stage& s) {
+                                                    s.square->SetColor({1, 0, 0, 1});
+                                                  }},
+                                           Change{"Hidden", [](Stage& s) { s.square->SetEnabled(false); }},
+                                           Change{"Resize", [](Stage& s) { s.t.app->Resize(80, 64); }},
+                                           Change{"Screenshot",
+                                                  [](Stage& s) {
+                                                    s.t.app->RequestScreenshot((s.t.data.path() / "shot.png").string());
+                                                  }}),
+                         [](const ::testing::TestParamInfo<Change>& change) { return change.param.name; });
 
 // A service's answer arrives at the start of a later frame and shows the square again.
 TEST(FrameSkipping, AServiceCallbackThatShowsSomethingDrawsInItsFrame) {

@@ -15,8 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Tap.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/pieces/NextViewer.h"
@@ -156,8 +156,10 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
   // The tutorial's caption (placed whether or not it shows) keeps off the board and the HUD;
   // beside the board it also keeps off the rack's pick-up boxes (under the portrait rack its
   // rectangle, taller than its two lines, reaches into the lowest of them).
-  const Box caption = BoxOf(
-      MainObjControl::Instant()->tutorial->caption->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect());
+  const Box caption = BoxOf(MainObjControl::Instant()
+                                ->tutorial->caption->gameObject()
+                                .GetComponent<engine::ui::RectTransform>()
+                                ->screenRect());
   EXPECT_TRUE(caption.Within(w, h));
   EXPECT_FALSE(caption.Overlaps(board));
   EXPECT_FALSE(caption.Overlaps(hud));
