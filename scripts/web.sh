@@ -19,7 +19,7 @@ fi
 source "$root/scripts/deps.sh"
 # emscripten and its helpers (node's acorn for the optimiser), the source fetch and the builds, and
 # the tools that write the page's assets smaller.
-OCTILE_PACKAGES="emscripten nodejs node-acorn cmake ninja-build pkg-config dpkg-dev python3 vorbis-tools optipng"
+OCTILE_PACKAGES="emscripten nodejs node-acorn cmake ninja-build pkg-config dpkg-dev python3 vorbis-tools pngquant optipng"
 octile_install_deps
 source "$root/scripts/web/libs.sh"
 start=$SECONDS

@@ -3,7 +3,9 @@
 # it stands):
 #   pack_assets.sh ASSETS OUT
 # The music loop is encoded again at a lower VBR quality: under the effects a phone's speaker
-# tells no difference, and it is the largest file. PNGs are recompressed losslessly (same pixels).
+# tells no difference, and it is the largest file. Each PNG becomes a dithered 256-colour palette
+# image where that keeps pngquant's quality at 90 or better (else it stays true colour), then
+# optipng recompresses it losslessly.
 set -euo pipefail
 src="$1"
 out="$2"
@@ -13,6 +15,14 @@ rm -rf "$out.tmp"
 cp -a "$src/." "$out.tmp"
 oggdec --quiet --output - "$src/sounds/SoundBG.ogg" |
   oggenc --quiet --quality "$music_quality" --output "$out.tmp/sounds/SoundBG.ogg" -
-find "$out.tmp" -name '*.png' -print0 | xargs -0 -n 8 -P 4 optipng -quiet -o2 -strip all
+# pngquant's 98 and 99 say a file was left as it was (smaller, or too far from the original).
+quantize() {
+  local status=0
+  pngquant --quality 90-100 --speed 1 --strip --skip-if-larger --force --ext .png -- "$1" || status=$?
+  case "$status" in 0 | 98 | 99) ;; *) echo "pack_assets: pngquant failed on $1" >&2; return 1 ;; esac
+  optipng -quiet -o2 -strip all -- "$1"
+}
+export -f quantize
+find "$out.tmp" -name '*.png' -print0 | xargs -0 -n 1 -P 4 bash -c 'quantize "$0"'
 rm -rf "$out"
 mv "$out.tmp" "$out"
