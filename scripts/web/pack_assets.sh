@@ -2,8 +2,8 @@
 # The page's copy of assets/, written smaller for the download (the native build ships assets/ as
 # it stands):
 #   pack_assets.sh ASSETS OUT
-# The music loop is encoded again at a lower VBR quality: under the effects a phone's speaker
-# tells no difference, and it is the largest file. Each PNG becomes a dithered 256-colour palette
+# The music loop, the largest file, is encoded again at VBR quality 0 (about 50 kb/s, from 110):
+# a background bed under the effects, its length to the sample unchanged, so it still loops. Each PNG becomes a dithered 256-colour palette
 # image where that keeps pngquant's quality at 90 or better (else it stays true colour), then
 # optipng recompresses it losslessly.
 set -euo pipefail
@@ -23,6 +23,7 @@ quantize() {
   optipng -quiet -o2 -strip all -- "$1"
 }
 export -f quantize
+# shellcheck disable=SC2016  # $0 is the file name given to the inner shell
 find "$out.tmp" -name '*.png' -print0 | xargs -0 -n 1 -P 4 bash -c 'quantize "$0"'
 rm -rf "$out"
 mv "$out.tmp" "$out"
