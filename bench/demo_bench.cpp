@@ -1,8 +1,8 @@
 // How fast the game plays itself. Headless (every frame drawn) at the demo's time scale 8 on a
 // fixed frame time, as `octile --headless --demo 8 --fixed-dt 0.0166667` runs; and the balance
-// simulator (no window, no drawing, no audio device) over 1000 whole games at the scene data's
-// time scale, as `octile --simulate 1000` runs. Both report game seconds per wall second
-// (goal for the simulator: at least 100).
+// simulator (the rules alone, no scene) over 1000 whole games, as `octile --simulate 1000` runs.
+// Both report game seconds per wall second (the simulator's at the demo's pace; goal: at least
+// 100), the simulator games per wall second too.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,7 +20,7 @@ namespace {
 constexpr float kDt = 1.0f / 60;
 constexpr int kFramesPerIteration = 60;
 
-octile::DemoHost::Options Options(engine::VideoMode video, std::optional<int> timeScale) {
+octile::DemoHost::Options Options(engine::VideoMode video, int timeScale) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   octile::DemoHost::Options o;
@@ -53,15 +53,19 @@ void BM_SimulatorGames(benchmark::State& state) {
   const auto games = static_cast<std::uint64_t>(state.range(0));
   for (auto _ : state) {
     std::string error;
-    const auto result = octile::BalanceSimulator::Run(games, Options(engine::VideoMode::None, std::nullopt), {}, error);
+    octile::BalanceSimulator::Options options;
+    options.assetDir = OCTILE_ASSET_DIR;
+    options.seed = 7;
+    const auto result = octile::BalanceSimulator::Run(games, options, {}, error);
     if (!result) {
       state.SkipWithError(error.c_str());
       return;
     }
-    state.counters["game_s_per_wall_s"] = result->gameSeconds / result->wallSeconds;
-    state.counters["frames"] = static_cast<double>(result->frames);
-    state.counters["time_scale"] = result->timeScale;
-    state.counters["goal_100x_met"] = result->gameSeconds / result->wallSeconds >= 100;
+    double gameSeconds = 0;
+    for (const octile::BalanceSimulator::Game& g : result->games) gameSeconds += g.seconds;
+    state.counters["game_s_per_wall_s"] = gameSeconds / result->wallSeconds;
+    state.counters["games_per_wall_s"] = static_cast<double>(result->games.size()) / result->wallSeconds;
+    state.counters["goal_100x_met"] = gameSeconds / result->wallSeconds >= 100;
   }
 }
 BENCHMARK(BM_SimulatorGames)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);

@@ -88,7 +88,7 @@ void GameFixture::BuildGame() {
   registry->planeViewCrt = drag;
   play->SetActive(true);
 
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   Step();
 }
 

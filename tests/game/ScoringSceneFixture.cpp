@@ -87,7 +87,6 @@ void ScoringSceneFixture::BuildScoring() {
 
     engine::GameObject* rackObj = s.CreateObject("Rack");
     rack = rackObj->AddComponent<NextViewerControl>();
-    rack->pattemTableObj = &factory->pattemDataSave;
     for (int k = 0; k < 3; ++k) {
       engine::GameObject* slotObj = s.CreateObject("Slot" + std::to_string(k), rackObj);
       slotObj->transform().SetPosition({1.0f + 2.5f * static_cast<float>(k), -2.5f, 0});

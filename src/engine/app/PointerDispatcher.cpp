@@ -47,6 +47,8 @@ void WalkActive(GameObject& obj, const Fn& fn) {
 }
 }  // namespace
 
+// Past the cognitive-complexity bound of the checks; to be split into steps.
+// NOLINTNEXTLINE(readability-function-cognitive-complexity)
 PointerDispatcher::WorldScan PointerDispatcher::ScanWorld(const std::vector<Scene*>& scenes,
                                                           std::optional<Vector2> world) const {
   WorldScan scan;

@@ -143,6 +143,12 @@ bool TriangleCache::baked() const { return impl_->lastFromBake; }
 
 void TriangleCache::Draw(Graphics& g, const Texture* texture, std::span<const Vertex2D> vertices,
                          std::span<const int> indices, bool followGray) {
+  // A recorded frame writes down the triangles themselves: the baked texture's address says
+  // nothing of what it holds, and recording must leave the cache as it was.
+  if (g.recording()) {
+    g.DrawTriangles(texture, vertices, indices, followGray);
+    return;
+  }
   Impl& m = *impl_;
   m.lastFromBake = false;
   if (vertices.empty() || indices.empty()) return;

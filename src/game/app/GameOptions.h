@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/pieces/DemoChooser.h"
+#include "game/rules/DemoChooser.h"
 
 namespace octile {
 

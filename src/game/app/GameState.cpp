@@ -6,7 +6,7 @@
 namespace octile {
 
 void ResetGameState() {
-  MainState::state = MainState::State::Home;
+  MainState::SetState(MainState::State::Home);
   MainState::typePlay = MainState::TypePlay::Normal;
   PlayModeState::CURRENT_CUBE_COLOR = 0;
 }

@@ -42,7 +42,7 @@ void MainCanvas::Start() {
 }
 
 void MainCanvas::Preload() {
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   CheckPreloadTutorial();
   MainObjControl::Instant()->Preload();
   if (MainState::typePlay == MainState::TypePlay::Tutorial) MainObjControl::Instant()->tutorial->Show();
@@ -68,7 +68,7 @@ void MainCanvas::CheckPreloadTutorial() {
 
 void MainCanvas::Reset(bool isIngame) {
   if (isIngame) {
-    MainState::state = MainState::State::Ingame;
+    MainState::SetState(MainState::State::Ingame);
     faderScript->FadeInPanel(inGameScript->group);
   } else {
     inGameScript->group->SetAlpha(1);

@@ -1,4 +1,5 @@
-// The global game state and play type, read and written across the game.
+// The global game state and play type, read across the game. Every change of state goes
+// through SetState, the one place to watch the transitions from.
 #pragma once
 
 namespace octile {

@@ -42,43 +42,39 @@ void Grid::Preload() {
   listFill.reserve(static_cast<std::size_t>(2 * numberRow * numberCol));
   cleared.positions.reserve(static_cast<std::size_t>(numberRow * numberCol));
   cleared.centers.reserve(static_cast<std::size_t>(numberRow * numberCol));
-  clearedCols.reserve(static_cast<std::size_t>(numberCol));
   pattemCreater = MainObjControl::Instant()->pattemCreater;
   colorCtr = MainObjControl::Instant()->colorControl;
 }
 
+Board Grid::board() const {
+  Board model(numberRow, numberCol);
+  for (int r = 0; r < numberRow; ++r)
+    for (int c = 0; c < numberCol; ++c)
+      if (grid[r][c]) model.Set(r, c, true);
+  return model;
+}
+
+Piece Grid::PieceOf(const std::vector<CubeUnit*>& listUnit) {
+  Piece piece;
+  for (const CubeUnit* u : listUnit) piece.Add({u->indexRow, u->indexCol});
+  return piece;
+}
+
 bool Grid::InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const {
-  const int anchorRow = listUnit.front()->indexRow;
-  const int anchorCol = listUnit.front()->indexCol;
-  for (const CubeUnit* u : listUnit) {
-    const int r = row + u->indexRow - anchorRow;
-    const int c = col + u->indexCol - anchorCol;
-    if (r < 0 || c < 0 || r >= numberRow || c >= numberCol) return true;
-    if (grid[r][c]) return true;
-  }
-  return false;
+  return !board().Fits(PieceOf(listUnit), row, col);
 }
 
 bool Grid::InvalidPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
-  for (int r = 0; r < numberRow; ++r)
-    for (int c = 0; c < numberCol; ++c)
-      if (!InvalidPoint(listUnit, r, c)) return false;
-  return true;
+  return !board().FitsAnywhere(PieceOf(listUnit));
 }
 
 bool Grid::ValidPlaceMoreThanOne(const std::vector<CubeUnit*>& listUnit) const {
-  int count = 0;
-  for (int r = 0; r < numberRow; ++r)
-    for (int c = 0; c < numberCol; ++c)
-      if (!InvalidPoint(listUnit, r, c) && ++count >= 2) return true;
-  return false;
+  return board().FitsMoreThanOnce(PieceOf(listUnit));
 }
 
 Vec2 Grid::GetPlacePattem(const std::vector<CubeUnit*>& listUnit) const {
-  for (int r = 0; r < numberRow; ++r)
-    for (int c = 0; c < numberCol; ++c)
-      if (!InvalidPoint(listUnit, r, c)) return Vec2(r, c);
-  return Vec2();
+  const std::optional<Cell> fit = board().FirstFit(PieceOf(listUnit));
+  return fit ? Vec2(fit->row, fit->col) : Vec2();
 }
 
 engine::Vector2 Grid::PosValidPattem(const std::vector<CubeUnit*>& listUnit) const {
@@ -87,15 +83,15 @@ engine::Vector2 Grid::PosValidPattem(const std::vector<CubeUnit*>& listUnit) con
 }
 
 bool Grid::IsRowFillWith(int r, int c) const {
-  for (int i = 0; i < numberCol; ++i)
-    if (i != c && !grid[r][i]) return false;
-  return true;
+  Board model = board();
+  model.Set(r, c, true);
+  return model.FullLines().HasRow(r);
 }
 
 bool Grid::IsColFillWith(int r, int c) const {
-  for (int i = 0; i < numberRow; ++i)
-    if (i != r && !grid[i][c]) return false;
-  return true;
+  Board model = board();
+  model.Set(r, c, true);
+  return model.FullLines().HasCol(c);
 }
 
 void Grid::SetAllBlock() {
@@ -118,37 +114,19 @@ int Grid::insideBorder(const CubeUnit& cubeUnit) const {
 
 void Grid::CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) {
   const CubeUnit& anchor = *listUnit.front();
+  const Board::Lines lines = board().LinesCompletedBy(PieceOf(listUnit), mainRow, mainCol);
   for (int col = 0; col < numberCol; ++col) {
-    if (!isColFullTest(col, listUnit, mainRow, mainCol)) continue;
+    if (!lines.HasCol(col)) continue;
     ChangeSpriteFillCol(col, anchor.cubeColor);
     for (CubeUnit* u : listUnit)
       if (mainCol + u->indexCol - anchor.indexCol == col) u->SetSprite(nullptr, CubeUnit::kPreview);
   }
   for (int row = 0; row < numberRow; ++row) {
-    if (!isRowFullTest(row, listUnit, mainRow, mainCol)) continue;
+    if (!lines.HasRow(row)) continue;
     ChangeSpriteFillRow(row, anchor.cubeColor);
     for (CubeUnit* u : listUnit)
       if (mainRow + u->indexRow - anchor.indexRow == row) u->SetSprite(nullptr, CubeUnit::kPreview);
   }
-}
-
-bool Grid::isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-  for (int r = 0; r < numberRow; ++r)
-    if (!grid[r][col] && !IsInListTest(r, col, listUnit, mainRow, mainCol)) return false;
-  return true;
-}
-
-bool Grid::isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-  for (int c = 0; c < numberCol; ++c)
-    if (!grid[row][c] && !IsInListTest(row, c, listUnit, mainRow, mainCol)) return false;
-  return true;
-}
-
-bool Grid::IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const {
-  const CubeUnit& anchor = *listUnit.front();
-  for (const CubeUnit* u : listUnit)
-    if (mainRow + u->indexRow - anchor.indexRow == r && mainCol + u->indexCol - anchor.indexCol == c) return true;
-  return false;
 }
 
 void Grid::ChangeSpriteFillCol(int col, int cubeColor) {
@@ -184,7 +162,6 @@ const Grid::Cleared& Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, 
   cleared.lines = 0;
   cleared.color = PlayModeState::CURRENT_CUBE_COLOR = newCubeUnit.front()->cubeColor;
   cleared.placedCells = static_cast<int>(newCubeUnit.size());
-  clearedCols.clear();
 
   // The new cells on a cleared line mark it: they give the popup's centre and stop being drawn
   // as a preview of their own.
@@ -194,43 +171,20 @@ const Grid::Cleared& Grid::CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, 
     for (CubeUnit* u : newCubeUnit)
       if (onLine(*u)) u->SetSprite(nullptr, CubeUnit::kPreview);
   };
+  // The new cells are on the board already: the full lines are the ones they completed.
+  const Board::Lines full = board().FullLines();
   for (int col = 0; col < numberCol; ++col) {
-    if (!isColFull(col, newCubeUnit)) continue;
+    if (!full.HasCol(col)) continue;
     markNewCells([col](const CubeUnit& u) { return u.col == col; });
     deleteCol(col, timeWait);
-    clearedCols.push_back(col);
   }
   for (int row = 0; row < numberRow; ++row) {
-    if (!isRowFull(row, newCubeUnit, clearedCols)) continue;
+    if (!full.HasRow(row)) continue;
     markNewCells([row](const CubeUnit& u) { return u.row == row; });
     deleteRow(row, timeWait);
   }
   if (cleared.lines > 0) ClearListFill();
   return cleared;
-}
-
-bool Grid::isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const {
-  for (int r = 0; r < numberRow; ++r)
-    if (!grid[r][col] && !IsInList(r, col, newCubeUnit)) return false;
-  return true;
-}
-
-bool Grid::isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const {
-  for (int c = 0; c < numberCol; ++c)
-    if (!grid[row][c] && !IsInList(row, c, newCubeUnit) && !IsInListInt(c, listColDeleted)) return false;
-  return true;
-}
-
-bool Grid::IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const {
-  for (const CubeUnit* u : newCubeUnit)
-    if (u->row == r && u->col == c) return true;
-  return false;
-}
-
-bool Grid::IsInListInt(int value, const std::vector<int>& listInt) {
-  for (int v : listInt)
-    if (v == value) return true;
-  return false;
 }
 
 void Grid::TakeBlock(int r, int c, LineBlocks& removed, std::vector<engine::Vector3>& positions) {

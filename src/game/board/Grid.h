@@ -1,6 +1,7 @@
-// The board: its cell table, the placement questions, line completion and clearing, the
-// grey-out, and saving and restoring the game (the text is SavedGame's). Cell (row r, column c)
-// is centred at world (c, r), row 0 at the bottom.
+// The board in the scene: its cell table of blocks, the completion preview, clearing with its
+// animations, the grey-out, and saving and restoring the game (the text is SavedGame's). Every
+// rule question goes to the board's value model (game/rules/Board). Cell (row r, column c) is
+// centred at world (c, r), row 0 at the bottom.
 #pragma once
 
 #include <array>
@@ -12,6 +13,8 @@
 #include "engine/core/Math.h"
 #include "game/board/Vec2.h"
 #include "game/pieces/Types.h"
+#include "game/rules/Board.h"
+#include "game/rules/Piece.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {
@@ -43,6 +46,11 @@ class Grid : public engine::ComponentT<Grid> {
   // An empty table of numberRow x numberCol; the factory and the sprites from the registry.
   void Preload();
 
+  // The table as the rules see it: which cells are taken.
+  Board board() const;
+  // A piece's cells by their (indexRow, indexCol), the first the anchor.
+  static Piece PieceOf(const std::vector<CubeUnit*>& listUnit);
+
   // True when the piece cannot lie with its first cell on (row, col).
   bool InvalidPoint(const std::vector<CubeUnit*>& listUnit, int row, int col) const;
   // True when the piece fits nowhere.
@@ -66,8 +74,6 @@ class Grid : public engine::ComponentT<Grid> {
   // Preview: the lines the held piece would complete with its first cell on (mainRow, mainCol)
   // take its colour.
   void CheckGridFillTest(const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol);
-  bool isColFullTest(int col, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
-  bool isRowFullTest(int row, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
   void ChangeSpriteFillCol(int col, int cubeColor);
   void ChangeSpriteFillRow(int row, int cubeColor);
   // Repaints the previewed cells in their own colours and forgets them.
@@ -87,10 +93,6 @@ class Grid : public engine::ComponentT<Grid> {
   // then every completed row; the blocks go back to the pool once the placed ones have landed.
   // What it cleared is kept until the next placement (its lists keep their room).
   const Cleared& CheckGrid(const std::vector<CubeUnit*>& newCubeUnit, float timeWait);
-  bool isColFull(int col, const std::vector<CubeUnit*>& newCubeUnit) const;
-  // Cells of the cleared columns count as filled.
-  bool isRowFull(int row, const std::vector<CubeUnit*>& newCubeUnit, const std::vector<int>& listColDeleted) const;
-  static bool IsInListInt(int value, const std::vector<int>& listInt);
 
   // 70 % of the blocks fly off, in random order.
   void DeleteSomeBlock();
@@ -114,8 +116,6 @@ class Grid : public engine::ComponentT<Grid> {
     std::size_t count = 0;
   };
 
-  bool IsInListTest(int r, int c, const std::vector<CubeUnit*>& listUnit, int mainRow, int mainCol) const;
-  bool IsInList(int r, int c, const std::vector<CubeUnit*>& newCubeUnit) const;
   // Empty the line, the blocks' positions going to the placement's clear.
   void deleteCol(int c, float timeWait);
   void deleteRow(int r, float timeWait);
@@ -130,8 +130,7 @@ class Grid : public engine::ComponentT<Grid> {
 
   PattemCreater* pattemCreater = nullptr;
   ColorControl* colorCtr = nullptr;
-  Cleared cleared;               // the last placement's
-  std::vector<int> clearedCols;  // the last placement's, by index
+  Cleared cleared;  // the last placement's
 };
 
 }  // namespace octile

@@ -25,19 +25,6 @@ float SingleFilePause(std::size_t count) {
 }
 }  // namespace
 
-void ParticleManager::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void ParticleManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 std::vector<ParticlePlayer*>& ParticleManager::GetPool(int pool) {
   switch (pool) {
     case 1: return particlePool1;

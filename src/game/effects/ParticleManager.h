@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 #include "engine/core/Math.h"
 #include "game/settings/PlayModeState.h"
 
@@ -13,10 +13,8 @@ namespace octile {
 
 class ParticlePlayer;
 
-class ParticleManager : public engine::ComponentT<ParticleManager> {
+class ParticleManager : public engine::SingleInstance<ParticleManager> {
  public:
-  static ParticleManager* Instance() { return instance; }
-
   // Scene data: burst templates, entry i for block colour i (0 to 5).
   std::vector<const ParticlePlayer*> hitTemplates;
 
@@ -29,8 +27,6 @@ class ParticleManager : public engine::ComponentT<ParticleManager> {
   std::vector<ParticlePlayer*> particlePool5;
 
   // A second manager destroys its own object; the first keeps its object across loads.
-  void Awake() override;
-  void OnDestroy() override;
 
   // A burst at every position with pool `pool`, in lines of BOARD_SIZE played side by side.
   void DestroyPentominoParticle(const std::vector<engine::Vector3>& completePentominos, int pool);
@@ -66,7 +62,6 @@ class ParticleManager : public engine::ComponentT<ParticleManager> {
   ParticlePlayer* Clone(int templateIndex, engine::Vector3 at);
   int NextIndex();
 
-  static inline ParticleManager* instance = nullptr;
   int index = 0;
   int poolSize = 0;
 };

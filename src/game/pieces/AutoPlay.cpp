@@ -20,14 +20,25 @@ namespace {
 using engine::WaitSeconds;
 
 constexpr float kFirstWait = 1;
-constexpr float kAimWait = 0.4f;  // holding the piece before the move
-constexpr float kAfterDrop = 2.2f;
 constexpr float kGameOverWait = 8.5f;  // the game-over screen stays this long before try-again
 constexpr float kAfterTryAgain = 2;
-constexpr float kBetweenMoves = 1;
 
 engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 bool GameIsOver() { return MainState::state == MainState::State::GameOver; }
+
+// The rack as the chooser sees it: each slot's look and piece.
+DemoChooser::Rack RackAsSeen(const std::array<NextViewer*, GameDefine::rackSlots>& slots) {
+  using Look = DemoChooser::Slot::Look;
+  DemoChooser::Rack rack;
+  for (std::size_t k = 0; k < slots.size(); ++k) {
+    const NextViewer& slot = *slots[k];
+    rack[k].look = slot.state == NextViewer::State::Null   ? Look::Empty
+                   : slot.state == NextViewer::State::Hide ? Look::Dimmed
+                                                           : Look::Shown;
+    rack[k].piece = Grid::PieceOf(slot.listBlock);
+  }
+  return rack;
+}
 const InGameScript& Hud() { return *MainCanvas::Main()->inGameScript; }
 }  // namespace
 
@@ -45,7 +56,8 @@ void AutoPlay::Start() {
 engine::Routine AutoPlay::DemoRoutine() {
   co_await WaitSeconds(kFirstWait);
   for (;;) {
-    const std::optional<DemoChooser::Move> move = DemoChooser::Choose(policy, *grid, nextViewerCtr->listView);
+    const std::optional<DemoChooser::Move> move =
+        DemoChooser::Choose(policy, grid->board(), RackAsSeen(nextViewerCtr->listView));
     if (!move) {
       // Between a game over and the next deal no slot holds a piece: look again next frame.
       if (GameIsOver()) co_await AfterGameOver();
@@ -76,7 +88,7 @@ engine::Vector2 AutoPlay::PickUp(const DemoChooser::Move& move) {
   for (const CubeUnit* cell : slot.listBlock) offsets.push_back((Flat(cell->transform().position()) - at) / slot.scale);
   slot.HideAllBlock();
   // The drag keeps the first cell at the finger plus its offset: this puts it on (R, C).
-  return engine::Vector2{static_cast<float>(move.target.C), static_cast<float>(move.target.R)} - offsets.front();
+  return engine::Vector2{static_cast<float>(move.target.col), static_cast<float>(move.target.row)} - offsets.front();
 }
 
 engine::Routine AutoPlay::MoveFinger(engine::Vector2 start, engine::Vector2 end) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/pieces/DemoChooser.h"
+#include "game/rules/DemoChooser.h"
 
 namespace octile {
 
@@ -17,7 +17,12 @@ class PlaneView;
 
 class AutoPlay : public engine::ComponentT<AutoPlay> {
  public:
+  static constexpr float kAimWait = 0.4f;       // holding the piece before the move
   static constexpr float kMoveDuration = 0.7f;  // the finger's travel from the rack to the target
+  static constexpr float kAfterDrop = 2.2f;
+  static constexpr float kBetweenMoves = 1;
+  // One move at the demo's pace, in game seconds (the balance simulator's game lengths).
+  static constexpr float kSecondsPerMove = kAimWait + kMoveDuration + kAfterDrop + kBetweenMoves;
 
   // Scene data.
   int timeScale = 1;  // the global time scale while the demo runs

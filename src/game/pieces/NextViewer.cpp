@@ -11,6 +11,7 @@
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
 #include "game/pieces/Tutorial.h"
+#include "game/rules/PieceTable.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {
@@ -22,7 +23,7 @@ engine::Vector3 At(engine::Vector2 p) { return {p.x, p.y, 0}; }
 engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 }  // namespace
 
-bool NextViewer::IsNeverTurned(Types type) { return type == Types::O0 || type == Types::O1 || type == Types::I3; }
+bool NextViewer::IsNeverTurned(Types type) { return PieceTable::IsNeverTurned(type); }
 
 void NextViewer::SetPattem(const std::vector<CubeUnit*>& listUnit, Types type, int numberRotate) {
   myType = type;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numeric>
 
 #include "engine/base/Random.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PattemTableObj.h"
+#include "game/pieces/RandomDice.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
 #include "game/ui/LostScript.h"
@@ -21,21 +21,10 @@
 namespace octile {
 
 namespace {
-constexpr int kScorePerValue = 5;  // the bands count in fives of the shown score
-const engine::Vector2 kOutOfSight{0, -100};
-
-Grid& Board() { return *MainObjControl::Instant()->grid; }
+Grid& TheGrid() { return *MainObjControl::Instant()->grid; }
 PattemCreater& Factory() { return *MainObjControl::Instant()->pattemCreater; }
 engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
 
-// An index drawn in proportion to the (positive) weights. Not the band draw, whose first and
-// last kinds get one value more and one less: here every kind must get exactly its share.
-std::size_t DrawWeighted(const std::vector<int>& weights) {
-  int r = engine::Random::Range(0, std::accumulate(weights.begin(), weights.end(), 0));
-  std::size_t j = 0;
-  while (r >= weights[j]) r -= weights[j++];
-  return j;
-}
 }  // namespace
 
 void NextViewerControl::Preload(std::size_t largestPiece) {
@@ -52,88 +41,22 @@ std::vector<CubeUnit*>& NextViewerControl::ListUnit(int slot) {
 }
 
 void NextViewerControl::GetNewPattems() {
-  for (int redraws = 0;; ++redraws) {
-    const int score = MainCanvas::Main()->inGameScript->scoreInt / kScorePerValue;
-    for (int k = 0; k < kSlots; ++k) SetAllBlockFromList(ListUnit(k));
-
-    // Past the bound this deal is the last: every kind is drawn among those that fit as they
-    // will be turned, and never a third O2. Only that deal needs its turns before its kinds;
-    // an ordinary one draws kinds, then colours (in Create), then turns.
-    const bool lastDeal = redraws >= kRedrawBound;
-    std::array<int, kSlots> turns{};
-    auto drawTurns = [&turns] {
-      for (int& n : turns) n = engine::Random::Range(0, GameDefine::turnsPerRound);
-    };
-    if (lastDeal) {
-      drawTurns();
-      const LevelData& band = Factory().GetLevelData(score);
-      type0 = DrawKindThatFits(band, turns[0], std::nullopt);
-      type1 = DrawKindThatFits(band, turns[1], std::nullopt);
-      const bool twoO2 = type0 == Types::O2 && type1 == Types::O2;
-      type2 = DrawKindThatFits(band, turns[2], twoO2 ? std::optional(Types::O2) : std::nullopt);
-    } else {
-      type0 = Factory().GetFixedRandomType(score);
-      type1 = Factory().GetFixedRandomType(score);
-      type2 = Factory().GetFixedRandomType(score);
-    }
-
-    const std::array<Types, kSlots> types{type0, type1, type2};
-    for (int k = 0; k < kSlots; ++k)
-      Factory().Create(types[k], Flat(listView[k]->transform().position()), listView[k]->scale, ListUnit(k));
-    if (!lastDeal) drawTurns();
-    for (int k = 0; k < kSlots; ++k) listView[k]->SetPattem(ListUnit(k), types[k], turns[k]);
-
-    if (lastDeal) ++redrawBoundHits;
-    if (lastDeal || (!InvalidAllPattem() && NumberPattemO2(type0, type1, type2) <= 2)) break;
+  RandomDice dice;
+  const Dealer::Deal deal =
+      Dealer(Factory().pieces()).Draw(TheGrid().board(), MainCanvas::Main()->inGameScript->scoreInt, dice);
+  for (int k = 0; k < kSlots; ++k) {
+    const Dealer::Dealt& dealt = deal.slots[static_cast<std::size_t>(k)];
+    NextViewer& slot = *listView[static_cast<std::size_t>(k)];
+    Factory().Create(dealt.kind, Flat(slot.transform().position()), slot.scale, dealt.color, ListUnit(k));
+    slot.SetPattem(ListUnit(k), dealt.kind, dealt.turns);
   }
   ++dealCount;
+  if (deal.boundHit) ++redrawBoundHits;
   for (int k = 0; k < kSlots; ++k) ListUnit(k).clear();  // the cells are the slots' now
   for (NextViewer* slot : listView) slot->state = NextViewer::State::Show;
   CheckImpossiblePattem();
   // Only a board on which no kind of the table fits leaves the last deal without a move.
   if (InvalidAllPattem()) CheckGameOver();
-}
-
-Types NextViewerControl::DrawKindThatFits(const LevelData& band, int turns, std::optional<Types> excluded) {
-  struct Candidate {
-    Types type;
-    int weight;
-    bool fits;
-  };
-  std::vector<Candidate> all;
-  bool anyFits = false;
-  const std::vector<PattemInfor>& rows = pattemTableObj->listPattemsInfor;
-  for (std::size_t k = 0; k < rows.size(); ++k) {
-    if (rows[k].type == excluded) continue;
-    const int weight = k < band.weight.size() ? band.weight[k] : 0;
-    all.push_back({rows[k].type, weight, KindFits(rows[k].type, turns)});
-    anyFits = anyFits || all.back().fits;
-  }
-  std::vector<Candidate> pool;
-  for (const Candidate& c : all)
-    if (c.fits || !anyFits) pool.push_back(c);
-  assert(!pool.empty() && "the piece table holds no kind to draw");
-
-  // The band's kinds if it weighs any of them, else every one of them evenly.
-  const bool weighted = std::any_of(pool.begin(), pool.end(), [](const Candidate& c) { return c.weight > 0; });
-  std::vector<Types> kinds;
-  std::vector<int> weights;
-  for (const Candidate& c : pool) {
-    if (weighted && c.weight <= 0) continue;
-    kinds.push_back(c.type);
-    weights.push_back(weighted ? c.weight : 1);
-  }
-  return kinds[DrawWeighted(weights)];
-}
-
-bool NextViewerControl::KindFits(Types kind, int turns) {
-  std::vector<CubeUnit*> cells = Factory().Create(kind, kOutOfSight, 1);
-  if (!NextViewer::IsNeverTurned(kind))
-    for (int turn = 0; turn < turns; ++turn)
-      for (CubeUnit* cell : cells) cell->RotateUnit();
-  const bool fits = !Board().InvalidPlacePattem(cells);
-  SetAllBlockFromList(cells);
-  return fits;
 }
 
 void NextViewerControl::CheckUpdateNewPattem() {
@@ -170,11 +93,10 @@ void NextViewerControl::CheckGameOver() {
 }
 
 bool NextViewerControl::IsGameOver() const {
-  for (const NextViewer* slot : listView) {
-    if (slot->state == NextViewer::State::Null) continue;
-    if (!Board().InvalidPlacePattem(slot->listBlock)) return false;
-  }
-  return true;
+  const Board board = TheGrid().board();
+  return std::none_of(listView.begin(), listView.end(), [&board](const NextViewer* slot) {
+    return slot->state != NextViewer::State::Null && board.FitsAnywhere(Grid::PieceOf(slot->listBlock));
+  });
 }
 
 bool NextViewerControl::IsEmptyAll() const {
@@ -183,12 +105,9 @@ bool NextViewerControl::IsEmptyAll() const {
 }
 
 bool NextViewerControl::InvalidAllPattem() const {
-  return std::all_of(listView.begin(), listView.end(),
-                     [](const NextViewer* slot) { return Board().InvalidPlacePattem(slot->listBlock); });
-}
-
-int NextViewerControl::NumberPattemO2(Types t0, Types t1, Types t2) const {
-  return (t0 == Types::O2) + (t1 == Types::O2) + (t2 == Types::O2);
+  const Board board = TheGrid().board();
+  return std::none_of(listView.begin(), listView.end(),
+                      [&board](const NextViewer* slot) { return board.FitsAnywhere(Grid::PieceOf(slot->listBlock)); });
 }
 
 void NextViewerControl::SetAllBlock() {

@@ -10,25 +10,22 @@
 
 #include "engine/core/Component.h"
 #include "game/pieces/Types.h"
+#include "game/rules/Dealer.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {
 
 class CubeUnit;
 class NextViewer;
-struct LevelData;
-struct PattemTableObj;
 
 class NextViewerControl : public engine::ComponentT<NextViewerControl> {
  public:
   static constexpr int kSlots = GameDefine::rackSlots;
-  // Rejected deals before every kind is drawn among those that fit the board.
-  static constexpr int kRedrawBound = 20;
+  static constexpr int kRedrawBound = Dealer::kRedrawBound;
 
-  // Scene data: the piece table (the factory's) and the slots in rack order.
-  const PattemTableObj* pattemTableObj = nullptr;
+  // Scene data: the slots in rack order.
   std::array<NextViewer*, kSlots> listView{};
-  // Cells made for each slot while a deal is drawn.
+  // Cells made for each slot while a deal is laid out.
   std::vector<CubeUnit*> listUnit0;
   std::vector<CubeUnit*> listUnit1;
   std::vector<CubeUnit*> listUnit2;
@@ -39,7 +36,7 @@ class NextViewerControl : public engine::ComponentT<NextViewerControl> {
 
   // Empties the slots' lists, with room for `largestPiece` cells in each (and in each slot).
   void Preload(std::size_t largestPiece);
-  // Draws three pieces until at least one fits and not all three are O2.
+  // Deals three pieces by the rules' draw (one fits, not all three are O2) into the slots.
   void GetNewPattems();
   // After a placement: deal if the rack is empty, else test for game over; then re-mark.
   void CheckUpdateNewPattem();
@@ -57,13 +54,6 @@ class NextViewerControl : public engine::ComponentT<NextViewerControl> {
   bool IsGameOver() const;
   bool IsEmptyAll() const;
   bool InvalidAllPattem() const;
-  int NumberPattemO2(Types t0, Types t1, Types t2) const;
-
-  // One kind of the table that fits the board when dealt `turns` quarter turns, weighted by
-  // the band (evenly when the band weighs none of those that fit); any kind when none fits.
-  // `excluded` is never drawn.
-  Types DrawKindThatFits(const LevelData& band, int turns, std::optional<Types> excluded);
-  bool KindFits(Types kind, int turns);
   std::vector<CubeUnit*>& ListUnit(int slot);
 
   Types type0 = Types::O0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <numeric>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,17 +16,7 @@ namespace {
 const engine::Vector3 kParked{0, -100, 0};
 }  // namespace
 
-void PattemCreater::Awake() {
-  listPattemsInfor = pattemDataSave.listPattemsInfor;
-  dataInfor.clear();
-  for (const PattemInfor& row : listPattemsInfor) {
-    std::vector<Vec2> offsets;
-    for (std::size_t j = 0; j < row.grid.size(); ++j)
-      if (row.grid[j])
-        offsets.emplace_back(static_cast<int>(j) / kPattemFrameWidth, static_cast<int>(j) % kPattemFrameWidth);
-    dataInfor[row.type] = std::move(offsets);
-  }
-}
+void PattemCreater::Awake() { pieces_ = PieceTable(pattemDataSave); }
 
 std::vector<CubeUnit*> PattemCreater::CreatePattem(Types type, engine::Vector2 pos, float scale) {
   return Create(type, pos, scale);
@@ -40,29 +29,28 @@ std::vector<CubeUnit*> PattemCreater::Create(Types thisType, engine::Vector2 pos
 }
 
 void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells) {
-  static const std::vector<Vec2> kOneCell{Vec2(0, 0)};
-  auto found = dataInfor.find(thisType);
-  if (found == dataInfor.end())
-    engine::Log::Line("No shape for piece " + std::string(TypeName(thisType)) + ": dealt as one cell");
-  const std::vector<Vec2>& offsets = found == dataInfor.end() ? kOneCell : found->second;
+  Create(thisType, pos, scale, engine::Random::Range(0, GameDefine::colorCount), cells);
+}
 
-  const int color = engine::Random::Range(0, GameDefine::colorCount);
+void PattemCreater::Create(Types thisType, engine::Vector2 pos, float scale, int color, std::vector<CubeUnit*>& cells) {
+  if (!pieces_.Has(thisType))
+    engine::Log::Line("No shape for piece " + std::string(TypeName(thisType)) + ": dealt as one cell");
+  const Piece& shape = pieces_.ShapeOf(thisType);
   cells.clear();
-  cells.reserve(offsets.size());
-  for (const Vec2& offset : offsets) {
+  cells.reserve(shape.size());
+  for (const Cell& offset : shape) {
     CubeUnit* cube = GetCube();
     cube->cubeColor = color;
     cells.push_back(cube);
     cube->thisType = thisType;
     cube->SetSprite(nullptr, 1);
     cube->transform().SetLocalScale({scale, scale, scale});
-    cube->transform().SetPosition({pos.x + offset.C * scale, pos.y + offset.R * scale, 0});
+    cube->transform().SetPosition({pos.x + offset.col * scale, pos.y + offset.row * scale, 0});
     cube->scale = scale;
-    cube->indexRow = offset.R;
-    cube->indexCol = offset.C;
+    cube->indexRow = offset.row;
+    cube->indexCol = offset.col;
   }
 }
-
 CubeUnit* PattemCreater::GetCube() {
   CubeUnit* cube = nullptr;
   if (!listCube.empty()) {
@@ -97,11 +85,7 @@ void PattemCreater::WarmPool(int boardCells) {
   }
 }
 
-std::size_t PattemCreater::LargestPiece() const {
-  std::size_t largest = 1;
-  for (const auto& [type, offsets] : dataInfor) largest = std::max(largest, offsets.size());
-  return largest;
-}
+std::size_t PattemCreater::LargestPiece() const { return pieces_.LargestPiece(); }
 
 CubeUnit* PattemCreater::CreateABlock(engine::Vector2 pos, float scale) {
   CubeUnit* cube = GetCube();
@@ -120,36 +104,9 @@ CubeUnit* PattemCreater::CreateABlockNew(engine::Vector2 pos, float scale, int c
 }
 
 Types PattemCreater::GetTypeFromString(const std::string& text) const {
-  for (const PattemInfor& row : listPattemsInfor)
-    if (TypeName(row.type) == text) return row.type;
+  for (const Types kind : pieces_.kinds())
+    if (TypeName(kind) == text) return kind;
   return Types::O0;
-}
-
-const LevelData& PattemCreater::GetLevelData(int score) const {
-  const auto& bands = pattemDataSave.levelData;
-  assert(!bands.empty() && "the piece table has no score band");
-  for (const LevelData& band : bands)
-    if (score < band.Score) return band;
-  return bands.front();
-}
-
-Types PattemCreater::GetFixedRandomType(int score) const {
-  const int index = RandomWeight(GetLevelData(score).weight);
-  return listPattemsInfor[index].type;
-}
-
-int PattemCreater::RandomWeight(const std::vector<int>& list, int r) {
-  int total = 0;
-  for (std::size_t j = 0; j < list.size(); ++j) {
-    total += list[j];
-    if (total >= r) return static_cast<int>(j);
-  }
-  return 0;
-}
-
-int PattemCreater::RandomWeight(const std::vector<int>& list) {
-  const int sum = std::accumulate(list.begin(), list.end(), 0);
-  return RandomWeight(list, engine::Random::Range(0, sum));
 }
 
 }  // namespace octile

@@ -1,15 +1,14 @@
-// The piece factory: turns a kind into block cells, owns the pool of spare cells, and draws
-// each new kind by the current score's weights.
+// The piece factory: turns a kind into block cells and owns the pool of spare cells; the piece
+// table it was given is read by the rules.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/board/Vec2.h"
 #include "game/pieces/PattemTableObj.h"
+#include "game/rules/PieceTable.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +28,7 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   std::vector<CubeUnit*> listCube;
   PattemTableObj pattemDataSave;
 
-  // Builds the shape map from pattemDataSave.
+  // Builds the rules' table from pattemDataSave.
   void Awake() override;
 
   std::vector<CubeUnit*> CreatePattem(Types type, engine::Vector2 pos, float scale);
@@ -37,6 +36,8 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   std::vector<CubeUnit*> Create(Types thisType, engine::Vector2 pos, float scale);
   // The same into `cells` (emptied first), whose room is reused.
   void Create(Types thisType, engine::Vector2 pos, float scale, std::vector<CubeUnit*>& cells);
+  // The same in the colour given (a deal's).
+  void Create(Types thisType, engine::Vector2 pos, float scale, int color, std::vector<CubeUnit*>& cells);
   // One cell at pos, its colour as it was.
   CubeUnit* CreateABlock(engine::Vector2 pos, float scale);
   CubeUnit* CreateABlockNew(engine::Vector2 pos, float scale, int cubeColor);
@@ -50,21 +51,13 @@ class PattemCreater : public engine::ComponentT<PattemCreater> {
   std::size_t LargestPiece() const;
   // The kind named `text` in the table, else O0.
   Types GetTypeFromString(const std::string& text) const;
-
-  // One kind drawn with the weights of the band serving `score` (game score / 5).
-  Types GetFixedRandomType(int score) const;
-  // The first band whose Score is above `score`; the first band when none is.
-  const LevelData& GetLevelData(int score) const;
-  // The index a draw of r picks: the first whose running total reaches r; 0 for an empty list.
-  static int RandomWeight(const std::vector<int>& list, int r);
+  // The shapes and score bands of pattemDataSave, as the rules read them.
+  const PieceTable& pieces() const { return pieces_; }
 
  private:
   CubeUnit* GetCube();
-  // r drawn in [0, sum of the weights).
-  static int RandomWeight(const std::vector<int>& list);
 
-  std::vector<PattemInfor> listPattemsInfor;
-  std::map<Types, std::vector<Vec2>> dataInfor;
+  PieceTable pieces_;
 };
 
 }  // namespace octile

@@ -28,7 +28,7 @@ class ColorController : public engine::ComponentT<ColorController> {
   engine::Routine StartGrayOn();
   engine::Routine StartGrayOff();
 
-  int index = 0;  // read by nothing, like `duration`
+  [[maybe_unused]] int index = 0;  // read by nothing, like `duration`
 };
 
 }  // namespace octile

@@ -17,19 +17,6 @@ bool Unreserved(unsigned char c) {
 }
 }  // namespace
 
-void AdsControl::Awake() {
-  if (_instance && _instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  _instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void AdsControl::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
-
 void AdsControl::showAds() {
   if (InterstitialAdDemo* ads = InterstitialAdDemo::Instance()) ads->ShowInterstitial();
 }

@@ -4,14 +4,12 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 
 namespace octile {
 
-class AdsControl : public engine::ComponentT<AdsControl> {
+class AdsControl : public engine::SingleInstance<AdsControl> {
  public:
-  static AdsControl* Instance() { return _instance; }
-
   // Scene data: the maker's social page; the store's address ("https://host/"), the path of
   // its application-details page and the application identifier it shows.
   std::string socialPage;
@@ -20,8 +18,6 @@ class AdsControl : public engine::ComponentT<AdsControl> {
   std::string applicationId;
 
   // A second facade destroys its own object; the first keeps its object across loads.
-  void Awake() override;
-  void OnDestroy() override;
 
   // One interstitial request (paced by InterstitialAdDemo).
   void showAds();
@@ -35,7 +31,6 @@ class AdsControl : public engine::ComponentT<AdsControl> {
   static std::string StorePage(const std::string& address, const std::string& path, const std::string& id);
 
  private:
-  static inline AdsControl* _instance = nullptr;
 };
 
 }  // namespace octile

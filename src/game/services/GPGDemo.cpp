@@ -31,19 +31,6 @@ void Untell(Notices::Kind kind) {
 }
 }  // namespace
 
-void GPGDemo::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void GPGDemo::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 engine::GamesService& GPGDemo::Service() { return engine::App::Current().services().games(); }
 
 void GPGDemo::Start() {
@@ -76,7 +63,7 @@ void GPGDemo::LogIn() {
   Service().Authenticate([installed](bool success) {
     if (!success) {
       engine::Log::Line("Login failed");
-      if (instance) instance->signingIn_ = false;
+      if (GPGDemo* self = Instance()) self->signingIn_ = false;
       Untell(Notices::Kind::SigningIn);
       Tell(Notices::Kind::SignInFailed);
       return;

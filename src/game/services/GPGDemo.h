@@ -3,7 +3,7 @@
 // kept across scene loads.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 
 namespace engine {
 class GamesService;
@@ -11,15 +11,11 @@ class GamesService;
 
 namespace octile {
 
-class GPGDemo : public engine::ComponentT<GPGDemo> {
+class GPGDemo : public engine::SingleInstance<GPGDemo> {
  public:
   static constexpr const char* kInstalledKey = "INSTALLED";
 
-  static GPGDemo* Instance() { return instance; }
-
   // A second one destroys its own object; the first keeps its object across loads.
-  void Awake() override;
-  void OnDestroy() override;
   // Signs in after 0.5 s when the player has signed in on an earlier run.
   void Start() override;
 
@@ -40,7 +36,6 @@ class GPGDemo : public engine::ComponentT<GPGDemo> {
   static engine::GamesService& Service();
   engine::Routine DoShowLeaderBoard(int score);
 
-  static inline GPGDemo* instance = nullptr;
   int installedPlayService = 0;
   bool signingIn_ = false;
 };

@@ -15,17 +15,7 @@ constexpr float kFirstRequestDelay = 1;
 constexpr float kBannerReturnDelay = 3.5f;
 }  // namespace
 
-void InterstitialAdDemo::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void InterstitialAdDemo::OnDestroy() {
-  if (instance == this) instance = nullptr;
+void InterstitialAdDemo::OnInstanceDestroy() {
   // The handle is the service's and outlives this component.
   if (rewardBasedVideo) rewardBasedVideo->events = {};
 }

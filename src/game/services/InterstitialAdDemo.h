@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 
 namespace engine {
 class Ad;
@@ -16,7 +16,7 @@ class InterstitialAdService;
 
 namespace octile {
 
-class InterstitialAdDemo : public engine::ComponentT<InterstitialAdDemo> {
+class InterstitialAdDemo : public engine::SingleInstance<InterstitialAdDemo> {
  public:
   static constexpr int kVideoEvery = 10;  // every tenth request prefers the video service
   static constexpr const char* kVideoZone = "video";
@@ -25,8 +25,6 @@ class InterstitialAdDemo : public engine::ComponentT<InterstitialAdDemo> {
     std::string kind;  // "interstitial" or "video"
     int request;       // the value of `round` it answered
   };
-
-  static InterstitialAdDemo* Instance() { return instance; }
 
   // Scene data: the service's ad units.
   std::string bannerAdUnit;
@@ -41,8 +39,6 @@ class InterstitialAdDemo : public engine::ComponentT<InterstitialAdDemo> {
   std::vector<ShownAd> shownAds;
 
   // A second one destroys its own object; the first keeps its object across loads.
-  void Awake() override;
-  void OnDestroy() override;
   // Initialises the service and loads the banner and the first interstitial a second later.
   void Start() override;
   // The banner goes down in the background and comes back 3.5 s after the return.
@@ -61,12 +57,12 @@ class InterstitialAdDemo : public engine::ComponentT<InterstitialAdDemo> {
   void HandleRewardBasedVideoClosed();
 
  private:
+  void OnInstanceDestroy() override;
   engine::InterstitialAdService& Service() const;
   void ShowVideo();
   engine::Routine RequestAdsLater();
   engine::Routine ShowBannerLater();
 
-  static inline InterstitialAdDemo* instance = nullptr;
   engine::RoutineHandle bannerReturn{};
 };
 

@@ -10,21 +10,9 @@
 
 namespace octile {
 
-void LeaderboardPanel::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-  engine::App::Current().services().SetLeaderboardView(this);
-}
+void LeaderboardPanel::OnInstanceAwake() { engine::App::Current().services().SetLeaderboardView(this); }
 
-void LeaderboardPanel::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  engine::App::Current().services().SetLeaderboardView(nullptr);
-}
+void LeaderboardPanel::OnInstanceDestroy() { engine::App::Current().services().SetLeaderboardView(nullptr); }
 
 void LeaderboardPanel::ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries,
                                        const std::string& player) {

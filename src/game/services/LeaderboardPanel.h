@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 #include "engine/services/LeaderboardView.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class Text;
 
 namespace octile {
 
-class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public engine::LeaderboardView {
+class LeaderboardPanel : public engine::SingleInstance<LeaderboardPanel>, public engine::LeaderboardView {
  public:
   struct Row {
     engine::GameObject* root = nullptr;
@@ -33,7 +33,6 @@ class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public eng
 
   static constexpr std::size_t kNameChars = 12;  // what a line has room for
 
-  static LeaderboardPanel* Instance() { return instance; }
   // `name` cut to `chars` characters (UTF-8), "..." marking a cut.
   static std::string ShortName(const std::string& name, std::size_t chars);
 
@@ -47,15 +46,13 @@ class LeaderboardPanel : public engine::ComponentT<LeaderboardPanel>, public eng
   const engine::Sprite* rowSprite = nullptr;
   const engine::Sprite* playerRowSprite = nullptr;
 
-  void Awake() override;
-  void OnDestroy() override;
-
   void ShowLeaderboard(const std::vector<engine::LeaderboardEntry>& entries, const std::string& player) override;
   bool IsShown() const;
   void Close();
 
  private:
-  static inline LeaderboardPanel* instance = nullptr;
+  void OnInstanceAwake() override;
+  void OnInstanceDestroy() override;
 };
 
 }  // namespace octile

@@ -7,21 +7,9 @@
 
 namespace octile {
 
-void LocalAdView::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-  engine::App::Current().services().SetAdView(this);
-}
+void LocalAdView::OnInstanceAwake() { engine::App::Current().services().SetAdView(this); }
 
-void LocalAdView::OnDestroy() {
-  if (instance != this) return;
-  instance = nullptr;
-  engine::App::Current().services().SetAdView(nullptr);
-}
+void LocalAdView::OnInstanceDestroy() { engine::App::Current().services().SetAdView(nullptr); }
 
 void LocalAdView::ShowAdCard(const std::string& kind, std::function<void()> closed) {
   CloseCard();  // one card at a time

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 #include "engine/services/AdView.h"
 
 namespace engine {
@@ -18,20 +18,15 @@ class Text;
 
 namespace octile {
 
-class LocalAdView : public engine::ComponentT<LocalAdView>, public engine::AdView {
+class LocalAdView : public engine::SingleInstance<LocalAdView>, public engine::AdView {
  public:
   static constexpr float kCardSeconds = 2;  // real time: an ad does not wait on the game's clock
-
-  static LocalAdView* Instance() { return instance; }
 
   // Scene references: the card (with its caption) and the strip (with its caption), both hidden.
   engine::GameObject* card = nullptr;
   engine::ui::Text* cardText = nullptr;
   engine::GameObject* banner = nullptr;
   engine::ui::Text* bannerText = nullptr;
-
-  void Awake() override;
-  void OnDestroy() override;
 
   void ShowAdCard(const std::string& kind, std::function<void()> closed) override;
   void SetBannerShown(const std::string& source, bool shown) override;
@@ -43,10 +38,11 @@ class LocalAdView : public engine::ComponentT<LocalAdView>, public engine::AdVie
   const char* bannerSource() const;
 
  private:
+  void OnInstanceAwake() override;
+  void OnInstanceDestroy() override;
   engine::Routine CloseLater();
   void ShowBannerStrip();
 
-  static inline LocalAdView* instance = nullptr;
   std::function<void()> closed_;
   engine::RoutineHandle timer_{};
   bool interstitialBanner_ = false;

@@ -8,19 +8,6 @@
 
 namespace octile {
 
-void VideoAdDemo::Awake() {
-  if (instance && instance != this) {
-    gameObject().scene().Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  engine::App::Current().scenes().DontDestroyOnLoad(&gameObject());
-}
-
-void VideoAdDemo::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
-
 engine::VideoAdService& VideoAdDemo::Service() { return engine::App::Current().services().videoAds(); }
 
 void VideoAdDemo::Start() { Service().Initialize(gameID, testMode); }

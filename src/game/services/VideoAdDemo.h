@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/app/SingleInstance.h"
 
 namespace engine {
 class VideoAdService;
@@ -13,11 +13,9 @@ enum class ShowResult;
 
 namespace octile {
 
-class VideoAdDemo : public engine::ComponentT<VideoAdDemo> {
+class VideoAdDemo : public engine::SingleInstance<VideoAdDemo> {
  public:
   static constexpr float kBannerRetry = 0.5f;
-
-  static VideoAdDemo* Instance() { return instance; }
 
   // Scene data.
   std::string gameID;
@@ -26,8 +24,6 @@ class VideoAdDemo : public engine::ComponentT<VideoAdDemo> {
   const std::string placementId = "BannerAd";
 
   // A second one destroys its own object; the first keeps its object across loads.
-  void Awake() override;
-  void OnDestroy() override;
   // Initialises the service with `gameID` and `testMode`.
   void Start() override;
 
@@ -44,8 +40,6 @@ class VideoAdDemo : public engine::ComponentT<VideoAdDemo> {
   static engine::VideoAdService& Service();
   engine::Routine ShowBannerWhenReady();
   void AdCallbackhandler(engine::ShowResult result);
-
-  static inline VideoAdDemo* instance = nullptr;
 };
 
 }  // namespace octile

@@ -1,6 +1,8 @@
 #include "game/settings/Settings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "engine/app/App.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -18,6 +20,35 @@ int ReadOrCreate(const std::string& key, int defaultValue) {
   return Store().GetInt(key, defaultValue);
 }
 
+// The int keys: the name in the store, the default, and whether a read of a missing key stores
+// the default (so the key exists from then on).
+enum class IntKey { Best, Level, MaxLevel, TypeMove, Sound, BGSound, Music, Time, Marks, TimePlay, Continue };
+struct IntKeySpec {
+  const char* name;
+  int fallback;
+  bool createdOnRead;
+};
+constexpr std::array<IntKeySpec, 11> kIntKeys{{
+    {"best", 0, true},
+    {"level", 1, true},
+    {"maxlevel", 1, true},
+    {"typemove", 0, false},
+    {"sound", 1, true},
+    {"soundbg", 1, true},
+    {"music", 1, true},
+    {"time", 0, false},
+    {"marks", 0, false},
+    {"timeplay", 0, true},
+    {"continue", 0, true},
+}};
+
+const IntKeySpec& Spec(IntKey key) { return kIntKeys[static_cast<std::size_t>(key)]; }
+int Read(IntKey key) {
+  const IntKeySpec& spec = Spec(key);
+  return spec.createdOnRead ? ReadOrCreate(spec.name, spec.fallback) : Store().GetInt(spec.name, spec.fallback);
+}
+void Write(IntKey key, int value) { Store().SetInt(Spec(key).name, value); }
+
 std::string StarKey(int index) { return "star" + std::to_string(index); }
 
 // A key of the other type gives back whichever default is asked for.
@@ -29,28 +60,28 @@ bool HoldsString(const std::string& key) {
 }  // namespace
 
 // A best below zero was never scored; it is shown and compared as none.
-int Settings::GetBest() { return std::max(0, ReadOrCreate("best", 0)); }
-void Settings::SetBest(int value) { Store().SetInt("best", value); }
-int Settings::GetLevel() { return ReadOrCreate("level", 1); }
-void Settings::SetLevel(int value) { Store().SetInt("level", value); }
-int Settings::GetMaxLevel() { return ReadOrCreate("maxlevel", 1); }
-void Settings::SetMaxLevel(int value) { Store().SetInt("maxlevel", value); }
-int Settings::GetTypeMove() { return Store().GetInt("typemove", 0); }
-void Settings::SetTypeMove(int value) { Store().SetInt("typemove", value); }
-int Settings::GetSound() { return ReadOrCreate("sound", 1); }
-void Settings::SetSound(int value) { Store().SetInt("sound", value); }
-int Settings::GetBGSound() { return ReadOrCreate("soundbg", 1); }
-void Settings::SetBGSound(int value) { Store().SetInt("soundbg", value); }
-int Settings::GetMusic() { return ReadOrCreate("music", 1); }
-void Settings::SetMusic(int value) { Store().SetInt("music", value); }
-int Settings::GetTime() { return Store().GetInt("time", 0); }
-void Settings::SetTime(int value) { Store().SetInt("time", value); }
-int Settings::GetMarks() { return Store().GetInt("marks", 0); }
-void Settings::SetMarks(int value) { Store().SetInt("marks", value); }
-int Settings::GetTimePlay() { return ReadOrCreate("timeplay", 0); }
-void Settings::SetTimePlay(int value) { Store().SetInt("timeplay", value); }
-int Settings::GetContinue() { return ReadOrCreate("continue", 0); }
-void Settings::SetContinue(int value) { Store().SetInt("continue", value); }
+int Settings::GetBest() { return std::max(0, Read(IntKey::Best)); }
+void Settings::SetBest(int value) { Write(IntKey::Best, value); }
+int Settings::GetLevel() { return Read(IntKey::Level); }
+void Settings::SetLevel(int value) { Write(IntKey::Level, value); }
+int Settings::GetMaxLevel() { return Read(IntKey::MaxLevel); }
+void Settings::SetMaxLevel(int value) { Write(IntKey::MaxLevel, value); }
+int Settings::GetTypeMove() { return Read(IntKey::TypeMove); }
+void Settings::SetTypeMove(int value) { Write(IntKey::TypeMove, value); }
+int Settings::GetSound() { return Read(IntKey::Sound); }
+void Settings::SetSound(int value) { Write(IntKey::Sound, value); }
+int Settings::GetBGSound() { return Read(IntKey::BGSound); }
+void Settings::SetBGSound(int value) { Write(IntKey::BGSound, value); }
+int Settings::GetMusic() { return Read(IntKey::Music); }
+void Settings::SetMusic(int value) { Write(IntKey::Music, value); }
+int Settings::GetTime() { return Read(IntKey::Time); }
+void Settings::SetTime(int value) { Write(IntKey::Time, value); }
+int Settings::GetMarks() { return Read(IntKey::Marks); }
+void Settings::SetMarks(int value) { Write(IntKey::Marks, value); }
+int Settings::GetTimePlay() { return Read(IntKey::TimePlay); }
+void Settings::SetTimePlay(int value) { Write(IntKey::TimePlay, value); }
+int Settings::GetContinue() { return Read(IntKey::Continue); }
+void Settings::SetContinue(int value) { Write(IntKey::Continue, value); }
 
 std::string Settings::GetContinueData() {
   if (!Store().HasKey("continuedata")) SetContinueData("");
@@ -60,7 +91,7 @@ void Settings::SetContinueData(const std::string& value) { Store().SetString("co
 
 std::optional<std::string> Settings::TakeContinueData(std::string& problem) {
   const int flag = GetContinue();  // a fresh install gets the key
-  if (!HoldsInt("continue")) {
+  if (!HoldsInt(Spec(IntKey::Continue).name)) {
     problem = "\"continue\" is not a number";
   } else if (flag == 0) {
     return std::nullopt;

@@ -11,19 +11,15 @@
 namespace octile {
 
 int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::path& assetDir) {
-  const engine::StopSignals stopSignals;  // before the app: SDL then leaves the two signals to us
-  DemoHost::Options options;
-  options.video = engine::VideoMode::None;
+  const engine::StopSignals stopSignals;
+  BalanceSimulator::Options options;
   options.assetDir = assetDir;
   options.seed = cl.seed;
-  if (cl.fixedDt) options.frameTime = *cl.fixedDt;
-  options.timeScale = cl.demoTimeScale;
   if (!cl.demoPolicy.empty()) options.policy = *DemoChooser::PolicyFromName(cl.demoPolicy);
 
-  const auto progress = [total = cl.simulate](std::uint64_t done, std::uint64_t moves, double wall) {
-    std::fprintf(stderr, "octile: simulated %llu of %llu games, the next at move %llu (%.0f s)\n",
-                 static_cast<unsigned long long>(done), static_cast<unsigned long long>(total),
-                 static_cast<unsigned long long>(moves), wall);
+  const auto progress = [total = cl.simulate](std::uint64_t done, double wall) {
+    std::fprintf(stderr, "octile: simulated %llu of %llu games (%.0f s)\n", static_cast<unsigned long long>(done),
+                 static_cast<unsigned long long>(total), wall);
   };
   std::fprintf(stderr, "octile: simulating %llu games; Ctrl-C stops it with what ran\n",
                static_cast<unsigned long long>(cl.simulate));
@@ -38,7 +34,7 @@ int SimulateCommand::Run(const engine::CommandLine& cl, const std::filesystem::p
   if (cl.report.empty()) return exitCode;
 
   std::vector<int> scores;
-  for (const DemoWatch::Game& g : result->games) scores.push_back(g.score);
+  for (const BalanceSimulator::Game& g : result->games) scores.push_back(g.score);
   const std::string title = "Scores of " + std::to_string(scores.size()) + " games, " +
                             DemoChooser::Name(result->policy) + ", seed " + std::to_string(result->seed);
   std::ofstream out(cl.report, std::ios::binary);

@@ -15,9 +15,9 @@ void Exit::StartWait(bool isHome) {
 }
 
 engine::Routine Exit::Wait(bool isHome) {
-  MainState::state = MainState::State::Exit;
+  MainState::SetState(MainState::State::Exit);
   co_await engine::WaitSeconds(duration);
-  MainState::state = isHome ? MainState::State::Home : MainState::State::GameOver;
+  MainState::SetState(isHome ? MainState::State::Home : MainState::State::GameOver);
   SetActive(false);
 }
 

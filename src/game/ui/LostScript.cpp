@@ -43,6 +43,32 @@ constexpr Vector2 kTopShown{0, -200};
 constexpr float kCountStep = 0.05f;
 constexpr float kButtonStep = 0.05f;
 
+// The game-over sequence's beats, in seconds. Going in: the board greys out after a pause with
+// the losing sound (a short pause instead when it is not greyed), then the panel comes in piece
+// by piece.
+constexpr float kBeforeGrayOut = 1;
+constexpr float kGrayOut = 1.6f;
+constexpr float kWithoutGrayOut = 0.3f;
+constexpr float kBeforeTitle = 0.25f;
+constexpr float kTitleIn = 0.25f;
+constexpr float kBeforeScorePane = 0.1f;
+constexpr float kScorePaneIn = 0.45f;
+constexpr float kBeforeCount = 0.1f;
+constexpr float kBeforeBest = 0.2f;
+constexpr float kBestIn = 0.3f;
+constexpr float kCupIn = 0.5f;
+constexpr float kBeforeButtons = 0.2f;
+constexpr float kBeforeNewBest = 0.15f;  // after the count, when the score beat the best
+// Going out: the buttons, the cup, the best and the score boxes shrink one after the other, then
+// the title slides off and the panel fades.
+constexpr float kAfterPlayButton = 0.1f;
+constexpr float kAfterCup = 0.05f;
+constexpr float kAfterBest = 0.05f;
+constexpr float kBoxesOut = 0.4f;
+constexpr float kTitleOut = 0.15f;
+constexpr float kCenterFade = 0.2f;
+constexpr float kBeforePanelFade = 0.3f;
+
 // The cup's x beside a best score of `digits` characters; 20 further right without the marker.
 float CupX(std::size_t digits, bool withMarker) {
   static constexpr float kByDigits[] = {-200, -200, -200, -240, -290, -330, -370, -410, -450};
@@ -88,7 +114,7 @@ void LostScript::GameOver(bool isGray) {
   Settings::SetContinue(0);
   SetActive(true);
   group->SetAlpha(0);
-  MainState::state = isAuto ? MainState::State::GameOver : MainState::State::Waiting;
+  MainState::SetState(isAuto ? MainState::State::GameOver : MainState::State::Waiting);
   score = Hud().scoreInt;
   StartRoutine(WaitSwitch(isGray));
 }
@@ -126,13 +152,13 @@ void LostScript::Shrink(engine::GameObject* obj) {
 
 engine::Routine LostScript::WaitSwitch(bool isGray) {
   if (isGray) {
-    co_await WaitSeconds(1);
+    co_await WaitSeconds(kBeforeGrayOut);
     Audio().PlaySound(TypeAudio::SoundLose);
     Grid* grid = MainObjControl::Instant()->grid;
     grid->StartRoutine(grid->StartGrayScale(true));
-    co_await WaitSeconds(1.6f);
+    co_await WaitSeconds(kGrayOut);
   } else {
-    co_await WaitSeconds(0.3f);
+    co_await WaitSeconds(kWithoutGrayOut);
   }
   SetBestScore();
   StartRoutine(WaitState());
@@ -141,23 +167,23 @@ engine::Routine LostScript::WaitSwitch(bool isGray) {
 }
 
 engine::Routine LostScript::WaitState() {
-  co_await WaitSeconds(0.25f);
-  StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, 0.25f, {}));
+  co_await WaitSeconds(kBeforeTitle);
+  StartRoutine(EffectControl::MoveAnchor(topRect, kTopShown, kTitleIn, {}));
   if (titlePulse) titlePulse->StartAnim();
-  co_await WaitSeconds(0.1f);
-  StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, 0.45f, {}));
-  co_await WaitSeconds(0.1f);
+  co_await WaitSeconds(kBeforeScorePane);
+  StartRoutine(EffectControl::Scale(&scorePane->transform(), kOne, kScorePaneIn, {}));
+  co_await WaitSeconds(kBeforeCount);
   AnimScore();
-  co_await WaitSeconds(0.2f);
-  StartRoutine(EffectControl::Scale(&bestPanel->transform(), kOne, 0.3f, {}));
-  StartRoutine(EffectControl::ScaleInOut(&cup->transform(), kOne, kCupOvershoot, 0.5f));
-  co_await WaitSeconds(0.2f);
+  co_await WaitSeconds(kBeforeBest);
+  StartRoutine(EffectControl::Scale(&bestPanel->transform(), kOne, kBestIn, {}));
+  StartRoutine(EffectControl::ScaleInOut(&cup->transform(), kOne, kCupOvershoot, kCupIn));
+  co_await WaitSeconds(kBeforeButtons);
   const std::array<engine::GameObject*, 4> buttons{playButton, moreButton, rateButton, soundButton};
   for (engine::GameObject* button : buttons) {
     PopIn(button);
     co_await WaitSeconds(kButtonStep);
   }
-  MainState::state = MainState::State::GameOver;
+  MainState::SetState(MainState::State::GameOver);
 }
 
 engine::Routine LostScript::ScoreUpAnim() {
@@ -172,7 +198,7 @@ engine::Routine LostScript::ScoreUpAnim() {
   Audio().StopSound(TypeAudio::SoundScore);
   SetScore(score);
   if (!Hud().isOverBest) co_return;
-  co_await WaitSeconds(0.15f);
+  co_await WaitSeconds(kBeforeNewBest);
   if (pressed) co_return;  // the panel is already leaving: no marker over the emptied board
   Audio().PlaySound(TypeAudio::SoundOverBest);
   newObj->SetActive(true);
@@ -195,19 +221,19 @@ engine::Routine LostScript::AnimOut() {
   }
   playButton->SetActive(true);
   Shrink(playButton);
-  co_await WaitSeconds(0.1f);
+  co_await WaitSeconds(kAfterPlayButton);
   Shrink(cup);
-  co_await WaitSeconds(0.05f);
+  co_await WaitSeconds(kAfterCup);
   Shrink(bestPanel);
-  co_await WaitSeconds(0.05f);
+  co_await WaitSeconds(kAfterBest);
   // The marker goes with the boxes: nothing of this panel stays over the emptied board.
   Shrink(scorePane);
   Shrink(newObj);
   Audio().StopSound(TypeAudio::SoundScore);
-  co_await WaitSeconds(0.4f);
-  StartRoutine(EffectControl::MoveAnchor(topRect, kTopHidden, 0.15f, {}));
-  StartRoutine(EffectControl::FadeOutCanvas(centerBG, 0.2f));
-  co_await WaitSeconds(0.3f);
+  co_await WaitSeconds(kBoxesOut);
+  StartRoutine(EffectControl::MoveAnchor(topRect, kTopHidden, kTitleOut, {}));
+  StartRoutine(EffectControl::FadeOutCanvas(centerBG, kCenterFade));
+  co_await WaitSeconds(kBeforePanelFade);
   Fader().FadeOutPanelFix(group, [this] { Next(); });
 }
 

@@ -40,13 +40,13 @@ void PauseScript::PauseGame() {
     return;
   isFading = true;
   Fader().FadeInPanelFix(group, [this] { OffFading(); });
-  MainState::state = MainState::State::Pause;
+  MainState::SetState(MainState::State::Pause);
   Audio().PlaySound(TypeAudio::SoundClick);
 }
 
 void PauseScript::UnPause() {
   if (isFading) return;
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   isFading = true;
   Fader().FadeOutPanelFix(group, [this] { OffFading(); });
 }

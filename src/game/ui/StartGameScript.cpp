@@ -30,7 +30,7 @@ void StartGameScript::StartPlayGame() {
 }
 
 void StartGameScript::Middle() {
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   MainCanvas::Main()->faderScript->SwichPanel(group, MainCanvas::Main()->inGameScript->group);
 }
 
@@ -39,7 +39,7 @@ void StartGameScript::Reset() { SetActive(false); }
 void StartGameScript::SetActive(bool isActive) { gameObject().SetActive(isActive); }
 
 void StartGameScript::Show() {
-  MainState::state = MainState::State::Home;
+  MainState::SetState(MainState::State::Home);
   group->SetAlpha(1);
   if (bestText) bestText->SetText(std::to_string(Settings::GetBest()));
   SetActive(true);

@@ -98,9 +98,10 @@ TEST_F(DigitGlyphsTest, ANumberDrawnFromGlyphsMatchesItRenderedWholePixelForPixe
     ASSERT_EQ(glyphs.width(), whole.width());
     int differing = 0;
     for (int y = 0; y < whole.height(); ++y)
-      for (int x = 0; x < whole.width(); ++x)
-        if (std::memcmp(&glyphs.data()[(y * whole.width() + x) * 4], &whole.data()[(y * whole.width() + x) * 4], 4))
-          ++differing;
+      for (int x = 0; x < whole.width(); ++x) {
+        const int at = (y * whole.width() + x) * 4;
+        if (std::memcmp(&glyphs.data()[at], &whole.data()[at], 4) != 0) ++differing;
+      }
     EXPECT_EQ(differing, 0);
   }
 }

@@ -81,7 +81,7 @@ std::string SavedGame() {
 // Whatever a previous game (or test) left in the game's globals, a built scene starts afresh.
 TEST_F(MainSceneTest, BuildingTheSceneResetsTheGameState) {
   Open();
-  MainState::state = MainState::State::GameOver;
+  MainState::SetState(MainState::State::GameOver);
   MainState::typePlay = MainState::TypePlay::Tutorial;
   PlayModeState::CURRENT_CUBE_COLOR = 4;
   app_->scenes().Load("MainScene");
@@ -217,7 +217,7 @@ TEST_F(MainSceneTest, ResetForANewGameIsAlwaysIngameAndDealsAfterTheDelay) {
     // What the game-over retry leaves behind: an empty board and rack.
     reg.grid->SetAllBlock();
     reg.nextViewerCtr->SetAllBlock();
-    MainState::state = from;
+    MainState::SetState(from);
     MainCanvas::Main()->Reset(true);
     EXPECT_EQ(MainState::state, MainState::State::Ingame);
     EXPECT_TRUE(reg.screenCtr->gridMoving) << "the board opens with the wave again";

@@ -61,7 +61,7 @@ class GridSaveTest : public ScoringSceneFixture {
     table.listPattemsInfor = {Shape(Types::O0, {0}), Shape(Types::L0, {0, 1, 5}), Shape(Types::Plus, {1, 5, 6, 7, 11})};
     table.levelData = {{Level::Level_1, 100, {1, 1, 1}}};
     BuildScoring();
-    MainState::state = MainState::State::Ingame;
+    MainState::SetState(MainState::State::Ingame);
   }
 
   void SetUpExample() {
@@ -94,14 +94,14 @@ TEST_F(GridSaveTest, TheSaveStringOfTheExample) {
 TEST_F(GridSaveTest, ARoundTripBringsBackBoardScoreAndRack) {
   SetUpExample();
   slots[1]->state = NextViewer::State::Hide;  // a dimmed piece is stored like any other
-  MainState::state = MainState::State::Pause;
+  MainState::SetState(MainState::State::Pause);
   grid->OnApplicationPause(true);
   const std::string saved = Settings::GetContinueData();
 
   grid->SetAllBlock();
   rack->SetAllBlock();
   hud->Reset();
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   ASSERT_TRUE(grid->LoadDataSave());
 
   EXPECT_EQ(Settings::GetContinue(), 0);
@@ -146,12 +146,12 @@ TEST_F(GridSaveTest, OnlyAGameInPlayOrPausedIsSaved) {
   for (MainState::State state :
        {MainState::State::Home, MainState::State::GameOver, MainState::State::Waiting, MainState::State::Exit}) {
     SCOPED_TRACE(MainState::Name(state));
-    MainState::state = state;
+    MainState::SetState(state);
     grid->OnApplicationPause(true);
     EXPECT_FALSE(Settings::HasKey("continuedata"));
     EXPECT_FALSE(Settings::HasKey("continue"));
   }
-  MainState::state = MainState::State::Ingame;
+  MainState::SetState(MainState::State::Ingame);
   grid->OnApplicationPause(false);  // coming back does nothing
   EXPECT_FALSE(Settings::HasKey("continuedata"));
   EXPECT_TRUE(logLines.empty());

@@ -42,7 +42,7 @@ class AutoPlayTest : public ::testing::Test {
   ~AutoPlayTest() override {
     app_.reset();
     engine::Log::SetListener({});
-    MainState::state = MainState::State::Home;
+    MainState::SetState(MainState::State::Home);
   }
 
   // A returning player has played before; a new one gets the tutorial on a first start.

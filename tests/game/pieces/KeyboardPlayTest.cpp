@@ -6,9 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/play/BoardModel.h"
 #include "game/play/GameBot.h"
-#include "game/settings/GameDefine.h"
+#include "game/play/SnapshotRules.h"
 #include "support/TempFolder.h"
 
 namespace octile::play {
@@ -36,11 +35,11 @@ class KeyboardPlayTest : public ::testing::Test {
   // Picks the slot's piece up, pushes it to the board's bottom-left corner, then walks it
   // to the move's cell.
   void Aim(const json& state, const GameBot::Move& move) {
-    const BoardModel::Offsets piece = BoardModel::OffsetsOf(state.at("rack").at(move.slot));
+    const Piece piece = SnapshotRules::PieceOf(state.at("rack").at(move.slot));
     int lowRow = 0, lowCol = 0;
-    for (const auto& [r, c] : piece) {
-      lowRow = std::min(lowRow, r - piece.front().first);
-      lowCol = std::min(lowCol, c - piece.front().second);
+    for (const Cell& cell : piece) {
+      lowRow = std::min(lowRow, cell.row - piece.anchor().row);
+      lowCol = std::min(lowCol, cell.col - piece.anchor().col);
     }
     Press(std::to_string(move.slot + 1));
     Press("left", 8);
@@ -60,16 +59,16 @@ TEST_F(KeyboardPlayTest, WholeGameByKeys) {
     const json before = bot.State();
     const std::optional<GameBot::Move> move = bot.Choose(GameBot::Strategy::FirstFit);
     ASSERT_TRUE(move);
-    BoardModel expected = BoardModel::FromSnapshot(before.at("board"));
-    const BoardModel::Outcome outcome = expected.Place(BoardModel::OffsetsOf(before.at("rack").at(move->slot)),
-                                                       move->row, move->col);
+    Board expected = SnapshotRules::BoardOf(before.at("board"));
+    const Board::Placement placed =
+        expected.Place(SnapshotRules::PieceOf(before.at("rack").at(move->slot)), move->row, move->col);
     Aim(before, *move);
     ASSERT_TRUE(bot.State().at("carried").get<bool>()) << "move " << moves;
     Press("return");
     const json after = bot.State();
     EXPECT_FALSE(after.at("carried").get<bool>());
-    EXPECT_EQ(BoardModel::FromSnapshot(after.at("board")), expected) << "move " << moves;
-    score += outcome.cells + GameDefine::GetScore(outcome.lines);
+    EXPECT_EQ(SnapshotRules::BoardOf(after.at("board")), expected) << "move " << moves;
+    score += placed.points;
     ASSERT_LT(++moves, 200);
   }
   EXPECT_GT(moves, 5);

@@ -21,6 +21,7 @@
 #include "game/board/ShowHelpCtr.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/PattemCreater.h"
+#include "game/pieces/RandomDice.h"
 #include "game/ui/InGameScript.h"
 #include "support/CaseName.h"
 
@@ -134,7 +135,8 @@ TEST_F(NextViewerControlTest, ADealDrawsItsKindsThenItsColoursThenItsTurns) {
     std::array<Types, 3> kinds{};
     std::array<int, 3> colours{};
     std::array<int, 3> turns{};
-    for (Types& kind : kinds) kind = factory->GetFixedRandomType(0);
+    RandomDice dice;
+    for (Types& kind : kinds) kind = factory->pieces().DrawKind(0, dice);
     for (int& colour : colours) colour = engine::Random::Range(0, 6);
     for (int& turn : turns) turn = engine::Random::Range(0, 4);
     for (int k = 0; k < 3; ++k) {

@@ -173,7 +173,7 @@ TEST_P(NextViewerPressTest, PressPicksUpOnlyAShownPieceInPlay) {
   ShowPiece(1, Types::L0);
   const engine::Vector3 home = PositionOf(slots[1]->listBlock[0]);
   slots[1]->state = c.slot;
-  MainState::state = c.game;
+  MainState::SetState(c.game);
   Press(SlotPos(1));
   Step();
   EXPECT_EQ(drag->state == PlaneView::State::Drag, c.picked);

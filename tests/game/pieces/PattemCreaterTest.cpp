@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/GameSceneFixture.h"
 #include "game/board/CubeUnit.h"
+#include "game/pieces/RandomDice.h"
 
 namespace octile {
 namespace {
@@ -123,7 +124,7 @@ struct DrawCase {
   int index;
 };
 
-TEST(PattemCreaterRandomWeight, ARunningTotalThatReachesRPicksTheIndex) {
+TEST(PieceTableRandomWeight, ARunningTotalThatReachesRPicksTheIndex) {
   const DrawCase cases[] = {
       // (0, 5, 5): r = 0 picks the weightless first kind, 1 to 5 the second, 6 to 9 the third.
       {{0, 5, 5}, 0, 0},
@@ -139,8 +140,8 @@ TEST(PattemCreaterRandomWeight, ARunningTotalThatReachesRPicksTheIndex) {
       {{0, 0, 0}, 0, 0},
       {{}, 0, 0},
   };
-  for (const DrawCase& c : cases) EXPECT_EQ(PattemCreater::RandomWeight(c.weights, c.r), c.index) << "r = " << c.r;
-  for (int r = 0; r < 10; ++r) EXPECT_NE(PattemCreater::RandomWeight({4, 0, 6}, r), 1);
+  for (const DrawCase& c : cases) EXPECT_EQ(PieceTable::RandomWeight(c.weights, c.r), c.index) << "r = " << c.r;
+  for (int r = 0; r < 10; ++r) EXPECT_NE(PieceTable::RandomWeight({4, 0, 6}, r), 1);
 }
 
 class PattemCreaterBandsTest : public GameSceneFixture {
@@ -156,14 +157,15 @@ TEST_F(PattemCreaterBandsTest, TheFirstBandAboveTheScoreServesIt) {
   const std::pair<int, Level> cases[] = {{0, Level::Level_1},   {99, Level::Level_1},  {100, Level::Level_2},
                                          {199, Level::Level_2}, {200, Level::Level_3}, {299, Level::Level_3},
                                          {300, Level::Level_1}, {5000, Level::Level_1}};
-  for (auto [score, level] : cases) EXPECT_EQ(factory->GetLevelData(score).level, level) << score;
+  for (auto [score, level] : cases) EXPECT_EQ(factory->pieces().BandFor(score).level, level) << score;
 }
 
 TEST_F(PattemCreaterBandsTest, DrawsFollowTheBandsWeights) {
   std::set<Types> first, second;
+  RandomDice dice;
   for (int i = 0; i < 200; ++i) {
-    first.insert(factory->GetFixedRandomType(50));
-    second.insert(factory->GetFixedRandomType(150));
+    first.insert(factory->pieces().DrawKind(50, dice));
+    second.insert(factory->pieces().DrawKind(150, dice));
   }
   // (0, 0, 3): r = 0 still gives the first kind; the weightless second never comes.
   EXPECT_EQ(first, (std::set<Types>{Types::O0, Types::O1}));

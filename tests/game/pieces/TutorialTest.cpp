@@ -21,6 +21,7 @@
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/Tutorial.h"
 #include "game/play/GameBot.h"
+#include "game/play/SnapshotRules.h"
 #include "support/CaseName.h"
 #include "support/TempFolder.h"
 
@@ -52,16 +53,16 @@ engine::Vector2 Finger(const json& s) {
 
 // The move that puts the middle slot's piece with its lowest, leftmost cell on (row, col).
 GameBot::Move MoveFrom(const json& s, int row, int col) {
-  const BoardModel::Offsets piece = BoardModel::OffsetsOf(s.at("rack").at(1));
-  int rMin = piece.front().first, cMin = piece.front().second;
-  for (const auto& [r, c] : piece) {
-    rMin = std::min(rMin, r);
-    cMin = std::min(cMin, c);
+  const Piece piece = play::SnapshotRules::PieceOf(s.at("rack").at(1));
+  int rMin = piece.anchor().row, cMin = piece.anchor().col;
+  for (const Cell& cell : piece) {
+    rMin = std::min(rMin, cell.row);
+    cMin = std::min(cMin, cell.col);
   }
-  return {1, row + piece.front().first - rMin, col + piece.front().second - cMin};
+  return {1, row + piece.anchor().row - rMin, col + piece.anchor().col - cMin};
 }
 
-struct Board {
+struct TutorialBoard {
   const char* name;
   const char* step;
   std::function<bool(int, int)> filled;  // (row, column)
@@ -71,7 +72,7 @@ struct Board {
   bool finger;
 };
 
-const Board kBoards[] = {
+const TutorialBoard kBoards[] = {
     {"Board1", "Step1", [](int r, int c) { return c >= 2 && c <= 4 && r != 3; }, "I1", 0, 3, 2, true},
     {"Board2", "Step2", [](int r, int c) { return r >= 3 && r <= 5 && c != 2; }, "I1", 1, 3, 2, true},
     {"Board3", "Step3", [](int r, int c) { return (r == 3 || r == 4) != (c == 3 || c == 4); }, "O1", 0, 3, 3, false},
@@ -112,7 +113,7 @@ class TutorialTest : public ::testing::Test {
 TEST_F(TutorialTest, EachBoardShowsItsCellsAndItsPieceInTheMiddleSlot) {
   FirstStart();
   for (int index = 0; index < 3; ++index) {
-    const Board& b = kBoards[index];
+    const TutorialBoard& b = kBoards[index];
     SCOPED_TRACE(b.name);
     OpenBoard(index);
     const json s = bot_->State();

@@ -14,6 +14,7 @@
 #include "game/app/MainState.h"
 #include "game/app/StateSnapshot.h"
 #include "game/pieces/PlaneView.h"
+#include "game/play/SnapshotRules.h"
 
 namespace octile::play {
 
@@ -152,11 +153,11 @@ engine::Vector2 GameBot::SlotCenter(const nlohmann::json& state, int slot) {
 }
 
 engine::Vector2 GameBot::PointerFor(const nlohmann::json& state, const Move& move) {
-  const BoardModel::Offsets piece = BoardModel::OffsetsOf(state.at("rack").at(move.slot));
+  const Piece piece = SnapshotRules::PieceOf(state.at("rack").at(move.slot));
   engine::Vector2 mean{};
-  for (const auto& [r, c] : piece) mean += engine::Vector2{static_cast<float>(c), static_cast<float>(r)};
+  for (const Cell& cell : piece) mean += engine::Vector2{static_cast<float>(cell.col), static_cast<float>(cell.row)};
   mean = mean / static_cast<float>(piece.size());
-  const auto [r0, c0] = piece.front();
+  const auto [r0, c0] = piece.anchor();
   const float distanceTouch = state.at("distanceTouch").get<float>();
   const engine::Vector2 world{move.col - (c0 - mean.x), move.row - distanceTouch - (r0 - mean.y)};
   return ScreenOf(state, world);
@@ -165,21 +166,20 @@ engine::Vector2 GameBot::PointerFor(const nlohmann::json& state, const Move& mov
 std::optional<GameBot::Move> GameBot::Choose(Strategy strategy) const {
   const nlohmann::json state = State();
   if (!state.contains("rack") || !state.contains("board")) return std::nullopt;
-  const BoardModel board = BoardModel::FromSnapshot(state.at("board"));
+  const Board board = SnapshotRules::BoardOf(state.at("board"));
 
   // The first candidate found keeps a tie.
   std::optional<Move> best;
   int bestLines = -1;
   for (const nlohmann::json& slot : state.at("rack")) {
     if (slot.at("state") != "Show") continue;
-    const BoardModel::Offsets piece = BoardModel::OffsetsOf(slot);
+    const Piece piece = SnapshotRules::PieceOf(slot);
     for (int r = 0; r < board.rows(); ++r)
       for (int c = 0; c < board.cols(); ++c) {
-        if (!board.Fits(piece, r, c)) continue;
+        if (piece.empty() || !board.Fits(piece, r, c)) continue;
         const Move move{slot.at("index").get<int>(), r, c};
         if (strategy == Strategy::FirstFit) return move;
-        BoardModel after = board;
-        const int lines = after.Place(piece, r, c).lines;
+        const int lines = board.LinesCompletedBy(piece, r, c).count();
         if (lines > bestLines) {
           best = move;
           bestLines = lines;
@@ -204,13 +204,15 @@ void GameBot::Drag(int slot, engine::Vector2 screen) {
 
 GameBot::Played GameBot::Play(const Move& move) {
   const nlohmann::json before = State();
-  BoardModel expected = BoardModel::FromSnapshot(before.at("board"));
+  Board expected = SnapshotRules::BoardOf(before.at("board"));
   Played played;
   played.move = move;
-  played.outcome = expected.Place(BoardModel::OffsetsOf(before.at("rack").at(move.slot)), move.row, move.col);
+  const Board::Placement placement =
+      expected.Place(SnapshotRules::PieceOf(before.at("rack").at(move.slot)), move.row, move.col);
+  played.outcome = {placement.cells, placement.cleared.count()};
   Drag(move.slot, PointerFor(before, move));
   played.after = State();
-  played.boardAsExpected = BoardModel::FromSnapshot(played.after.at("board")) == expected;
+  played.boardAsExpected = SnapshotRules::BoardOf(played.after.at("board")) == expected;
   return played;
 }
 

@@ -14,7 +14,6 @@
 #include "engine/base/Json.h"
 
 #include "engine/core/Math.h"
-#include "game/play/BoardModel.h"
 
 namespace engine {
 class App;
@@ -43,10 +42,16 @@ class GameBot {
     int col = 0;
   };
 
-  // One move as played and seen.
-  struct Played {
+  // What placing the piece does, worked out on the rules' board.
+  struct Outcome {
+    int cells = 0;  // cells of the piece
+    int lines = 0;  // rows and columns completed and cleared
+  };
+
+  // One move as played and seen. (The check takes json's diagnostic move for one that throws.)
+  struct Played {  // NOLINT(bugprone-exception-escape)
     Move move;
-    BoardModel::Outcome outcome;   // worked out on the bot's board before the drop
+    Outcome outcome;               // worked out on the bot's board before the drop
     bool boardAsExpected = false;  // the snapshot after the drop is the bot's board after it
     nlohmann::json after;          // the snapshot right after the release frame
   };

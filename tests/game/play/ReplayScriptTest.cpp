@@ -46,7 +46,7 @@ TEST(ReplayScript, PlaysAWholeGameTryAgainAndTheNextGame) {
   config.dataDir = data.path();
   config.seed = kReplaySeed;
   config.fixedDt = 1.0f / 60;
-  MainState::state = MainState::State::Home;
+  MainState::SetState(MainState::State::Home);
   MainState::typePlay = MainState::TypePlay::Normal;
   engine::App app(config);
   ASSERT_TRUE(app.ok()) << app.startError();

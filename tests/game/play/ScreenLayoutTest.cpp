@@ -1,6 +1,7 @@
 // The shipped game's layout for each window shape: portrait or landscape, the HUD, the board
-// and the rack apart, every button a finger's size, the too-small notice; a piece carried
-// across a change of layout stays in hand and in sight; the panels fit a landscape height.
+// and the rack apart, the tutorial's caption clear of them, every button a finger's size, the
+// too-small notice; a piece carried across a change of layout stays in hand and in sight; the
+// panels fit a landscape height.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,12 +15,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tap.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/play/GameBot.h"
 #include "game/services/LeaderboardPanel.h"
 #include "game/ui/TooSmallNotice.h"
@@ -148,6 +151,23 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
       EXPECT_LT(centre.y, board.bottom);
     } else {
       EXPECT_GT(centre.y, board.bottom) << "below the board";
+    }
+  }
+  // The tutorial's caption (placed whether or not it shows) keeps off the board and the HUD;
+  // beside the board it also keeps off the rack's pick-up boxes (under the portrait rack its
+  // rectangle, taller than its two lines, reaches into the lowest of them).
+  const Box caption = BoxOf(
+      MainObjControl::Instant()->tutorial->caption->gameObject().GetComponent<engine::ui::RectTransform>()->screenRect());
+  EXPECT_TRUE(caption.Within(w, h));
+  EXPECT_FALSE(caption.Overlaps(board));
+  EXPECT_FALSE(caption.Overlaps(hud));
+  if (std::string(s.layout) == "landscape") {
+    const float cellPixels = std::abs(state.at("board").at("cellCenter").at("dx").get<float>());
+    for (const NextViewer* slot : MainObjControl::Instant()->nextViewerCtr->listView) {
+      const engine::Vector2 centre = GameBot::SlotCenter(state, slot->index);
+      const engine::Vector2 half = slot->gameObject().GetComponent<engine::BoxCollider2D>()->size() * (cellPixels / 2);
+      const Box pickUp{centre.x - half.x, centre.y - half.y, centre.x + half.x, centre.y + half.y};
+      EXPECT_FALSE(caption.Overlaps(pickUp)) << "slot " << slot->index;
     }
   }
   if (std::string(s.layout) == "landscape") {

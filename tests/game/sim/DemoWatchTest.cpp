@@ -33,7 +33,7 @@ class DemoWatchTest : public ::testing::Test {
   }
   ~DemoWatchTest() override {
     host.reset();
-    MainState::state = MainState::State::Home;
+    MainState::SetState(MainState::State::Home);
   }
   // Frames until `done`, at most `limit`; true when it came.
   template <class Done>

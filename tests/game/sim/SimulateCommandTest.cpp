@@ -33,8 +33,8 @@ TEST(SimulateCommand, PrintsTheTableAndWritesTheHistogram) {
   const std::string svg = (tmp / "scores.svg").string();
   const auto run = test::RunOctile({"--simulate", "3", "--seed", "7", "--demo", "20", "--report", svg});
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  for (const char* line : {"3 games, policy first-fit, seed 7, time scale 20", "score ", "moves ", "length (game s)",
-                           "redraw bound hit", "game s per wall s", "histogram"})
+  for (const char* line : {"3 games, policy first-fit, seed 7", "score ", "moves ", "length (game s)",
+                           "redraw bound hit", "games per wall s", "histogram"})
     EXPECT_NE(run.out.find(line), std::string::npos) << line << " in\n" << run.out;
   const std::string chart = tmp.Read("scores.svg");
   int games = 0;  // each bar's tooltip: "<title>FROM-TO: N games</title>"
@@ -155,7 +155,7 @@ TEST(SelfPlayingRun, ASignalStopsItWithTheSummaryOfWhatRan) {
       {{"--soak", "1000000000", "--demo", "100", "--no-render"},
        SIGTERM,
        143,
-       "resident MiB",
+       "games finished ",  // a signal before the first frame leaves no memory sample
        "interrupted by SIGTERM at "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGINT, 130, "per game", "by SIGINT after "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGTERM, 143, "per game", "by SIGTERM after "},

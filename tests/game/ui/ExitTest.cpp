@@ -30,7 +30,7 @@ TEST(Exit, HoldsStateExitForItsDurationThenGoesHomeOrBackToGameOver) {
     });
     app.scenes().Load("S");
     app.Step(0.1f);
-    MainState::state = S::Home;
+    MainState::SetState(S::Home);
     exit->StartWait(isHome);
     EXPECT_EQ(MainState::state, S::Exit);
     EXPECT_TRUE(exit->gameObject().activeSelf());

@@ -44,7 +44,7 @@ TEST_F(ListenBackButtonTest, TheBackKeyActsByState) {
     Start();
     bot().PlayGame(play::GameBot::Strategy::FirstFit, 1);
     ASSERT_GT(Occupied(), 0);
-    MainState::state = c.from;
+    MainState::SetState(c.from);
     Back();
     EXPECT_EQ(MainState::state, c.to);
     EXPECT_EQ(bot().app().quitRequested(), c.quits);
@@ -86,9 +86,9 @@ TEST_F(ListenBackButtonTest, APressWithinAFifthOfAGameSecondOfTheLastIsIgnored) 
     SCOPED_TRACE(testing::Message() << c.timeScale << " x " << c.framesBetween);
     Start();
     engine::Time::SetTimeScale(c.timeScale);
-    MainState::state = S::Waiting;  // ignored, but it counts as handled
+    MainState::SetState(S::Waiting);  // ignored, but it counts as handled
     Back();
-    MainState::state = S::Ingame;
+    MainState::SetState(S::Ingame);
     bot().Step(c.framesBetween - 1);
     Back();
     EXPECT_EQ(MainState::state, c.second ? S::Pause : S::Ingame);

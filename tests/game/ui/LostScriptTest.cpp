@@ -60,7 +60,7 @@ class LostScriptTest : public ScoringSceneFixture {
     std::ifstream pieces(std::string(OCTILE_ASSET_DIR) + "/data/pieces.json");
     table = nlohmann::json::parse(pieces).get<PattemTableObj>();  // the new game deals from it
     BuildScoring();
-    MainState::state = State::Ingame;
+    MainState::SetState(State::Ingame);
     BuildPanel();
     BuildFader();
     BuildPlayArea();

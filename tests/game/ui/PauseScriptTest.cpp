@@ -74,7 +74,7 @@ TEST_F(PauseScriptTest, PauseIsRefusedInTheTutorialWhileWaitingAndWhileAFadeRuns
     SCOPED_TRACE(c.name);
     Start();
     MainState::typePlay = c.typePlay;
-    MainState::state = c.state;
+    MainState::SetState(c.state);
     Pause().PauseGame();
     bot().Step();
     EXPECT_EQ(MainState::state, c.state);

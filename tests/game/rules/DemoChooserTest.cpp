@@ -1,5 +1,5 @@
 // The demo's choice of move: which slot it plays (first fit and greedy) and where it aims.
-#include "game/pieces/DemoChooser.h"
+#include "game/rules/DemoChooser.h"
 
 #include <gtest/gtest.h>
 
@@ -8,61 +8,56 @@
 #include <utility>
 #include <vector>
 
-#include "game/GameFixture.h"
-#include "game/board/Grid.h"
-#include "game/pieces/NextViewer.h"
-#include "game/pieces/NextViewerControl.h"
+#include "game/rules/Board.h"
+#include "game/rules/Piece.h"
 #include "support/CaseName.h"
 
 namespace octile {
 namespace {
 
 using Policy = DemoChooser::Policy;
-using State = NextViewer::State;
+using Look = DemoChooser::Slot::Look;
 
-struct SlotSetUp {
-  std::optional<Types> type;  // none: the slot is empty
-  State state = State::Show;
-};
+Piece Cells(std::initializer_list<Cell> cells) {
+  Piece piece;
+  for (const Cell& c : cells) piece.Add(c);
+  return piece;
+}
 
 struct ChoiceCase {
   std::string name;
   Policy policy;
-  std::vector<std::pair<int, int>> free;  // the board is full but these; empty: an empty board
-  std::array<SlotSetUp, 3> slots;
+  std::vector<Cell> free;  // the board is full but these; empty: an empty board
+  DemoChooser::Rack rack;
   std::optional<int> slot;  // the slot played; none: the demo waits
-  Vec2 target;
+  Cell target;
 };
 
-class DemoChooserTest : public GameFixture, public ::testing::WithParamInterface<ChoiceCase> {
- protected:
-  void SetUp() override { BuildGame(); }
-};
+class DemoChooserTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(DemoChooserTest, ChoosesTheSlotAndTheTarget) {
   const ChoiceCase& c = GetParam();
-  if (!c.free.empty()) FillBoardExcept(c.free);
-  for (int k = 0; k < 3; ++k) {
-    const SlotSetUp& s = c.slots[static_cast<std::size_t>(k)];
-    if (!s.type) continue;
-    ShowPiece(k, *s.type);
-    slots[k]->state = s.state;
+  Board board;
+  if (!c.free.empty()) {
+    for (int r = 0; r < board.rows(); ++r)
+      for (int col = 0; col < board.cols(); ++col) board.Set(r, col, true);
+    for (const Cell& f : c.free) board.Set(f.row, f.col, false);
   }
-  const std::optional<DemoChooser::Move> move = DemoChooser::Choose(c.policy, *grid, rack->listView);
+  const std::optional<DemoChooser::Move> move = DemoChooser::Choose(c.policy, board, c.rack);
   ASSERT_EQ(move.has_value(), c.slot.has_value());
   if (!move) return;
   EXPECT_EQ(move->slot, *c.slot);
-  EXPECT_EQ(move->target, c.target) << move->target.Print();
+  EXPECT_EQ(move->target, c.target) << move->target.row << "," << move->target.col;
 }
 
-const SlotSetUp kEmpty{std::nullopt, State::Null};
-const SlotSetUp kDot{Types::O0};
-const SlotSetUp kSquare{Types::O1};  // 2 x 2
-const SlotSetUp kDomino{Types::I0};  // two cells side by side
-const SlotSetUp kDimmedDot{Types::O0, State::Hide};
-const SlotSetUp kDimmedDomino{Types::I0, State::Hide};
+const DemoChooser::Slot kEmpty{};
+const DemoChooser::Slot kDot{Look::Shown, Cells({{0, 0}})};
+const DemoChooser::Slot kSquare{Look::Shown, Cells({{0, 0}, {0, 1}, {1, 0}, {1, 1}})};
+const DemoChooser::Slot kDomino{Look::Shown, Cells({{0, 0}, {0, 1}})};  // two cells side by side
+const DemoChooser::Slot kDimmedDot{Look::Dimmed, kDot.piece};
+const DemoChooser::Slot kDimmedDomino{Look::Dimmed, kDomino.piece};
 // Free: (0,2), (0,5), (0,6) on row 0, and row 3 all but (3,6), (3,7).
-const std::vector<std::pair<int, int>> kRows{{0, 2}, {0, 5}, {0, 6}, {3, 6}, {3, 7}};
+const std::vector<Cell> kRows{{0, 2}, {0, 5}, {0, 6}, {3, 6}, {3, 7}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DemoChooserTest,
