@@ -17,8 +17,9 @@ fi
 [ $# -eq 0 ] || { echo "Usage: web.sh [serve [PORT]]" >&2; exit 2; }
 
 source "$root/scripts/deps.sh"
-# emscripten and its helpers (node's acorn for the optimiser), the source fetch and the builds.
-OCTILE_PACKAGES="emscripten nodejs node-acorn cmake ninja-build pkg-config dpkg-dev python3"
+# emscripten and its helpers (node's acorn for the optimiser), the source fetch and the builds, and
+# the tools that write the page's assets smaller.
+OCTILE_PACKAGES="emscripten nodejs node-acorn cmake ninja-build pkg-config dpkg-dev python3 vorbis-tools pngquant optipng"
 octile_install_deps
 source "$root/scripts/web/libs.sh"
 start=$SECONDS
@@ -30,7 +31,9 @@ cmake_dir="$root/build/web-cmake"
 # Found libraries are cached by CMake: a new prefix needs a new tree.
 if [ "$(cat "$cmake_dir/octile-prefix" 2>/dev/null)" != "$prefix" ]; then rm -rf "$cmake_dir"; fi
 mkdir -p "$cmake_dir" && echo "$prefix" >"$cmake_dir/octile-prefix"
+# Optimised for size: the download is the page's first wait, and the game's frames are light.
 emcmake cmake -S "$root" -B "$cmake_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DOCTILE_WEB_OUTPUT_DIR="$out" \
   -DOCTILE_THREADS=OFF -DOCTILE_TESTS=OFF -DOCTILE_BENCH=OFF >"$cmake_dir.log" 2>&1 ||
   { echo "Configuring the page failed: see $cmake_dir.log" >&2; tail -n 20 "$cmake_dir.log" >&2; exit 1; }

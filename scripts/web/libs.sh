@@ -36,11 +36,13 @@ octile_web_prefix() {
 
 octile_web_jobs="${OCTILE_WEB_JOBS:-6}"
 
-# emcmake cmake for one library: static, release, finding only what the prefix holds.
+# emcmake cmake for one library: static, release optimised for size (the page's download),
+# finding only what the prefix holds.
 octile_web_cmake() {
   local src="$1"
   shift
   emcmake cmake -S "$src" -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_POLICY_DEFAULT_CMP0074=NEW "$@"
   cmake --build build -j "$octile_web_jobs"
@@ -51,7 +53,7 @@ octile_web_cmake() {
 octile_web_build_zlib() {
   # Debian's tree lacks win32/, which its CMakeLists needs: the configure script it is.
   cp -a "$1/." zlib && cd zlib
-  emconfigure ./configure --static --prefix="$prefix"
+  CFLAGS=-Oz emconfigure ./configure --static --prefix="$prefix"
   emmake make -j "$octile_web_jobs" libz.a
   emmake make install
 }
@@ -82,7 +84,10 @@ octile_web_build_freetype() {
 }
 
 octile_web_build_harfbuzz() {
-  octile_web_cmake "$1" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF
+  # HB_TINY leaves out what SDL2_ttf's shaping of our fonts never reaches (AAT, CFF, colour,
+  # variations, drawing, threads); the OpenType shaping and its GPOS kerning stay.
+  octile_web_cmake "$1" -DHB_HAVE_FREETYPE=ON -DHB_BUILD_SUBSET=OFF -DHB_BUILD_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS=-DHB_TINY
 }
 
 octile_web_build_nlohmann-json() {
@@ -90,7 +95,9 @@ octile_web_build_nlohmann-json() {
 }
 
 octile_web_build_SDL2() {
-  octile_web_cmake "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+  # The game reads touch, mouse and keys only: no joystick, haptic, sensor or power code.
+  octile_web_cmake "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HIDAPI=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 }
 
 octile_web_build_SDL2_ttf() {
