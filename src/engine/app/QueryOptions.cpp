@@ -16,8 +16,8 @@ int HexDigit(char c) {
 }  // namespace
 
 const std::vector<std::string>& QueryOptions::Allowed() {
-  static const std::vector<std::string> names = {"ads",   "games", "demo",     "demo-policy",
-                                                 "seed",  "debug", "fixed-dt", "log"};
+  static const std::vector<std::string> names = {"ads",  "games", "demo",     "demo-policy",
+                                                 "seed", "debug", "fixed-dt", "log"};
   return names;
 }
 
@@ -49,8 +49,7 @@ std::optional<std::string> QueryOptions::ToArguments(std::string_view query, std
     if (pair.empty()) continue;  // "a&&b", a trailing "&"
     const std::size_t eq = pair.find('=');
     const std::optional<std::string> name = Decode(pair.substr(0, eq));
-    const std::optional<std::string> value =
-        eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
+    const std::optional<std::string> value = eq == std::string_view::npos ? std::string() : Decode(pair.substr(eq + 1));
     if (!name || !value) return "the address holds a broken %-escape: " + Quote(pair);
     const std::vector<std::string>& allowed = Allowed();
     if (std::find(allowed.begin(), allowed.end(), *name) == allowed.end())

@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 // Page functions set by web/pre.js; a page without them (a bare test page) is left alone.
-EM_JS(void, octile_page_first_frame, (), { if (Module.octileFirstFrame) Module.octileFirstFrame(); });
+EM_JS(void, octile_page_first_frame, (), {
+  if (Module.octileFirstFrame) Module.octileFirstFrame();
+});
 EM_JS(void, octile_page_stopped, (const char* message), {
   if (Module.octileStopped) Module.octileStopped(UTF8ToString(message));
 });

@@ -44,7 +44,7 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
-    RoutineTask* task = nullptr;           // the scheduled root this frame runs under
+    RoutineTask* task = nullptr;            // the scheduled root this frame runs under
     coro::coroutine_handle<> continuation;  // the routine awaiting this one, if any
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }

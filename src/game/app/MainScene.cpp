@@ -31,14 +31,14 @@
 #include "game/effects/BurstTemplates.h"
 #include "game/effects/ParticleManager.h"
 #include "game/pieces/AutoPlay.h"
+#include "game/pieces/KeyboardPlay.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
-#include "game/pieces/KeyboardPlay.h"
 #include "game/pieces/Tutorial.h"
-#include "game/ui/InGameScript.h"
 #include "game/settings/GameDefine.h"
+#include "game/ui/InGameScript.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {

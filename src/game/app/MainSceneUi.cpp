@@ -52,7 +52,8 @@ std::string ActionOf(std::string_view sprite) {
     if (sprite.ends_with(state)) sprite.remove_suffix(state.size());
   std::string action;
   for (std::size_t i = 0; i < sprite.size(); ++i)
-    if (sprite[i] != '_') action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
+    if (sprite[i] != '_')
+      action += i > 0 && sprite[i - 1] == '_' ? static_cast<char>(std::toupper(sprite[i])) : sprite[i];
   return action;
 }
 
@@ -204,9 +205,10 @@ PauseScript* BuildPause(engine::Scene& scene, engine::GameObject* canvas, const 
   Button(scene, box, "ResumeButton", Centered({0, 270}, {300, 300}), "sprites/btn_resume",
          [pause] { pause->UnPause(); });
   // Beside resume: the colour-blind marks switch.
-  pause->marksIcon = Button(scene, box, "MarksButton", Centered({300, 270}, {180, 180}), "sprites/btn_marks_off", [pause] {
-                       pause->MarksClick();
-                     })->GetComponent<engine::ui::Image>();
+  pause->marksIcon =
+      Button(scene, box, "MarksButton", Centered({300, 270}, {180, 180}), "sprites/btn_marks_off", [pause] {
+        pause->MarksClick();
+      })->GetComponent<engine::ui::Image>();
   // Two rows of three: the game, then the switches and the links.
   constexpr float kRow1 = -90, kRow2 = -360, kColumn = 270;
   const Vector2 size{200, 200};
@@ -294,9 +296,8 @@ Notices* BuildNotices(engine::Scene& scene, engine::GameObject* canvas, const nl
   const Vector2 size{d.at("width"), d.at("height")};
   for (int i = 0; i < Notices::kKinds; ++i) {
     const char* key = Notices::Key(static_cast<Notices::Kind>(i));
-    engine::ui::Image* back =
-        kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, d.at("backSprite"),
-                   kit::ParseColor(d.at("backColor")));
+    engine::ui::Image* back = kit::Image(scene, layer, key, {{0.5f, 0}, {0, notices->bottom}, size}, d.at("backSprite"),
+                                         kit::ParseColor(d.at("backColor")));
     back->SetRaycastTarget(false);
     engine::GameObject* row = &back->gameObject();
     Notices::Row& r = notices->rows[static_cast<std::size_t>(i)];

@@ -20,7 +20,8 @@ void ColorControl::Load() {
   preloadSprite.clear();
   for (const engine::Sprite& sprite : graphics->LoadSprites("sprites/BlockAlias")) preloadSprite.push_back(&sprite);
   markedSprite.clear();
-  for (const engine::Sprite& sprite : graphics->LoadSprites("sprites/BlockAliasMarked")) markedSprite.push_back(&sprite);
+  for (const engine::Sprite& sprite : graphics->LoadSprites("sprites/BlockAliasMarked"))
+    markedSprite.push_back(&sprite);
   if (preloadSprite.size() <= kGraySprite)
     engine::Log::Line("Block sprites: sprites/BlockAlias holds " + std::to_string(preloadSprite.size()) + " of " +
                       std::to_string(kGraySprite + 1) + "; the missing ones draw nothing");

@@ -23,9 +23,7 @@ void AdsControl::showAds() {
 
 void AdsControl::ShowFB() { OpenLink(socialPage); }
 
-void AdsControl::RateMyGame() {
-  OpenLink(StorePage(storeAddress, storeDetailsPath, applicationId));
-}
+void AdsControl::RateMyGame() { OpenLink(StorePage(storeAddress, storeDetailsPath, applicationId)); }
 
 std::string AdsControl::StorePage(const std::string& address, const std::string& path, const std::string& id) {
   std::string encoded;

@@ -12,9 +12,9 @@
 #include "engine/services/GamesService.h"
 #include "game/app/MainCanvas.h"
 #include "game/services/GPGSIds.h"
-#include "game/ui/Notices.h"
 #include "game/settings/PlayModeState.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/Notices.h"
 
 namespace octile {
 

@@ -7,8 +7,8 @@
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
 #include "game/app/MainState.h"
-#include "game/board/ColorControl.h"
 #include "game/audio/MainAudio.h"
+#include "game/board/ColorControl.h"
 #include "game/board/Grid.h"
 #include "game/board/ScreenCtr.h"
 #include "game/board/ShowHelpCtr.h"
@@ -119,9 +119,7 @@ void PauseScript::SoundBGClick() {
 
 void PauseScript::Exit() { engine::Application::Quit(); }
 
-void PauseScript::RateClick() {
-  OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier()));
-}
+void PauseScript::RateClick() { OpenLink(StoreDetailsUrl(storeUrl, engine::Application::identifier())); }
 
 void PauseScript::MoreClick() { OpenLink(StoreDeveloperUrl(storeUrl, developerId)); }
 

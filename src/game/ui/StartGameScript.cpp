@@ -13,8 +13,8 @@
 #include "game/presentation/FaderControl.h"
 #include "game/settings/Settings.h"
 #include "game/ui/InGameScript.h"
-#include "game/ui/PauseScript.h"
 #include "game/ui/OpenLink.h"
+#include "game/ui/PauseScript.h"
 
 namespace octile {
 

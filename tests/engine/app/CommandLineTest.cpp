@@ -273,8 +273,8 @@ TEST(CommandLine, HelpLinesComeFromTheOptions) {
 // games service's "Login Sucess" on stdout.
 TEST(CommandLineBinary, ANormalRunPrintsNothingAndLogEchoesTheLog) {
   test::TempFolder tmp;
-  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667", "--frames", "240", "--data-dir",
-                                         tmp.path().string()};
+  const std::vector<std::string> args = {"--headless", "--fixed-dt", "0.0166667",        "--frames",
+                                         "240",        "--data-dir", tmp.path().string()};
   const auto quiet = test::RunOctile(args);
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.out, "");

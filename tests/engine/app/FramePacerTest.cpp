@@ -34,8 +34,8 @@ TEST(FramePacer, RunsTheTargetRateOnAnyDisplay) {
     int frames;  // of 10 s at 60 fps
     double worst;
   } cases[] = {
-      {60, 600, 1 / 60.0},   {120, 600, 1 / 60.0}, {144, 600, 3 / 144.0},
-      {90, 600, 2 / 90.0},   {75, 600, 2 / 75.0},  {30, 300, 1 / 30.0},
+      {60, 600, 1 / 60.0}, {120, 600, 1 / 60.0}, {144, 600, 3 / 144.0},
+      {90, 600, 2 / 90.0}, {75, 600, 2 / 75.0},  {30, 300, 1 / 30.0},
   };
   for (const auto& c : cases) {
     const Paced paced = PaceFor(c.hz, 10, 60);
@@ -66,8 +66,6 @@ TEST(FramePacer, AfterAStallTheBeatStartsAgainWithoutACatchUpBurst) {
   EXPECT_TRUE(pacer.Tick(3.0 + 1 / 60.0, 60));
 }
 
-TEST(FramePacer, NoTargetRateRunsEveryCallback) {
-  EXPECT_EQ(PaceFor(144, 1, 0).frames, 144);
-}
+TEST(FramePacer, NoTargetRateRunsEveryCallback) { EXPECT_EQ(PaceFor(144, 1, 0).frames, 144); }
 
 }  // namespace

@@ -25,10 +25,35 @@ void ExpectSameAsFromChars(const std::string& text) {
 }
 
 TEST(ParseNumber, TheFloatingFallbackMatchesFromChars) {
-  for (const char* text :
-       {"0", "1", "-1", "0.5", ".5", "5.", "1e3", "1E-3", "-2.25e+2", "0.016666668", "1.17549435e-38",
-        "3.4028234e38", "inf", "-inf", "nan", "", " 1", "1 ", "+1", "0x10", "1e", "e1", "1..2", "--1", "1,5",
-        "1e99999", "abc", "-", "."}) {
+  for (const char* text : {"0",
+                           "1",
+                           "-1",
+                           "0.5",
+                           ".5",
+                           "5.",
+                           "1e3",
+                           "1E-3",
+                           "-2.25e+2",
+                           "0.016666668",
+                           "1.17549435e-38",
+                           "3.4028234e38",
+                           "inf",
+                           "-inf",
+                           "nan",
+                           "",
+                           " 1",
+                           "1 ",
+                           "+1",
+                           "0x10",
+                           "1e",
+                           "e1",
+                           "1..2",
+                           "--1",
+                           "1,5",
+                           "1e99999",
+                           "abc",
+                           "-",
+                           "."}) {
     ExpectSameAsFromChars<float>(text);
     ExpectSameAsFromChars<double>(text);
   }

@@ -20,8 +20,8 @@
 #include "game/ShippedGameFixture.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainState.h"
-#include "game/ui/LostScript.h"
 #include "game/ui/ItemUnit.h"
+#include "game/ui/LostScript.h"
 #include "game/ui/SelectLevelScript.h"
 #include "game/ui/StartGameScript.h"
 
@@ -217,11 +217,20 @@ TEST_F(MainSceneUiTest, EveryButtonSaysWhatItDoesAndWhereItIsHit) {
   Start();
   const nlohmann::json buttons = State().at("buttons");
   const std::pair<const char*, const char*> actions[] = {
-      {"hudPauseButton", "pause"},         {"playButton", "tryAgain"},          {"moreButton", "home"},
-      {"rateButton", "rate"},              {"soundButton", "leaderboard"},      {"pauseResumeButton", "resume"},
-      {"pauseRestartButton", "restart"},   {"pauseSoundButton", "sound"},       {"pauseMusicButton", "music"},
-      {"pauseRateButton", "rate"},         {"pauseMoreButton", "more"},         {"pauseQuitButton", "quit"},
-      {"homeMoreButton", "more"},          {"leaderboardCloseButton", "close"},
+      {"hudPauseButton", "pause"},
+      {"playButton", "tryAgain"},
+      {"moreButton", "home"},
+      {"rateButton", "rate"},
+      {"soundButton", "leaderboard"},
+      {"pauseResumeButton", "resume"},
+      {"pauseRestartButton", "restart"},
+      {"pauseSoundButton", "sound"},
+      {"pauseMusicButton", "music"},
+      {"pauseRateButton", "rate"},
+      {"pauseMoreButton", "more"},
+      {"pauseQuitButton", "quit"},
+      {"homeMoreButton", "more"},
+      {"leaderboardCloseButton", "close"},
   };
   for (const auto& [name, action] : actions) {
     SCOPED_TRACE(name);
