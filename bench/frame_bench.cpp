@@ -43,10 +43,13 @@
 #include "game/ui/PauseScript.h"
 #include "support/AllocationCounter.h"
 #include "support/BareSdlLoop.h"
+#include "support/BenchDriver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+bench::BenchDriver gDriver;  // from the command line, before the rig is made
 
 constexpr float kDt = 1.0f / 60;
 // From the release frame to past the end of the score count-up (0.2 s + 12 steps of 0.08 s).
@@ -83,7 +86,7 @@ struct Rig {
   int allocatingFrames = 0;  // measured frames that allocated at all
 
   static std::filesystem::path PrepareDataDir() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!gDriver.window()) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto dir = std::filesystem::temp_directory_path() / "octile-frame-bench";
     std::filesystem::remove_all(dir);
@@ -93,7 +96,7 @@ struct Rig {
   }
   static engine::AppConfig Config(const std::filesystem::path& dir) {
     engine::AppConfig c;
-    c.video = engine::VideoMode::Headless;
+    gDriver.Apply(c);
     c.assetDir = OCTILE_ASSET_DIR;
     c.dataDir = dir;
     c.seed = 7;
@@ -345,6 +348,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  gDriver = bench::BenchDriver::FromArgs(argc, argv);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -355,8 +359,8 @@ int main(int argc, char** argv) {
         std::pair{"BM_PausePanelFrames", "pause panel open"}, std::pair{"BM_OpeningWaveFrames", "opening wave"}}) {
     const auto ours = reporter.p99.find(name);
     if (ours == reporter.p99.end() || bare == reporter.p99.end() || bare->second <= 0) continue;
-    std::printf("p99 frame, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n", label, ours->second,
-                bare->second, ours->second / bare->second);
+    std::printf("p99 frame on %s, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
+                gDriver.name.c_str(), label, ours->second, bare->second, ours->second / bare->second);
   }
   benchmark::Shutdown();
   return 0;

@@ -6,6 +6,8 @@
 // the heap allocations per frame of play (malloc included), and the peak resident memory of the
 // replay alone at 540 x 960 and 1080 x 1920 (each in a child process of its own), and of the
 // executable itself playing its demo at both sizes, loading scene included, as a player runs it.
+// `--driver software|opengl|opengles2` picks the renderer of the replays and the bare loop (the
+// executable's own runs stay headless). Frames that show nothing new are not drawn, as in play.
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,10 +38,13 @@
 #include "game/board/ColorControl.h"
 #include "support/AllocationCounter.h"
 #include "support/BareSdlLoop.h"
+#include "support/BenchDriver.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+bench::BenchDriver gDriver;  // from the command line
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kScriptWidth = 540, kScriptHeight = 960;  // the size the script was recorded at
@@ -79,7 +84,7 @@ class Replay {
  public:
   Replay(int width, int height) : dataDir_(PrepareDataDir(width)) {
     engine::AppConfig c;
-    c.video = engine::VideoMode::Headless;
+    gDriver.Apply(c);
     c.width = width;
     c.height = height;
     c.assetDir = OCTILE_ASSET_DIR;
@@ -115,7 +120,7 @@ class Replay {
 
  private:
   static std::filesystem::path PrepareDataDir(int width) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!gDriver.window()) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto dir = std::filesystem::temp_directory_path() /
                      ("octile-replay-bench-" + std::to_string(getpid()) + "-" + std::to_string(width));
@@ -188,6 +193,7 @@ struct TimedRun {
   std::vector<double> ours, bare;
   std::vector<std::uint64_t> allocations;
   std::uint64_t allThreads = 0;
+  std::uint64_t bareAllocations = 0;  // the bare loop's, main thread
   int lastFrame = 0;
   long copyPixels = 0;  // what the pre-scaled copies hold at the end
 };
@@ -208,7 +214,10 @@ TimedRun RunTimed() {
     run.ours.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     run.allocations.push_back(bench::ThreadAllocations() - before);
     run.allThreads += bench::Allocations() - beforeAll;
-    run.bare.push_back(bare.Frame(bench::CountLoad(app, cellPx)));
+    const bench::FrameLoad load = bench::CountLoad(app, cellPx);
+    const std::uint64_t beforeBare = bench::ThreadAllocations();
+    run.bare.push_back(bare.Frame(load));
+    run.bareAllocations += bench::ThreadAllocations() - beforeBare;
   }
   run.lastFrame = replay.frame();
   run.copyPixels = engine::Texture::BakedPixels();
@@ -292,7 +301,8 @@ double ExecutablePeakRssMiB(int width, int height) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  gDriver = bench::BenchDriver::FromArgs(argc, argv);
   const ReplayMemory small = PeakRss(540, 960);
   const ReplayMemory large = PeakRss(1080, 1920);
 
@@ -300,8 +310,8 @@ int main() {
   for (int i = 0; i < kRuns; ++i) runs.push_back(RunTimed());
   const TimedRun& first = runs.front();
   const double frames = static_cast<double>(first.ours.size());
-  std::printf("replay 540 x 960: %d frames of play (frames %d-%d), %d runs\n", static_cast<int>(frames),
-              kWarmFrames + 1, first.lastFrame, kRuns);
+  std::printf("replay 540 x 960 on %s: %d frames of play (frames %d-%d), %d runs\n", gDriver.name.c_str(),
+              static_cast<int>(frames), kWarmFrames + 1, first.lastFrame, kRuns);
   PrintTimes("one run:", first.ours, first.bare);
   PrintTimes("each frame's least of the runs (the machine's noise taken out):", LeastPerFrame(runs, &TimedRun::ours),
              LeastPerFrame(runs, &TimedRun::bare));
@@ -324,6 +334,8 @@ int main() {
       static_cast<unsigned long long>(most), mostFrame);
   std::printf("  all threads (the audio mixer's included): %.2f per frame\n",
               static_cast<double>(first.allThreads) / std::max(1.0, frames));
+  std::printf("  the bare SDL loop drawing the same sprites, main thread: %.2f per frame\n",
+              static_cast<double>(first.bareAllocations) / std::max(1.0, frames));
   std::printf("pre-scaled copies hold %.1f MiB of their %.1f MiB budget\n",
               static_cast<double>(first.copyPixels) * 4 / (1024 * 1024),
               static_cast<double>(engine::Texture::BakedPixelBudget()) * 4 / (1024 * 1024));

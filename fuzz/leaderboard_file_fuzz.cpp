@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/services/LocalLeaderboard.h"
 
 namespace {
@@ -31,12 +30,6 @@ void CheckRanked(const std::vector<engine::LeaderboardEntry>& entries) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::Log::SetListener([](std::string_view) {});  // quiet: a rejected file is logged
-  engine::Log::SetToStderr(false);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fs::path file = Folder() / engine::LocalLeaderboard::kFileName;

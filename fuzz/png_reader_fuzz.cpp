@@ -1,37 +1,32 @@
 // libFuzzer target: the PNG reader on any bytes. It never crashes nor allocates past its size
 // limits, every refusal says why, and what it decodes writes back and decodes to the same bytes.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/render/Image.h"
 
 namespace {
 
-// The reader takes a path: one file of this process's own, rewritten for every input and
-// removed at exit.
-struct Scratch {
-  std::string path = "/tmp/octile-png-fuzz-" + std::to_string(getpid()) + ".png";
-  ~Scratch() { std::remove(path.c_str()); }
-};
+// The round trip goes through a file that lives in memory and goes with the process, however it
+// ends: a fork child killed at a timeout leaves nothing behind in /tmp.
 const std::string& ScratchPath() {
-  static const Scratch scratch;
-  return scratch.path;
+  static const std::string path = "/proc/self/fd/" + std::to_string(memfd_create("octile-png-fuzz", 0));
+  return path;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::ofstream(ScratchPath(), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   std::string error;
-  const std::optional<engine::Image> image = engine::Image::LoadPNG(ScratchPath(), error);
+  const std::optional<engine::Image> image =
+      engine::Image::DecodePNG(std::string_view(reinterpret_cast<const char*>(data), size), error);
   if (!image) {
     if (error.empty()) __builtin_trap();
     return 0;

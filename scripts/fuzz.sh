@@ -26,11 +26,19 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# The PNG and sound decoders themselves instrumented, found before the system's copies.
+source "$root/scripts/fuzz/decoders.sh"
+decoders="$(octile_fuzz_decoders)"
+export PKG_CONFIG_PATH="$decoders/lib/pkgconfig"
+[ "$(cat "$build/decoders" 2>/dev/null)" = "$decoders" ] || rm -f "$build/CMakeCache.txt"  # found afresh
+mkdir -p "$build" && echo "$decoders" >"$build/decoders"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DOCTILE_FUZZ=ON -DOCTILE_TESTS=OFF -DOCTILE_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DCMAKE_PREFIX_PATH="$decoders" -DOCTILE_FUZZ=ON -DOCTILE_TESTS=OFF -DOCTILE_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/artifacts"
+# A leak inside a system library is not ours (the decoders' own are listed there).
+export LSAN_OPTIONS="suppressions=$root/sanitize/lsan.supp:print_suppressions=0"
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"

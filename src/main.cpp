@@ -8,6 +8,7 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/ProgramArguments.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/app/GameScenes.h"
 #include "game/app/KeysHelp.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "octile: %s\n", app.startError().c_str());
     return 1;
   }
+  if (cl.log && app.platform()) engine::Log::Line(app.platform()->rendererDescription().summary);
   // The game plays on; the player is told once here and once on screen.
   if (!app.dataDirProblem().empty())
     std::fprintf(stderr, "octile: the data folder %s cannot be written (%s): progress will not be kept\n",

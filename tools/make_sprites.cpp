@@ -73,8 +73,9 @@ std::vector<SheetJob> Sheets() {
          std::vector<SheetSprite> blocks;
          const std::span<const Rgba> colours = BlockColours();
          for (int index = 0; index < static_cast<int>(colours.size()); ++index)
-           blocks.push_back({"block" + std::to_string(index),
-                             index < kPieceColours ? DrawMarkedBlock(colours[index], index) : DrawBlock(colours[index])});
+           blocks.push_back({"block" + std::to_string(index), index < kPieceColours
+                                                                  ? DrawMarkedBlock(colours[index], index)
+                                                                  : DrawBlock(colours[index])});
          return blocks;
        }},
       {"block", kBoardPpu, [] { return One("block", DrawNeutralBlock()); }},

@@ -43,12 +43,17 @@ Module.octileStopped = function (message) {
   if (Module.onStopped) Module.onStopped(message);
 };
 
-// The page's handle on the game: the state snapshot and script commands, in CSS pixels.
+// The page's handle on the game: the state snapshot and script commands, in CSS pixels. Until
+// the first frame is drawn the game is not there to ask: state() is null and command() says so.
+function octileRunning() { return window.octile.firstFrameTime !== null; }
 window.octile = {
   firstFrameTime: null,
-  state: function () { return Module.ccall('octile_state', 'string', [], []); },
+  state: function () { return octileRunning() ? Module.ccall('octile_state', 'string', [], []) : null; },
   // "" when taken, else what is wrong with the line.
-  command: function (line) { return Module.ccall('octile_command', 'string', ['string'], [String(line)]); },
+  command: function (line) {
+    if (!octileRunning()) return 'the game is not running yet';
+    return Module.ccall('octile_command', 'string', ['string'], [String(line)]);
+  },
   // Frames run so far; 0 until the first is drawn.
   get frame() { return Module.calledRun ? Module._octile_frame() : 0; },
 };

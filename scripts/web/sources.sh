@@ -15,12 +15,16 @@ octile_ensure_deb_src() {
     return 1
   fi
   local list=/etc/apt/sources.list.d/debian.sources
-  if [ ! -f "$list" ]; then
-    echo "no $list to copy a deb-src entry from" >&2
+  if [ -f "$list" ]; then
+    echo "Adding deb-src entries (/etc/apt/sources.list.d/octile-deb-src.sources)"
+    sed 's/^Types:.*/Types: deb-src/' "$list" >/etc/apt/sources.list.d/octile-deb-src.sources
+  elif grep -qs '^deb ' /etc/apt/sources.list; then  # the one-line format of older installs
+    echo "Adding deb-src entries (/etc/apt/sources.list.d/octile-deb-src.list)"
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list >/etc/apt/sources.list.d/octile-deb-src.list
+  else
+    echo "apt has no Debian entry to copy a deb-src entry from" >&2
     return 1
   fi
-  echo "Adding deb-src entries (/etc/apt/sources.list.d/octile-deb-src.sources)"
-  sed 's/^Types:.*/Types: deb-src/' "$list" >/etc/apt/sources.list.d/octile-deb-src.sources
   apt-get update -qq
 }
 

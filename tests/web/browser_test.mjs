@@ -26,14 +26,15 @@ const json = (value) => JSON.stringify(value);
 // The browser asks for a favicon on its own; the page never does.
 const pageErrors = (page) => page.errors.filter((e) => !/favicon\.ico/.test(e));
 
-async function dragBestMove(game, page, slotIndex) {
+// Drags rack slot `slotIndex` with one finger to where it clears the most lines; returns the move.
+async function dragBestMove(slotIndex) {
   const before = await game.state();
   const move = bestMove(before, slotIndex);
   expect(move, `slot ${slotIndex} (${before.rack[slotIndex].kind}) fits nowhere: ${json(before.board.cells)}`);
   const canvas = await game.canvas();
   // Held at the target long enough for the carried piece to finish growing, as a finger would.
   await page.touchDrag(fingerPath(before, move, 12, [canvas.left, canvas.top]), { holdFrames: 30 });
-  return { before, move };
+  return move;
 }
 
 const cases = [];
@@ -70,7 +71,7 @@ check('touch drag places a tutorial piece', async () => {
   const ready = await game.waitForState((s) => s.typePlay === 'Tutorial' && s.rack?.[1]?.state === 'Show',
     20000, 'the tutorial piece in slot 1');
   expect(ready.rack[0].state === 'Null' && ready.rack[2].state === 'Null', `rack ${json(ready.rack)}`);
-  const { move } = await dragBestMove(game, page, 1);
+  const move = await dragBestMove(1);
   firstTouchDone = true;
   expect(move.lines > 0, `no move of ${ready.rack[1].kind} clears a line on ${json(ready.board.cells)}`);
   const placed = await game.waitForState((s) => s.rack[1].state === 'Null', 5000, 'slot 1 to be used')

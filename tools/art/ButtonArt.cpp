@@ -153,7 +153,8 @@ float MoreGlyph(float u, float v) {
 // Two of the colour-blind marks side by side, as on two blocks.
 float MarksGlyph(float u, float v) {
   constexpr float kSize = 0.27f;
-  return std::min(MarkDistance(1, (u + 0.3f) / kSize, v / kSize), MarkDistance(0, (u - 0.3f) / kSize, v / kSize)) * kSize;
+  return std::min(MarkDistance(1, (u + 0.3f) / kSize, v / kSize), MarkDistance(0, (u - 0.3f) / kSize, v / kSize)) *
+         kSize;
 }
 float MarksOffGlyph(float u, float v) { return WithSlash(MarksGlyph(u, v), u, v); }
 

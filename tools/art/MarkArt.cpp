@@ -32,7 +32,8 @@ float MarkDistance(int mark, float u, float v) {
     case 3: return std::min(SegmentDistance(u, v, -0.9f, 0, 0.9f, 0), SegmentDistance(u, v, 0, -0.9f, 0, 0.9f)) - 0.28f;
     case 4: return std::abs(std::hypot(u, v) - 0.66f) - 0.22f;
     default:
-      return std::min(SegmentDistance(u, v, -0.7f, -0.7f, 0.7f, 0.7f), SegmentDistance(u, v, 0.7f, -0.7f, -0.7f, 0.7f)) -
+      return std::min(SegmentDistance(u, v, -0.7f, -0.7f, 0.7f, 0.7f),
+                      SegmentDistance(u, v, 0.7f, -0.7f, -0.7f, 0.7f)) -
              0.26f;
   }
 }

@@ -51,6 +51,8 @@ App::App(AppConfig config) : config_(std::move(config)), previous_(gApp) {
   pc.width = config_.width;
   pc.height = config_.height;
   pc.fullscreen = config_.fullscreen;
+  pc.renderDriver = config_.renderDriver;
+  pc.vsync = config_.vsync;
   platform_ = Platform::Create(pc, startError_);
   if (!platform_) return;
   Screen::Set(platform_->width(), platform_->height());
@@ -107,6 +109,7 @@ void App::SendPause(bool paused) {
 }
 
 void App::Resize(int width, int height) {
+  redraw_ = true;
   if (platform_) {
     platform_->Resize(width, height);
     Screen::Set(platform_->width(), platform_->height());
@@ -123,6 +126,7 @@ void App::Step(float dt) {
     PlatformEvents ev;
     platform_->PollEvents(ev);
     for (int i = 0; i < ev.pauseChanges; ++i) SendPause(ev.paused[i]);
+    redraw_ = redraw_ || ev.redraw;
     if (ev.quit) {
       SendPause(true);  // a phone always pauses an app before ending it
       Quit(0);
@@ -150,8 +154,13 @@ void App::Step(float dt) {
   Render();
 }
 
+bool App::MustDraw() const { return redraw_ || !screenshotPath_.empty() || Input::fedThisFrame(); }
+
 void App::Render() {
   if (!platform_) return;
+  if (MustDraw()) skipper_.Invalidate();
+  redraw_ = false;
+  if (!skipper_.Decide(renderSystem_->RecordFrame(scenes_.running()))) return;
   renderSystem_->RenderFrame(scenes_.running());
   if (!screenshotPath_.empty()) {
     screenshotSaved_ = platform_->SaveScreenshot(screenshotPath_);  // a failure is logged with its reason
@@ -178,14 +187,14 @@ int App::Run(std::uint64_t maxFrames, const std::string& finalScreenshot) {
     if (!finalScreenshot.empty() && maxFrames > 0 && frames + 1 == maxFrames) RequestScreenshot(finalScreenshot);
     Step(config_.fixedDt ? *config_.fixedDt : realDt);
     ++frames;
-    // 7. sleep to the target frame rate; headless runs with a fixed step go as fast as they can
+    // 7. rest to the next frame; headless runs with a fixed step go as fast as they can
     if (config_.fixedDt && config_.video != VideoMode::Window) continue;
-    const int fps = Time::targetFrameRate();
-    if (fps > 0) {
-      const auto next =
-          frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-      if (next > Clock::now()) std::this_thread::sleep_until(next);
-    }
+    const auto next = skipper_.NextFrame(frameStart, Time::targetFrameRate());
+    const auto now = Clock::now();
+    if (next <= now) continue;
+    if (platform_ && skipper_.wakeOnEvent())
+      platform_->WaitForEvent(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(next - now).count()));
+    else std::this_thread::sleep_until(next);
   }
   prefs_->Flush();  // the process may end right after the run
   if (!finalScreenshot.empty() && (maxFrames == 0 || frames < maxFrames))
@@ -215,6 +224,11 @@ nlohmann::json App::StateSnapshot() const {
   j["scene"] = active ? active->name() : "";
   j["screen"] = {{"width", Screen::width()}, {"height", Screen::height()}};
   j["prefs"] = prefs_->ToJson();
+  if (platform_) {
+    const RendererDescription& r = platform_->rendererDescription();
+    j["renderer"] = {{"name", r.name}, {"software", r.software}};
+  }
+  j["drawnFrames"] = skipper_.drawnFrames();
   if (stateProvider_) stateProvider_(j);
   return j;
 }

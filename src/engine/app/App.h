@@ -9,8 +9,9 @@
 //   5. what was destroyed this frame goes; a scene loaded during the frame, or else a
 //      background load whose activation is allowed, replaces the active one; main-thread
 //      mode: the preferences set this frame are written
-//   6. render and present
-// Run() adds 7: sleep to the target frame rate (never a busy wait).
+//   6. render and present, when the frame would show something new (FrameSkipper)
+// Run() adds 7: sleep to the target frame rate (never a busy wait), or after a frame not drawn
+// to the next frame or the next event, whichever is first.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/app/FrameSkipper.h"
 #include "engine/app/SceneManager.h"
 #include "engine/base/ThreadMode.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -61,6 +63,9 @@ struct AppConfig {
   GamesProvider games = GamesProvider::Local;
   std::string playerName;  // the local games-service player; empty: the OS user
   bool debug = false;      // developer overlays shown from the start
+  // A window's SDL render driver ("software", "opengl", "opengles2"); empty: SDL's choice.
+  std::string renderDriver;
+  bool vsync = true;
 };
 
 class App {
@@ -114,12 +119,16 @@ class App {
   // Why nothing can be saved in the data folder; empty when it can be written.
   const std::string& dataDirProblem() const { return dataDirProblem_; }
   Platform* platform() { return platform_.get(); }
+  // Frames drawn and presented so far (the others showed nothing new).
+  std::uint64_t drawnFrames() const { return skipper_.drawnFrames(); }
   Services& services() { return *services_; }
 
  private:
   // False (with startError_ set) when another process owns the data folder.
   bool LockDataDir();
   void Render();
+  // The frame must be drawn: input, a window to repaint, a screenshot.
+  bool MustDraw() const;
 
   AppConfig config_;
   std::string startError_;
@@ -134,6 +143,8 @@ class App {
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<Services> services_;  // outlives the scenes, whose components hold its ads
   SceneManager scenes_;
+  FrameSkipper skipper_;
+  bool redraw_ = false;  // the window asked to be painted again, or was resized
   std::function<void()> frameStartHook_;
   std::function<void(nlohmann::json&)> stateProvider_;
   std::string screenshotPath_;

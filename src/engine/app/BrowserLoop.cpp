@@ -1,6 +1,7 @@
 #include "engine/app/BrowserLoop.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 
@@ -22,8 +23,15 @@ struct LoopState {
 
 void BrowserLoop::Run(App& app) {
   static LoopState state{&app, {}};
+  emscripten_set_visibilitychange_callback(&app, false, &BrowserLoop::VisibilityChanged);
   emscripten_set_main_loop_arg(&BrowserLoop::Frame, &state, 0, 1);
   std::abort();  // not reached: the call above unwinds to the browser
+}
+
+EM_BOOL BrowserLoop::VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void* app) {
+  // At once, in the event: a hidden page gets no more animation frames, and may be closed next.
+  static_cast<App*>(app)->SendPause(event->hidden);
+  return EM_FALSE;
 }
 
 void BrowserLoop::Frame(void* loop) {

@@ -2,6 +2,8 @@
 // frame when one falls due (FramePacer), so the page never blocks. Built for the browser only.
 #pragma once
 
+struct EmscriptenVisibilityChangeEvent;
+
 namespace engine {
 
 class App;
@@ -13,6 +15,8 @@ class BrowserLoop {
 
  private:
   static void Frame(void* loop);
+  // The page hidden (another tab, the phone locked, another app) is the app in the background.
+  static int VisibilityChanged(int eventType, const EmscriptenVisibilityChangeEvent* event, void* app);
   // The game ended itself (a scene without its data): the page says why.
   static void Stop(App& app);
 };

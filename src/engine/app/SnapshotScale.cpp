@@ -1,6 +1,6 @@
 #include "engine/app/SnapshotScale.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/Json.h"
 
 namespace engine {
 

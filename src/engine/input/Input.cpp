@@ -8,6 +8,7 @@ namespace engine {
 void Input::BeginFrame() {
   pressBegan_ = pressEnded_ = false;
   backDown_ = backUp_ = false;
+  fed_ = false;
   keysDown_.clear();
   keysUp_.clear();
 }
@@ -25,12 +26,22 @@ bool Holds(const std::vector<std::string>& keys, std::string_view name) {
 
 bool Input::keyDown(std::string_view name) { return Holds(keysDown_, name); }
 bool Input::keyUp(std::string_view name) { return Holds(keysUp_, name); }
-void Input::FeedKeyDown(std::string_view name) { keysDown_.push_back(Lower(name)); }
-void Input::FeedKeyUp(std::string_view name) { keysUp_.push_back(Lower(name)); }
+void Input::FeedKeyDown(std::string_view name) {
+  fed_ = true;
+  keysDown_.push_back(Lower(name));
+}
+void Input::FeedKeyUp(std::string_view name) {
+  fed_ = true;
+  keysUp_.push_back(Lower(name));
+}
 
-void Input::FeedPointerMove(Vector2 screen) { pointer_ = screen; }
+void Input::FeedPointerMove(Vector2 screen) {
+  fed_ = true;
+  pointer_ = screen;
+}
 
 void Input::FeedPress(Vector2 screen) {
+  fed_ = true;
   pointer_ = screen;
   if (pressed_) return;  // a second finger does not start a second press
   pressed_ = true;
@@ -38,18 +49,25 @@ void Input::FeedPress(Vector2 screen) {
 }
 
 void Input::FeedRelease(Vector2 screen) {
+  fed_ = true;
   pointer_ = screen;
   if (!pressed_) return;
   pressed_ = false;
   pressEnded_ = true;
 }
 
-void Input::FeedBackDown() { backDown_ = true; }
-void Input::FeedBackUp() { backUp_ = true; }
+void Input::FeedBackDown() {
+  fed_ = true;
+  backDown_ = true;
+}
+void Input::FeedBackUp() {
+  fed_ = true;
+  backUp_ = true;
+}
 
 void Input::Reset() {
   pointer_ = {};
-  pressed_ = pressBegan_ = pressEnded_ = backDown_ = backUp_ = false;
+  pressed_ = pressBegan_ = pressEnded_ = backDown_ = backUp_ = fed_ = false;
   keysDown_.clear();
   keysUp_.clear();
 }

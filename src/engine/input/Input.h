@@ -21,6 +21,8 @@ class Input {
   // Any key by its lower-case SDL name ("escape", "f11", "a", "return"), this frame's edges.
   static bool keyDown(std::string_view name);
   static bool keyUp(std::string_view name);
+  // Anything at all was fed since BeginFrame (a move to where the pointer was included).
+  static bool fedThisFrame() { return fed_; }
 
   static void BeginFrame();  // clears this frame's edges
   static void FeedPointerMove(Vector2 screen);
@@ -39,6 +41,7 @@ class Input {
   static inline bool pressEnded_ = false;
   static inline bool backDown_ = false;
   static inline bool backUp_ = false;
+  static inline bool fed_ = false;
   static inline std::vector<std::string> keysDown_;
   static inline std::vector<std::string> keysUp_;
 };

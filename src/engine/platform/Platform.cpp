@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>  // mallopt
@@ -27,6 +29,7 @@ struct Platform::Impl {
   TtfInitGuard ttf;
   WindowPtr window;  // headless: a window of the dummy driver, drawn in memory
   RendererPtr renderer;
+  RendererDescription description;
   bool fullscreen = false;
   // Where the window stood and how large it was before it went full screen.
   int windowX = SDL_WINDOWPOS_CENTERED, windowY = SDL_WINDOWPOS_CENTERED;
@@ -91,6 +94,34 @@ void Platform::KeepHeapSmall() {
 #endif
 }
 
+namespace {
+// The index SDL_CreateRenderer takes for a driver name: -1 for none given, -2 for an unknown one.
+int RenderDriverIndex(const std::string& name) {
+  if (name.empty()) return -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  return -2;
+}
+
+// What the renderer is: name, flags and the largest texture it takes.
+RendererDescription Describe(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return {};
+  std::string flags;
+  for (const auto& [flag, word] :
+       {std::pair{SDL_RENDERER_SOFTWARE, "software"}, std::pair{SDL_RENDERER_ACCELERATED, "accelerated"},
+        std::pair{SDL_RENDERER_PRESENTVSYNC, "vsync"}, std::pair{SDL_RENDERER_TARGETTEXTURE, "target textures"}})
+    if (info.flags & flag) flags += (flags.empty() ? "" : ", ") + std::string(word);
+  const std::string size = info.max_texture_width > 0 ? "textures up to " + std::to_string(info.max_texture_width) +
+                                                            " x " + std::to_string(info.max_texture_height)
+                                                      : "textures of any size";
+  return {info.name, (info.flags & SDL_RENDERER_SOFTWARE) != 0,
+          "Renderer " + std::string(info.name) + " (" + flags + "), " + size};
+}
+}  // namespace
+
 std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& error) {
   KeepHeapSmall();
   if (config.headless) {
@@ -100,6 +131,9 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger arrives as the mouse
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // SDL stops batching draws when a driver is asked for by name (the app might call the GPU
+  // itself); ours never does, and each unbatched draw is a driver call that allocates.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   auto impl = std::make_unique<Impl>(config);
   if (!impl->sdl.ok()) {
     error = std::string("SDL could not start: ") + SDL_GetError();
@@ -129,19 +163,26 @@ std::unique_ptr<Platform> Platform::Create(const Config& config, std::string& er
               "); on a machine without a display run with --headless";
       return nullptr;
     }
-    impl->renderer.reset(
-        SDL_CreateRenderer(impl->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), -1, 0));
+    const int index = RenderDriverIndex(config.renderDriver);
+    if (index < -1) {
+      error = "no render driver named " + config.renderDriver;
+      return nullptr;
+    }
+    const Uint32 vsync = config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), index, SDL_RENDERER_ACCELERATED | vsync));
+    if (!impl->renderer) impl->renderer.reset(SDL_CreateRenderer(impl->window.get(), index, vsync));
   }
   if (!impl->renderer) {
     error = std::string("no renderer could be created: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(impl->renderer.get(), SDL_BLENDMODE_BLEND);
+  impl->description = Describe(impl->renderer.get());
   return std::unique_ptr<Platform>(new Platform(std::move(impl)));
 }
 
 SDL_Renderer* Platform::renderer() const { return impl_->renderer.get(); }
+const RendererDescription& Platform::rendererDescription() const { return impl_->description; }
 bool Platform::headless() const { return impl_->config.headless; }
 int Platform::width() const { return impl_->OutputWidth(); }
 int Platform::height() const { return impl_->OutputHeight(); }
@@ -169,12 +210,12 @@ void Platform::PollEvents(PlatformEvents& out) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) notePause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) notePause(false);
         else if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.quit = true;
-#ifdef __EMSCRIPTEN__
-        // The page hidden (another tab, the phone locked, another app) is the app in the background.
-        else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) notePause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_SHOWN) notePause(false);
-#endif
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+          out.redraw = true;
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: out.redraw = true; break;
       case SDL_MOUSEMOTION: Input::FeedPointerMove(impl_->ToPixels(e.motion.x, e.motion.y)); break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) Input::FeedPress(impl_->ToPixels(e.button.x, e.button.y));
@@ -195,6 +236,8 @@ void Platform::PollEvents(PlatformEvents& out) {
     }
   }
 }
+
+void Platform::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
 
 void Platform::Resize(int width, int height) {
   // A full-screen window keeps the display's size until it leaves full screen.

@@ -14,6 +14,14 @@ struct PlatformEvents {
   bool quit = false;     // the window was closed: pause first, then quit
   int pauseChanges = 0;  // how many notices follow in `paused`
   bool paused[4] = {};   // in order received
+  bool redraw = false;   // the window's pixels were lost or resized: the next frame must draw
+};
+
+// The renderer a platform got.
+struct RendererDescription {
+  std::string name;  // SDL's: "software", "opengl", "opengles2" ...
+  bool software = false;
+  std::string summary;  // name, flags and the largest texture, for the log
 };
 
 class Platform {
@@ -23,6 +31,10 @@ class Platform {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
+    // An SDL render driver by name ("software", "opengl", "opengles2"); empty: SDL's choice.
+    // A window's driver; a headless frame is always drawn by the software renderer.
+    std::string renderDriver;
+    bool vsync = true;  // a window's presents wait for the display (benchmarks turn it off)
   };
   // Null with `error` set when there is no display or no renderer.
   static std::unique_ptr<Platform> Create(const Config& config, std::string& error);
@@ -39,6 +51,7 @@ class Platform {
   ~Platform();
 
   SDL_Renderer* renderer() const;
+  const RendererDescription& rendererDescription() const;
   bool headless() const;
   int width() const;
   int height() const;
@@ -46,6 +59,8 @@ class Platform {
   float pixelsPerDp() const;
 
   void PollEvents(PlatformEvents& out);
+  // Sleeps until an event is waiting or `timeoutMs` has passed, leaving the event queued.
+  void WaitForEvent(int timeoutMs);
   // The window (or the headless frame) becomes width x height pixels, as a player's resize would.
   void Resize(int width, int height);
   // The window between full screen and windowed (F11); back in a window it stands where it

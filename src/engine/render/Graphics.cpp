@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <map>
@@ -100,6 +101,24 @@ struct Graphics::Impl {
   // screen is a plain one, with no conversion.
   Uint32 layerFormat = SDL_PIXELFORMAT_ARGB8888;
   bool screenClearPending = false;  // the screen's, while a layer is drawn
+  bool recording = false;
+  bool recorded = false;       // a record ended, and no frame was drawn since
+  bool drawsRecorded = false;  // the frame being drawn was recorded first
+  DrawSignature record;
+
+  // While recording: a call's kind and what it would draw go into the record, and the caller
+  // draws nothing.
+  template <class... T>
+  bool Recorded(char kind, const T&... values) {
+    if (!recording) return false;
+    record.Add(kind);
+    (record.Add(values), ...);
+    return true;
+  }
+  void RecordText(std::string_view text) {
+    record.Add(text.size());
+    record.AddBytes(text.data(), text.size());
+  }
 
   void FlushClear() {
     if (!clearPending) return;
@@ -305,6 +324,31 @@ const Font* Graphics::GetFont(std::string_view relativePath, int pixelSize) {
 
 void Graphics::BeginFrame(const Camera* camera) {
   ++impl_->frame;
+  impl_->drawsRecorded = impl_->recorded;
+  impl_->recorded = false;
+  SetView(camera);
+  ClearClipRect();
+}
+
+void Graphics::BeginRecord(const Camera* camera) {
+  SetView(camera);
+  impl_->recording = true;
+  impl_->drawsRecorded = false;
+  impl_->record = DrawSignature();
+  AddViewSignature(impl_->record);
+  impl_->record.Add(impl_->view);
+}
+
+std::uint64_t Graphics::EndRecord() {
+  impl_->recording = false;
+  impl_->recorded = true;
+  return impl_->record.value();
+}
+
+bool Graphics::recording() const { return impl_->recording; }
+bool Graphics::drawsRecordedFrame() const { return impl_->drawsRecorded; }
+
+void Graphics::SetView(const Camera* camera) {
   impl_->QueryOutput();
   const Screen::View& v = Screen::view();
   impl_->view = {static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.width),
@@ -321,7 +365,6 @@ void Graphics::BeginFrame(const Camera* camera) {
   }
   impl_->gray = ShaderGlobals::GrayAmount();
   impl_->grayLevel = Texture::GrayLevel(impl_->gray);
-  ClearClipRect();
 }
 
 Image Graphics::Capture() const {
@@ -400,12 +443,14 @@ void Graphics::AddViewSignature(DrawSignature& s) const {
 }
 
 void Graphics::Clear(Color color) {
+  if (impl_->Recorded('C', color)) return;
   impl_->clearPending = true;
   impl_->clearColor = color;
 }
 
 void Graphics::FlushLabels() {
-  impl_->FlushClear();  // a frame that drew nothing still shows its clear
+  if (impl_->recording) return;  // labels were recorded as they came
+  impl_->FlushClear();           // a frame that drew nothing still shows its clear
   for (std::size_t i = 0; i < impl_->labels.size(); ++i) {
     const Impl::LabelEntry& l = impl_->labels[i];
     const Vector2 f = AnchorFraction(l.anchor);
@@ -416,6 +461,11 @@ void Graphics::FlushLabels() {
 
 void Graphics::Label(const Rect& r, std::string_view text, int pixelSize, Color c, TextAnchor anchor,
                      std::string_view fontPath) {
+  if (impl_->Recorded('L', r, pixelSize, c, anchor)) {
+    impl_->RecordText(text);
+    impl_->RecordText(fontPath);
+    return;
+  }
   const std::size_t slot = impl_->labels.size();
   if (impl_->labelTexts.size() <= slot) impl_->labelTexts.push_back(std::make_unique<TextTexture>());
   impl_->labelTexts[slot]->Update(*this, fontPath, pixelSize, text);
@@ -432,7 +482,7 @@ Color Graphics::Grayed(Color c) const {
 // --- screen-space drawing -------------------------------------------------------------------
 
 void Graphics::FillRect(const Rect& r, Color c) {
-  if (c.a <= 0) return;
+  if (c.a <= 0 || impl_->Recorded('R', r, c)) return;
   // Whole-pixel edges, so that rectangles sharing an edge neither overlap nor leave a gap.
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
@@ -450,6 +500,7 @@ void Graphics::FillRect(const Rect& r, Color c) {
 }
 
 void Graphics::FillQuad(const Quad& q, Color c) {
+  if (impl_->Recorded('Q', q, c)) return;
   const Vector2 u = q.p[1] - q.p[0], v = q.p[3] - q.p[0];
   if (std::fabs(u.y) < 1e-4f && std::fabs(v.x) < 1e-4f && u.x > 0 && v.y > 0) {
     FillRect({q.p[0].x, q.p[0].y, u.x, v.y}, c);
@@ -469,6 +520,10 @@ void Graphics::DrawSprite(const Sprite& s, const Rect& r, Color c, const SpriteD
 void Graphics::DrawSprite(const Sprite& s, const Quad& q, Color c, const SpriteDrawOptions& o) {
   const Texture* t = s.texture();
   if (!t) return;
+  // Field by field: the options' padding bytes are not part of the draw.
+  if (impl_->Recorded('S', t->serial(), s.rect(), s.border(), q, c, o.sliced, o.borderScale, o.fill, o.fillAmount,
+                      o.fillOrigin, o.fillClockwise, o.followGray))
+    return;
   const int level = o.followGray ? impl_->grayLevel : 0;
   const Color col = o.followGray ? Grayed(c) : c;
   const IntRect src = s.rect();
@@ -578,6 +633,7 @@ void Graphics::DrawSliced(const Sprite& s, const Quad& q, Color c, int grayLevel
 }
 
 void Graphics::DrawTexture(const Texture& t, IntRect src, const Quad& q, Color c, bool followGray) {
+  if (impl_->Recorded('T', t.serial(), src, q, c, followGray)) return;
   DrawQuadWith(t, src, q, followGray ? Grayed(c) : c, followGray ? impl_->grayLevel : 0);
 }
 
@@ -690,7 +746,7 @@ void Graphics::DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color 
 void Graphics::DrawText(const TextTexture& text, Vector2 pos, TextAnchor anchor, Color c, float scale,
                         float degreesCCW) {
   const Texture* t = text.texture();
-  if (!t) return;
+  if (!t || impl_->Recorded('X', t->serial(), pos, anchor, c, scale, degreesCCW)) return;
   const Vector2 f = AnchorFraction(anchor);
   const float w = static_cast<float>(t->width()) * scale, h = static_cast<float>(t->height()) * scale;
   const Rect r{pos.x - f.x * w, pos.y - f.y * h, w, h};
@@ -701,14 +757,26 @@ void Graphics::DrawText(const TextTexture& text, Vector2 pos, TextAnchor anchor,
 void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
                              bool followGray) {
   if (vertices.empty() || indices.empty()) return;
+  if (impl_->Recorded('G', texture ? texture->serial() : 0, followGray)) {
+    impl_->record.AddAll(vertices);
+    impl_->record.AddAll(indices);
+    return;
+  }
   SDL_Texture* h = nullptr;
   impl_->FlushClear();
   if (texture) {
     h = texture->Handle(followGray ? impl_->grayLevel : 0);
     Impl::Plain(h);
-  } else if (impl_->drawBlend != SDL_BLENDMODE_BLEND) {
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
-    impl_->drawBlend = SDL_BLENDMODE_BLEND;
+  } else {
+    // Opaque colours blend to themselves. Unblended, the software renderer fills a triangle in
+    // place; blended, it fills a surface of the triangle's bounds first (a full-screen gradient
+    // takes the screen's size again in them).
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.a == 255; });
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (impl_->drawBlend != mode) {
+      SDL_SetRenderDrawBlendMode(impl_->renderer, mode);
+      impl_->drawBlend = mode;
+    }
   }
   SDL_RenderGeometry(impl_->renderer, h, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                      static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
@@ -716,20 +784,22 @@ void Graphics::DrawTriangles(const Texture* texture, std::span<const Vertex2D> v
 
 void Graphics::CopyTexture(SDL_Texture* texture, IntRect dst, bool opaque) {
   const SDL_Rect d{dst.x, dst.y, dst.w, dst.h};
-  if (d.w <= 0 || d.h <= 0) return;
+  // Recorded by its address: a cache that redraws its texture records what it holds instead.
+  if (d.w <= 0 || d.h <= 0 || impl_->Recorded('K', texture, dst, opaque)) return;
   if (opaque && impl_->CoversOutput(d)) impl_->clearPending = false;
   impl_->FlushClear();
   SDL_RenderCopy(impl_->renderer, texture, nullptr, &d);
 }
 
 void Graphics::DrawLine(Vector2 a, Vector2 b, Color c) {
-  if (c.a <= 0) return;
+  if (c.a <= 0 || impl_->Recorded('D', a, b, c)) return;
   impl_->FlushClear();
   impl_->SetDrawColor(c);
   SDL_RenderDrawLineF(impl_->renderer, a.x, a.y, b.x, b.y);
 }
 
 void Graphics::SetClipRect(const Rect& r) {
+  if (impl_->Recorded('P', r)) return;
   const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
   const SDL_Rect d{x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
                    static_cast<int>(std::lround(r.y + r.h)) - y0};
@@ -738,6 +808,7 @@ void Graphics::SetClipRect(const Rect& r) {
 }
 
 void Graphics::ClearClipRect() {
+  if (impl_->Recorded('p')) return;
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   impl_->clipped = false;
 }

@@ -82,6 +82,18 @@ class Graphics {
   };
   MemoryUse memoryUse() const;
 
+  // --- the draw list (RenderSystem) ----------------------------------------------------------
+  // From here to EndRecord a frame is only written down: each drawing call adds what it would
+  // draw (texture, part, corners, colour, text, clip) to a signature; nothing is drawn, no copy
+  // is made and the frame count stays.
+  void BeginRecord(const Camera* camera);
+  // What was recorded: the same value on two frames means the same pixels.
+  std::uint64_t EndRecord();
+  bool recording() const;
+  // This frame's drawing follows its record: the drawables ran once already this frame, so
+  // what a drawable does once a frame besides drawing (a log line) is done.
+  bool drawsRecordedFrame() const;
+
   // --- layer targets (CachedLayer) -----------------------------------------------------------
   // A texture of the output's size to draw into; an id for the calls below.
   int CreateLayerTarget();
@@ -129,6 +141,8 @@ class Graphics {
 
  private:
   struct Impl;
+  // The frame's world view from the camera, the output size and the grey level.
+  void SetView(const Camera* camera);
   void DrawQuadWith(const Texture& t, IntRect src, const Quad& q, Color c, int grayLevel);
   // The part [from, to] (fractions of the rect, v down) of `src` into the same part of `q`.
   void DrawPart(const Texture& t, IntRect src, const Quad& q, Vector2 from, Vector2 to, Color c, int grayLevel);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/render/CachedLayer.h"
@@ -15,6 +16,26 @@ void RenderSystem::RenderFrame(const std::vector<Scene*>& scenes) {
   const Camera* camera = Camera::main();
   graphics_.BeginFrame(camera);
   graphics_.Clear(graphics_.Grayed(camera ? camera->backgroundColor() : Color::Black()));
+  Collect(scenes);
+  DrawWorld();
+  DrawSorted(afterCamera_);
+  DrawSorted(overlay_);
+  graphics_.FlushLabels();
+}
+
+std::uint64_t RenderSystem::RecordFrame(const std::vector<Scene*>& scenes) {
+  const Camera* camera = Camera::main();
+  graphics_.BeginRecord(camera);
+  graphics_.Clear(graphics_.Grayed(camera ? camera->backgroundColor() : Color::Black()));
+  Collect(scenes);
+  // A layer shows what its members draw: they are recorded as drawn directly.
+  DrawSorted(world_);
+  DrawSorted(afterCamera_);
+  DrawSorted(overlay_);
+  return graphics_.EndRecord();
+}
+
+void RenderSystem::Collect(const std::vector<Scene*>& scenes) {
   drawables_.clear();
   for (const Scene* s : scenes) s->CollectDrawables(drawables_);
   world_.clear();
@@ -34,10 +55,6 @@ void RenderSystem::RenderFrame(const std::vector<Scene*>& scenes) {
       case DrawPass::Overlay: overlay_.push_back(e); break;
     }
   }
-  DrawWorld();
-  DrawSorted(afterCamera_);
-  DrawSorted(overlay_);
-  graphics_.FlushLabels();
 }
 
 void RenderSystem::Sort(std::vector<Entry>& pass) {

@@ -23,9 +23,11 @@ class TextTexture {
   TextTexture(const TextTexture&);
   TextTexture& operator=(const TextTexture&) = delete;
 
-  // True when it rendered (the text, font, size or alignment changed).
+  // True when it rendered (the text, font, size, alignment or wrap width changed). A line wider
+  // than wrapPixels (when above 0) breaks at spaces; a text whose lines all fit renders as
+  // without it.
   bool Update(Graphics& g, std::string_view fontPath, int pixelSize, std::string_view text,
-              TextAlignment alignment = TextAlignment::Left);
+              TextAlignment alignment = TextAlignment::Left, int wrapPixels = 0);
 
   // Null for an empty text or a missing font.
   const Texture* texture() const { return texture_.get(); }
@@ -40,6 +42,7 @@ class TextTexture {
   std::string text_;
   int pixelSize_ = 0;
   TextAlignment alignment_ = TextAlignment::Left;
+  int wrapPixels_ = 0;
   bool rendered_ = false;
   std::unique_ptr<Texture> texture_;
   std::uint64_t renderCount_ = 0;

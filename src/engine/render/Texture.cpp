@@ -119,6 +119,7 @@ struct Texture::Impl {
 
   SDL_Renderer* renderer;
   std::string name;
+  std::uint64_t serial = 0;
   int width = 0, height = 0;
   bool opaque = false;
   bool solidWhite = false;
@@ -437,8 +438,10 @@ struct Texture::Impl {
 
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface& surface, std::string name) : impl_(std::make_unique<Impl>()) {
   Impl& m = *impl_;
+  static std::uint64_t serials = 0;
   m.renderer = renderer;
   m.name = std::move(name);
+  m.serial = ++serials;
   m.width = surface.w;
   m.height = surface.h;
   SDL_RendererInfo info{};
@@ -478,6 +481,7 @@ Texture::~Texture() = default;
 int Texture::width() const { return impl_->width; }
 int Texture::height() const { return impl_->height; }
 const std::string& Texture::name() const { return impl_->name; }
+std::uint64_t Texture::serial() const { return impl_->serial; }
 bool Texture::opaque() const { return impl_->opaque; }
 bool Texture::solidWhite() const { return impl_->solidWhite; }
 

@@ -34,6 +34,8 @@ class Texture {
   int width() const;
   int height() const;
   const std::string& name() const;
+  // Unique over the run, never reused: tells two textures apart where an address may be reused.
+  std::uint64_t serial() const;
   // The pixels as loaded (the authoring tool and tests read them back).
   Image ToImage() const;
   // Every pixel fully opaque: drawn without blending when not made translucent.

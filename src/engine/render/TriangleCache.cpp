@@ -143,14 +143,26 @@ bool TriangleCache::baked() const { return impl_->lastFromBake; }
 
 void TriangleCache::Draw(Graphics& g, const Texture* texture, std::span<const Vertex2D> vertices,
                          std::span<const int> indices, bool followGray) {
+  // A recorded frame writes down the triangles themselves: the baked texture's address says
+  // nothing of what it holds, and recording must leave the cache as it was.
+  if (g.recording()) {
+    g.DrawTriangles(texture, vertices, indices, followGray);
+    return;
+  }
   Impl& m = *impl_;
   m.lastFromBake = false;
   if (vertices.empty() || indices.empty()) return;
   const int level = followGray ? Texture::GrayLevel(g.grayAmount()) : 0;
   if (!m.Same(texture, level, vertices, indices)) {
     m.Remember(texture, level, vertices, indices);
-    g.DrawTriangles(texture, vertices, indices, followGray);
-    return;
+    // A background (untextured, opaque, shaded only downwards) bakes into a column of pixels at
+    // once, for far less than a fill of the screen costs; anything else is drawn directly until
+    // it holds.
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const Vertex2D& v) { return v.a == 255; });
+    if (texture || !opaque || !m.ShadedOnlyDownwards()) {
+      g.DrawTriangles(texture, vertices, indices, followGray);
+      return;
+    }
   }
   if (!m.baked && !m.Bake(g)) {
     g.DrawTriangles(texture, vertices, indices, followGray);

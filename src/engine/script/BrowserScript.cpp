@@ -4,9 +4,9 @@
 
 #include <iostream>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include "engine/base/Json.h"
 
 #include "engine/app/App.h"
 #include "engine/app/SnapshotScale.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -55,7 +56,8 @@ void Canvas::Draw(Graphics& g) {
     labelsPrepared_ = 0;
     preparing_ = true;
   }
-  if (preparing_) {
+  // Once a frame: not again when a recorded frame is drawn.
+  if (preparing_ && !g.drawsRecordedFrame()) {
     int skip = labelsPrepared_++;
     preparing_ = PrepareLabel(gameObject(), g, scale, skip);
   }

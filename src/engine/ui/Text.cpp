@@ -1,8 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/render/DigitGlyphs.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
 
@@ -16,6 +19,12 @@ TextAlignment Text::LineAlignment() const {
   return static_cast<TextAlignment>(static_cast<int>(alignment_) % 3);
 }
 
+int Text::WrapPixels(float canvasScale) const {
+  if (!wrap_) return 0;
+  const auto* rect = gameObject().GetComponent<RectTransform>();
+  return rect ? std::max(1, static_cast<int>(std::lround(rect->rect().w * canvasScale))) : 0;
+}
+
 const DigitGlyphs* Text::Digits(Graphics& g, int pixelSize) const {
   return DigitGlyphs::IsNumber(text_) ? DigitGlyphs::Of(g, font_, pixelSize) : nullptr;
 }
@@ -24,7 +33,7 @@ const DigitGlyphs* Text::Prepare(Graphics& g, float canvasScale) {
   if (text_.empty()) return nullptr;
   const int px = PixelSize(canvasScale);
   const DigitGlyphs* digits = Digits(g, px);
-  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment());
+  if (!digits) texture_.Update(g, font_, px, text_, LineAlignment(), WrapPixels(canvasScale));
   return digits;
 }
 

@@ -30,6 +30,9 @@ class Text : public ComponentT<Text, Graphic> {
   // Which point of the rectangle the text sits at; also aligns the lines of a multi-line text.
   TextAnchor alignment() const { return alignment_; }
   void SetAlignment(TextAnchor a) { alignment_ = a; }
+  // Lines wider than the element's rectangle break at spaces (a number never wraps).
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool on) { wrap_ = on; }
 
   // The font's pixel size on a canvas of this scale.
   int PixelSize(float canvasScale) const;
@@ -47,6 +50,8 @@ class Text : public ComponentT<Text, Graphic> {
 
  private:
   TextAlignment LineAlignment() const;
+  // The pixels a line may take before it wraps on a canvas of this scale; 0: no wrapping.
+  int WrapPixels(float canvasScale) const;
   // The font's digits when the text is a number they can draw, else null.
   const DigitGlyphs* Digits(Graphics& g, int pixelSize) const;
   void DrawNumber(Graphics& g, const DigitGlyphs& digits, Vector2 at, Color tint, float scale, float degreesCCW) const;
@@ -56,6 +61,7 @@ class Text : public ComponentT<Text, Graphic> {
   float fontSize_ = 40;
   TextAnchor alignment_ = TextAnchor::UpperLeft;
   bool readyWhileHidden_ = false;
+  bool wrap_ = false;
   TextTexture texture_;  // a copied label renders its own on first draw
 };
 

@@ -13,6 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/GameState.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
@@ -39,6 +41,7 @@
 #include "game/pieces/Tutorial.h"
 #include "game/settings/GameDefine.h"
 #include "game/ui/InGameScript.h"
+#include "game/ui/Notices.h"
 #include "game/ui/ScoreCtr.h"
 
 namespace octile {
@@ -137,7 +140,7 @@ engine::Vector2 PointOf(const nlohmann::json& d) {
 
 // The landscape layout from the scene's, the rack's and the UI's data.
 ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::json& rack, const nlohmann::json& ui,
-                                 const MainSceneUi& built) {
+                                 const MainSceneUi& built, engine::ui::Text& caption) {
   ScreenCtr::Landscape l;
   l.viewShapeMin = scene.at("viewShapeMin");
   l.viewShapeMax = scene.at("viewShapeMax");
@@ -156,7 +159,14 @@ ScreenCtr::Landscape LandscapeOf(const nlohmann::json& scene, const nlohmann::js
   }
   l.colliderSize = PointOf(rack.at("colliderSize"));
   l.places = {{built.homeMoreButton, PointOf(ui.at("homeMoreButton"))},
-              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))}};
+              {built.gameOverCenter, PointOf(ui.at("gameOverCenter"))},
+              {built.notices->gameObject().GetComponent<engine::ui::RectTransform>(), PointOf(ui.at("notices"))}};
+  // The tutorial's caption goes under the rack's slots, as wide as their column, wrapped to it.
+  auto* captionRect = caption.gameObject().GetComponent<engine::ui::RectTransform>();
+  const nlohmann::json& captionPlace = ui.at("tutorialCaption");
+  l.places.push_back({captionRect, PointOf(captionPlace.at("at"))});
+  l.sizes = {{captionRect, PointOf(captionPlace.at("size"))}};
+  caption.SetWrap(true);
   return l;
 }
 
@@ -338,8 +348,9 @@ void BuildMainScene(engine::Scene& scene, const SceneData& data, const GameOptio
 
   const MainSceneUi ui = BuildMainSceneUi(scene, data);
   screen->rack = rackCtr;
-  screen->landscape = LandscapeOf(layout.at("landscape"), rack.at("landscape"), data.At("ui", "landscape"), ui);
   BuildTutorialCaption(scene, *ui.inGameScript, data.Document("tutorial"), *registry->tutorial);
+  screen->landscape = LandscapeOf(layout.at("landscape"), rack.at("landscape"), data.At("ui", "landscape"), ui,
+                                  *registry->tutorial->caption);
   screen->cs = ui.scaler;
   screen->topBar16x9 = ui.topBar16x9;
   screen->topBar16x10 = ui.topBar16x10;

@@ -86,6 +86,7 @@ void ScreenCtr::KeepSceneLayout() {
   }
   if (landscape) {
     for (const auto& [rect, at] : landscape->places) layout.places.push_back(rect->anchoredPosition());
+    for (const auto& [rect, size] : landscape->sizes) layout.sizes.push_back(rect->sizeDelta());
     for (const engine::ui::CanvasScaler* overlay : landscape->overlays)
       layout.overlays.push_back(overlay->referenceResolution());
   }
@@ -113,6 +114,8 @@ void ScreenCtr::RestoreSceneLayout() {
   if (landscape) {
     for (std::size_t i = 0; i < layout.places.size() && i < landscape->places.size(); ++i)
       landscape->places[i].first->SetAnchoredPosition(layout.places[i]);
+    for (std::size_t i = 0; i < layout.sizes.size() && i < landscape->sizes.size(); ++i)
+      landscape->sizes[i].first->SetSizeDelta(layout.sizes[i]);
     for (std::size_t i = 0; i < layout.overlays.size() && i < landscape->overlays.size(); ++i)
       landscape->overlays[i]->SetReferenceResolution(layout.overlays[i]);
   }
@@ -169,6 +172,7 @@ void ScreenCtr::FixLandscape() {
     if (auto* box = slot->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize(l.colliderSize);
   }
   for (const auto& [rect, at] : l.places) rect->SetAnchoredPosition(at);
+  for (const auto& [rect, size] : l.sizes) rect->SetSizeDelta(size);
   for (engine::ui::CanvasScaler* overlay : l.overlays)
     overlay->SetReferenceResolution({overlay->referenceResolution().x, l.overlayHeight});
   if (!cam) return;

@@ -49,6 +49,8 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     engine::Vector2 colliderSize{2.6f, 2.6f};                    // each slot's pick-up box
     // UI elements placed elsewhere in landscape: their anchored positions there.
     std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> places;
+    // UI elements sized otherwise in landscape: their size deltas there.
+    std::vector<std::pair<engine::ui::RectTransform*, engine::Vector2>> sizes;
     // Overlay canvases that fit their whole reference (the services' panels): the reference
     // height they fit in landscape, so that they take the view's height rather than less.
     std::vector<engine::ui::CanvasScaler*> overlays;
@@ -103,6 +105,7 @@ class ScreenCtr : public engine::ComponentT<ScreenCtr> {
     std::array<engine::Vector3, GameDefine::rackSlots> slots{};
     std::array<engine::Vector2, GameDefine::rackSlots> colliders{};
     std::vector<engine::Vector2> places;    // landscape->places' anchored positions
+    std::vector<engine::Vector2> sizes;     // landscape->sizes' size deltas
     std::vector<engine::Vector2> overlays;  // landscape->overlays' reference resolutions
   };
   std::array<NextViewer*, GameDefine::rackSlots> Slots() const;

@@ -26,7 +26,7 @@ void gridOverlay::Draw(engine::Graphics& g) {
   engine::LineBatch& lines = g.lines();
   lines.Begin();
   if (step == 0) {
-    engine::Log::Line(kStepZeroLine);
+    if (!g.drawsRecordedFrame()) engine::Log::Line(kStepZeroLine);  // once a frame
   } else if (show) {
     lines.SetColor(mainColor);
     ForEachSegment([&lines](engine::Vector3 from, engine::Vector3 to) {

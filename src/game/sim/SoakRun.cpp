@@ -87,6 +87,8 @@ int SoakRun::Run(const engine::CommandLine& cl, const std::filesystem::path& ass
     }
   }
   summary.gameSeconds = engine::Time::timeAsDouble();
+  // A run stopped before its first frame still says what the process holds.
+  if (summary.memory.count() == 0) summary.memory.Add(summary.gameSeconds, engine::ProcessMemory::ResidentBytes());
   summary.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   summary.timeScale = static_cast<int>(engine::Time::timeScale());
   summary.games = watch.gamesFinished();

@@ -24,7 +24,7 @@ class AddSelectItem : public engine::ComponentT<AddSelectItem> {
   int row = 0;
   int col = 0;
   float height = 0;                             // read by nothing
-  engine::ui::GridLayoutGroup* grid = nullptr;  // read by nothing: the layout places the entries
+  engine::ui::GridLayoutGroup* grid = nullptr;  // the layout that places the entries
   engine::ui::RectTransform* rec = nullptr;     // read by nothing
   std::vector<ItemUnit*> listUnit;
 

@@ -1,6 +1,8 @@
 #include "game/ui/SelectLevelScript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/audio/MainAudio.h"
 #include "game/settings/Settings.h"
 #include "game/ui/AddSelectItem.h"
@@ -11,6 +13,10 @@ namespace octile {
 void SelectLevelScript::Preload() {
   addScript->CreateTable();
   listUnit = addScript->listUnit;
+  // Laid out at once: the entries stand apart (and so do their hit areas) before the panel
+  // first shows and its layout runs.
+  if (engine::ui::GridLayoutGroup* grid = addScript->grid)
+    grid->LayOut(engine::ui::RectTransform::SpaceOf(addScript->gameObject()).rect);
   for (ItemUnit* unit : listUnit) unit->onClick.Add([this, level = unit->index] { Choose(level); });
 }
 

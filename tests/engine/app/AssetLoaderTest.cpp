@@ -142,8 +142,7 @@ TEST_P(AssetLoading, WhatIsLoadedAlreadyIsKeptAndALoaderDroppedEarlyStopsCleanly
 }
 
 // The frame that asks for the load is not the one that builds: it is drawn first. A reproducible
-// run builds the scene in the next frame, however slow the decoding.
-// A reproducible run builds the scene in the next frame with everything decoded.
+// run builds the scene in the next frame, with everything decoded, however slow the decoding.
 TEST_P(AssetLoading, ReproducibleRunBuildsNextFrame) {
   Open(true);
   RegisterScenes();

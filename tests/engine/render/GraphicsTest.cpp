@@ -169,6 +169,27 @@ TEST_F(GraphicsTest, FillsAndCodeMadeSpritesLandOnTheirPixels) {
   ExpectPixel(shot, 60, 50, 0, 0, 255, 3);
 }
 
+// Untextured triangles of opaque colours are drawn unblended (in place on the software
+// renderer), translucent ones blended: each covers its own pixels and no others.
+TEST_F(GraphicsTest, OpaqueTrianglesReplaceWhatIsUnderThemAndTranslucentOnesBlend) {
+  engine::Graphics& g = t.graphics();
+  const std::vector<int> indices = {0, 1, 2};
+  const auto triangle = [](float x0, Color c) {
+    return std::vector<engine::Vertex2D>{engine::Vertex2D::At({x0, 0}, c), engine::Vertex2D::At({x0 + 32, 0}, c),
+                                         engine::Vertex2D::At({x0, 32}, c)};
+  };
+  g.BeginFrame(nullptr);
+  g.Clear(Color(0, 0, 1));
+  g.DrawTriangles(nullptr, triangle(0, Color(1, 0, 0)), indices, false);
+  g.DrawTriangles(nullptr, triangle(32, Color(1, 1, 1, 0.5f)), indices, false);
+  const Image shot = g.Capture();
+  ExpectPixel(shot, 4, 4, 255, 0, 0);
+  ExpectPixel(shot, 28, 28, 0, 0, 255);  // beyond the diagonal
+  ExpectPixel(shot, 36, 4, 128, 128, 255);
+  ExpectPixel(shot, 60, 28, 0, 0, 255);
+  ExpectPixel(shot, 4, 50, 0, 0, 255);
+}
+
 // Large translucent fills go through tiles of their colour on the software renderer; they must
 // blend exactly as a fill does, over every tile, up to each edge, and inside a clip.
 TEST(GraphicsFillTest, LargeTranslucentFillsBlendAsAFillDoes) {

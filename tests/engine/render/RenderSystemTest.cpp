@@ -18,14 +18,16 @@ namespace {
 using engine::Color;
 using engine::DrawPass;
 
-// Writes its name into a shared list when drawn.
+// Writes its name into a shared list when drawn (not when its frame is only recorded).
 class Recorder : public engine::ComponentT<Recorder>, public engine::Drawable {
  public:
   Recorder(std::vector<std::string>* log, std::string name, int order, DrawPass pass = DrawPass::World)
       : log_(log), name_(std::move(name)), order_(order), pass_(pass) {}
   DrawPass drawPass() const override { return pass_; }
   int sortingOrder() const override { return order_; }
-  void Draw(engine::Graphics&) override { log_->push_back(name_); }
+  void Draw(engine::Graphics& g) override {
+    if (!g.recording()) log_->push_back(name_);
+  }
   Drawable* AsDrawable() override { return this; }
 
  private:

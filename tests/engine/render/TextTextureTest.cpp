@@ -49,6 +49,36 @@ TEST(TextTexture, RendersOnlyWhenTextFontOrSizeChange) {
   EXPECT_EQ(text.width(), 0);
 }
 
+// A line wider than the wrap width breaks at spaces; lines that fit render as unwrapped, to
+// their own width; a new wrap width renders again.
+TEST(TextTexture, WrapsOnlyLinesWiderThanTheWrapWidth) {
+  test::RenderTestApp t;
+  engine::Graphics& g = t.graphics();
+  const char* kText = "Fill the middle: rows and columns\nclear at once";
+  TextTexture plain;
+  ASSERT_TRUE(plain.Update(g, kFont, 20, kText));
+  const int width = plain.width(), height = plain.height();
+  const struct {
+    const char* name;
+    int wrap;
+    bool narrower, taller;
+  } cases[] = {
+      {"NoWrap", 0, false, false},
+      {"WideEnough", width + 50, false, false},
+      {"Half", width / 2, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextTexture text;
+    ASSERT_TRUE(text.Update(g, kFont, 20, kText, engine::TextAlignment::Center, c.wrap));
+    EXPECT_FALSE(text.Update(g, kFont, 20, kText, engine::TextAlignment::Center, c.wrap));
+    if (c.narrower) EXPECT_LE(text.width(), c.wrap);
+    else EXPECT_EQ(text.width(), width);
+    EXPECT_EQ(text.height() > height, c.taller);
+    EXPECT_TRUE(text.Update(g, kFont, 20, kText, engine::TextAlignment::Center, c.wrap + 1));
+  }
+}
+
 TEST(TextTexture, WorldTextRendersOnceWhileOnlyItsLookChanges) {
   test::RenderTestApp t;
   engine::TextMesh* text = nullptr;

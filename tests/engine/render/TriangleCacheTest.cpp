@@ -41,6 +41,14 @@ class TriangleCacheTest : public ::testing::Test {
     cache.Draw(g, nullptr, vertices, indices, false);
     return g.Capture();
   }
+  // The same list drawn without a cache.
+  engine::Image DirectFrame(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices) {
+    engine::Graphics& g = t.graphics();
+    g.BeginFrame(nullptr);
+    g.Clear(Color(0.2f, 0.1f, 0.3f));
+    g.DrawTriangles(nullptr, vertices, indices, false);
+    return g.Capture();
+  }
   test::RenderTestApp t;
 };
 
@@ -59,7 +67,8 @@ TEST_F(TriangleCacheTest, ABakedListLooksLikeItsDirectDraw) {
 }
 
 // Opaque ramps over whole pixels: shaded only downwards (a background, baked as one column
-// stretched across) and across (baked whole), each drawn as it would be directly.
+// stretched across, from its first draw on: cheaper than one direct fill) and across (baked
+// whole once it holds), each drawn as it would be directly.
 TEST_F(TriangleCacheTest, AnOpaqueRampOverItsWholeBoundsLooksLikeItsDirectDraw) {
   const Color top(0.9f, 0.2f, 0.6f), middle(0.3f, 0.1f, 0.5f), bottom(0.05f, 0.05f, 0.2f);
   const std::vector<int> bands = {0, 1, 2, 0, 2, 3, 3, 2, 4, 3, 4, 5};
@@ -72,10 +81,13 @@ TEST_F(TriangleCacheTest, AnOpaqueRampOverItsWholeBoundsLooksLikeItsDirectDraw) 
                                         Vertex2D::At({64, 64}, bottom),
                                         Vertex2D::At({0, 64}, across ? top : bottom)};
     engine::TriangleCache cache;
-    const engine::Image direct = Frame(cache, ramp, bands);
+    const engine::Image direct = DirectFrame(ramp, bands);
+    const engine::Image first = Frame(cache, ramp, bands);
+    EXPECT_EQ(cache.baked(), !across);
     Frame(cache, ramp, bands);
     const engine::Image baked = Frame(cache, ramp, bands);
     EXPECT_TRUE(cache.baked());
+    EXPECT_LE(MaxDifference(direct, first), 1.5f / 255);
     EXPECT_LE(MaxDifference(direct, baked), 1.5f / 255);
   }
 }

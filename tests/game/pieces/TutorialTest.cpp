@@ -9,10 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/script/RunOctile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainObjControl.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
@@ -192,6 +195,31 @@ TEST_F(TutorialTest, EachBoardHasItsCaptionUntilItsMove) {
     bot_->Step(2);
     EXPECT_EQ(Caption(bot_->State()), "");
     board_ = index + 1;
+  }
+}
+
+// Portrait under the rack, landscape under the rack's column: never over the board.
+TEST_F(TutorialTest, CaptionStandsClearOfTheBoard) {
+  FirstStart();
+  OpenBoard(0);
+  for (const auto& [w, h] : {std::pair{540, 960}, std::pair{390, 844}, std::pair{1280, 720}, std::pair{844, 390}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    bot_->app().Resize(w, h);
+    bot_->Step(2);
+    const json board = bot_->State().at("board").at("rect");
+    const engine::Quad q = MainObjControl::Instant()
+                               ->tutorial->caption->gameObject()
+                               .GetComponent<engine::ui::RectTransform>()
+                               ->ScreenQuad();
+    float top = q.p[0].y, left = q.p[0].x, right = q.p[0].x;
+    for (const engine::Vector2& p : q.p) {
+      top = std::min(top, p.y);
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+    }
+    const bool below = top >= board.at(3).get<float>(), beside = left >= board.at(2).get<float>();
+    EXPECT_TRUE(below || beside) << "caption from " << left << ", " << top << ", board " << board;
+    EXPECT_LE(right, static_cast<float>(w) + 0.5f);
   }
 }
 

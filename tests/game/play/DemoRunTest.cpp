@@ -57,7 +57,11 @@ TEST(DemoRun, WithoutDrawingTheGameRunsExactlyAsHeadless) {
   const nlohmann::json a = LastState(drawn.out), b = LastState(bare.out);
   ASSERT_TRUE(a.is_object() && b.is_object());
   EXPECT_GT(a.value("score", 0) + a.value("best", 0), 0) << "something was played";
-  for (const auto& [key, value] : a.items()) EXPECT_EQ(value, b.value(key, nlohmann::json())) << key;
+  // The fields of the drawing itself are the only ones that differ.
+  for (const auto& [key, value] : a.items()) {
+    if (key == "renderer" || key == "drawnFrames") continue;
+    EXPECT_EQ(value, b.value(key, nlohmann::json())) << key;
+  }
 }
 
 }  // namespace

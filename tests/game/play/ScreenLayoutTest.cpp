@@ -1,6 +1,7 @@
 // The shipped game's layout for each window shape: portrait or landscape, the HUD, the board
-// and the rack apart, every button a finger's size, the too-small notice; a piece carried
-// across a change of layout stays in hand and in sight; the panels fit a landscape height.
+// and the rack apart, the tutorial's caption clear of them, every button a finger's size, the
+// too-small notice; a piece carried across a change of layout stays in hand and in sight; the
+// panels fit a landscape height.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +16,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tap.h"
+#include "engine/ui/Text.h"
 #include "game/app/MainObjControl.h"
 #include "game/board/CubeUnit.h"
 #include "game/pieces/NextViewer.h"
 #include "game/pieces/NextViewerControl.h"
 #include "game/pieces/PlaneView.h"
+#include "game/pieces/Tutorial.h"
 #include "game/play/GameBot.h"
 #include "game/services/LeaderboardPanel.h"
 #include "game/ui/TooSmallNotice.h"
@@ -150,6 +153,16 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
       EXPECT_GT(centre.y, board.bottom) << "below the board";
     }
   }
+  // The tutorial's caption (placed whether or not it shows) keeps off the board, the HUD and the rack.
+  const Box caption = BoxOf(MainObjControl::Instant()
+                                ->tutorial->caption->gameObject()
+                                .GetComponent<engine::ui::RectTransform>()
+                                ->screenRect());
+  EXPECT_TRUE(caption.Within(w, h));
+  EXPECT_FALSE(caption.Overlaps(board));
+  EXPECT_FALSE(caption.Overlaps(hud));
+  for (const json& slot : state.at("rack"))
+    EXPECT_FALSE(caption.Overlaps(PieceBox(state, slot))) << "slot " << slot.at("index").get<int>();
   if (std::string(s.layout) == "landscape") {
     // The portrait layout centred in a landscape window gave the board 0.55 of the height.
     EXPECT_GT(board.bottom - board.top, 0.6f * h) << "the board takes most of the height";
@@ -173,6 +186,9 @@ TEST_P(WindowLayoutTest, HudBoardAndRackApartWithFingerSizedButtons) {
     SCOPED_TRACE(t.name);
     EXPECT_GE(t.hit.right - t.hit.left, kMinHit - 0.01f);
     EXPECT_GE(t.hit.bottom - t.hit.top, kMinHit - 0.01f);
+    // The level select's entries are placed by their grid only once the panel opens (its own
+    // tests check them open), so while it is hidden they all stand at one spot.
+    if (t.name == "LevelEntry") continue;
     for (std::size_t k = i + 1; k < targets.size(); ++k)
       if (targets[k].panel == t.panel && t.name != "AdCard") {
         EXPECT_FALSE(t.hit.Overlaps(targets[k].hit)) << "and " << targets[k].name;

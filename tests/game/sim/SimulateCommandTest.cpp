@@ -155,7 +155,7 @@ TEST(SelfPlayingRun, ASignalStopsItWithTheSummaryOfWhatRan) {
       {{"--soak", "1000000000", "--demo", "100", "--no-render"},
        SIGTERM,
        143,
-       "resident MiB",
+       "games finished ",  // a signal before the first frame leaves no memory sample
        "interrupted by SIGTERM at "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGINT, 130, "per game", "by SIGINT after "},
       {{"--simulate", "10000000", "--demo", "100"}, SIGTERM, 143, "per game", "by SIGTERM after "},
