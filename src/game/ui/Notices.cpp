@@ -68,6 +68,7 @@ std::vector<std::string> Notices::Shown() const {
     if (remaining[i] > 0) order.push_back(i);
   std::sort(order.begin(), order.end(), [this](int a, int b) { return shownAt[a] < shownAt[b]; });
   std::vector<std::string> texts;
+  texts.reserve(order.size());
   for (int i : order) texts.push_back(rows[i].label->text());
   return texts;
 }
