@@ -3,7 +3,8 @@
 // frame by frame from the release on, against a bare SDL_Renderer loop drawing as many sprites
 // each frame; prints the 99th-percentile ratio and the heap allocations per frame once warm.
 // The same ratio for frames under the open pause panel, through the game-over sequence and
-// for the opening wave.
+// for the opening wave, and the bare loop dimming the whole screen as a panel backdrop fading in
+// does (the least a fade frame costs on the renderer).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -337,8 +338,9 @@ void BM_OpeningWaveFrames(benchmark::State& state) {
   Report(state, ms);
 }
 
-// The same load each frame through the bare SDL loop.
-void BM_BareSdlFrames(benchmark::State& state) {
+// The same load each frame through the bare SDL loop; `dimAlpha` above zero dims the whole
+// output too, as the pause backdrop half faded in does.
+void BareFrames(benchmark::State& state, int dimAlpha) {
   Rig& rig = TheRig();
   engine::Graphics& graphics = *rig.app.graphics();
   const int cell =
@@ -350,10 +352,13 @@ void BM_BareSdlFrames(benchmark::State& state) {
   std::vector<double> bareMs;
   bareMs.reserve(state.max_iterations);
   std::size_t frame = 0;
-  for (auto _ : state) bareMs.push_back(bare.Frame(loads[frame++ % loads.size()]));
+  for (auto _ : state) bareMs.push_back(bare.Frame(loads[frame++ % loads.size()], dimAlpha));
   state.counters["p50_ms"] = bench::Percentile(bareMs, 0.5);
   state.counters["p99_ms"] = bench::Percentile(bareMs, 0.99);
 }
+
+void BM_BareSdlFrames(benchmark::State& state) { BareFrames(state, 0); }
+void BM_BareSdlDimmedFrames(benchmark::State& state) { BareFrames(state, 0xb3 / 2); }
 
 BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_LineClearFramesDebugOverlays)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
@@ -361,6 +366,7 @@ BENCHMARK(BM_PausePanelFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->U
 BENCHMARK(BM_GameOverFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OpeningWaveFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
+BENCHMARK(BM_BareSdlDimmedFrames)->Unit(benchmark::kMillisecond)->Iterations(10 * kMeasuredFrames);
 
 // Keeps each run's counters to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -385,7 +391,8 @@ int main(int argc, char** argv) {
        {std::pair{"BM_LineClearFrames", "line clear"},
         std::pair{"BM_LineClearFramesDebugOverlays", "line clear with debug overlays"},
         std::pair{"BM_PausePanelFrames", "pause panel open"}, std::pair{"BM_GameOverFrames", "game over"},
-        std::pair{"BM_OpeningWaveFrames", "opening wave"}}) {
+        std::pair{"BM_OpeningWaveFrames", "opening wave"},
+        std::pair{"BM_BareSdlDimmedFrames", "bare loop dimming the screen"}}) {
     const auto ours = reporter.p99.find(name);
     if (ours == reporter.p99.end() || bare == reporter.p99.end() || bare->second <= 0) continue;
     std::printf("p99 frame on %s at %dx%d, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
