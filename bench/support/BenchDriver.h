@@ -1,7 +1,8 @@
 // The SDL render driver a benchmark runs on, from `--driver software|opengl|opengles2` on its
 // command line. software (the default) draws headless, as the tests do; opengl and opengles2
 // draw in a window without vsync (run them under xvfb-run, where Mesa's llvmpipe runs both).
-// `--size WxH` sets the screen (540x960 unless given), for phone resolutions.
+// `--size WxH` sets the screen (540x960 unless given), for phone resolutions; replay_bench
+// plays at sizes of its own and sets them over it.
 #pragma once
 
 #include <string>
