@@ -1,8 +1,10 @@
-// The busiest moment of play, headless at 540 x 960: one placement that clears a row and a
+// The busiest moment of play, headless at 540 x 960 (or --size WxH): one placement that clears a row and a
 // column (15 bursts, the bonus popup, the score count-up, the drop, the next deal), measured
 // frame by frame from the release on, against a bare SDL_Renderer loop drawing as many sprites
 // each frame; prints the 99th-percentile ratio and the heap allocations per frame once warm.
-// The same ratio for frames under the open pause panel and for the opening wave.
+// The same ratio for frames under the open pause panel, through the game-over sequence and
+// for the opening wave, and the bare loop dimming the whole screen as a panel backdrop fading in
+// does (the least a fade frame costs on the renderer).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -31,6 +33,7 @@
 #include "game/app/GameScenes.h"
 #include "game/app/MainCanvas.h"
 #include "game/app/MainObjControl.h"
+#include "game/app/MainState.h"
 #include "game/app/StateSnapshot.h"
 #include "game/board/ColorControl.h"
 #include "game/board/Grid.h"
@@ -40,6 +43,7 @@
 #include "game/pieces/PlaneView.h"
 #include "game/presentation/DebugKeys.h"
 #include "game/settings/Settings.h"
+#include "game/ui/LostScript.h"
 #include "game/ui/PauseScript.h"
 #include "support/AllocationCounter.h"
 #include "support/BareSdlLoop.h"
@@ -293,6 +297,30 @@ void BM_PausePanelFrames(benchmark::State& state) {
   Report(state, ms);
 }
 
+// The game-over sequence on the restored board: the grey-out, the panel's fade and its parts
+// coming in, then a second of the panel shown; try-again takes it away before the next round.
+void BM_GameOverFrames(benchmark::State& state) {
+  Rig& rig = TheRig();
+  octile::LostScript& lost = *octile::MainCanvas::Main()->lostScript;
+  constexpr int kShownFrames = 60;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    rig.Restore();
+    lost.GameOver(true);
+    std::vector<double> round = TimedFrames(
+        rig, 600, [] { return octile::MainState::state != octile::MainState::State::GameOver; });
+    const std::vector<double> shown = TimedFrames(rig, kShownFrames, [] { return true; });
+    round.insert(round.end(), shown.begin(), shown.end());
+    double seconds = 0;
+    for (double m : round) seconds += m / 1000;
+    state.SetIterationTime(seconds);
+    ms.insert(ms.end(), round.begin(), round.end());
+    lost.TryAgainButton();
+    rig.Steps(240);
+  }
+  Report(state, ms);
+}
+
 // The diagonal wave of the board's tiles that opens a new game, from its first frame to its last.
 void BM_OpeningWaveFrames(benchmark::State& state) {
   Rig& rig = TheRig();
@@ -310,8 +338,9 @@ void BM_OpeningWaveFrames(benchmark::State& state) {
   Report(state, ms);
 }
 
-// The same load each frame through the bare SDL loop.
-void BM_BareSdlFrames(benchmark::State& state) {
+// The same load each frame through the bare SDL loop; `dimAlpha` above zero dims the whole
+// output too, as the pause backdrop half faded in does.
+void BareFrames(benchmark::State& state, int dimAlpha) {
   Rig& rig = TheRig();
   engine::Graphics& graphics = *rig.app.graphics();
   const int cell =
@@ -323,16 +352,21 @@ void BM_BareSdlFrames(benchmark::State& state) {
   std::vector<double> bareMs;
   bareMs.reserve(state.max_iterations);
   std::size_t frame = 0;
-  for (auto _ : state) bareMs.push_back(bare.Frame(loads[frame++ % loads.size()]));
+  for (auto _ : state) bareMs.push_back(bare.Frame(loads[frame++ % loads.size()], dimAlpha));
   state.counters["p50_ms"] = bench::Percentile(bareMs, 0.5);
   state.counters["p99_ms"] = bench::Percentile(bareMs, 0.99);
 }
 
+void BM_BareSdlFrames(benchmark::State& state) { BareFrames(state, 0); }
+void BM_BareSdlDimmedFrames(benchmark::State& state) { BareFrames(state, 0xb3 / 2); }
+
 BENCHMARK(BM_LineClearFrames)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_LineClearFramesDebugOverlays)->Unit(benchmark::kMillisecond)->Iterations(40)->UseManualTime();
 BENCHMARK(BM_PausePanelFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK(BM_GameOverFrames)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 BENCHMARK(BM_OpeningWaveFrames)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 BENCHMARK(BM_BareSdlFrames)->Unit(benchmark::kMillisecond)->Iterations(40 * kMeasuredFrames);
+BENCHMARK(BM_BareSdlDimmedFrames)->Unit(benchmark::kMillisecond)->Iterations(10 * kMeasuredFrames);
 
 // Keeps each run's counters to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -356,11 +390,13 @@ int main(int argc, char** argv) {
   for (const auto& [name, label] :
        {std::pair{"BM_LineClearFrames", "line clear"},
         std::pair{"BM_LineClearFramesDebugOverlays", "line clear with debug overlays"},
-        std::pair{"BM_PausePanelFrames", "pause panel open"}, std::pair{"BM_OpeningWaveFrames", "opening wave"}}) {
+        std::pair{"BM_PausePanelFrames", "pause panel open"}, std::pair{"BM_GameOverFrames", "game over"},
+        std::pair{"BM_OpeningWaveFrames", "opening wave"},
+        std::pair{"BM_BareSdlDimmedFrames", "bare loop dimming the screen"}}) {
     const auto ours = reporter.p99.find(name);
     if (ours == reporter.p99.end() || bare == reporter.p99.end() || bare->second <= 0) continue;
-    std::printf("p99 frame on %s, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
-                gDriver.name.c_str(), label, ours->second, bare->second, ours->second / bare->second);
+    std::printf("p99 frame on %s at %dx%d, %s / bare SDL loop: %.2f ms / %.2f ms = %.2f (target <= 1.5)\n",
+                gDriver.name.c_str(), gDriver.width, gDriver.height, label, ours->second, bare->second, ours->second / bare->second);
   }
   benchmark::Shutdown();
   return 0;

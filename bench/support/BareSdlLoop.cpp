@@ -54,7 +54,7 @@ BareSdlLoop::BareSdlLoop(SDL_Renderer* renderer, const engine::Sprite& tile, con
 
 BareSdlLoop::~BareSdlLoop() { SDL_DestroyTexture(scaled_); }
 
-double BareSdlLoop::Frame(const FrameLoad& load) {
+double BareSdlLoop::Frame(const FrameLoad& load, int dimAlpha) {
   const auto start = std::chrono::steady_clock::now();
   SDL_SetRenderDrawColor(renderer_, 48, 77, 120, 255);
   SDL_RenderClear(renderer_);
@@ -68,6 +68,14 @@ double BareSdlLoop::Frame(const FrameLoad& load) {
     const int px = load.particlePx[i];
     const SDL_Rect dst{static_cast<int>(40 + (i * 37) % 440), static_cast<int>(250 + (i * 53) % 450), px, px};
     SDL_RenderCopy(renderer_, particle_, &psrc, &dst);
+  }
+  if (dimAlpha > 0) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 13, 16, 32, static_cast<Uint8>(std::min(dimAlpha, 255)));
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
   }
   SDL_RenderPresent(renderer_);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

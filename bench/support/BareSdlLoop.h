@@ -33,8 +33,10 @@ class BareSdlLoop {
   BareSdlLoop(const BareSdlLoop&) = delete;
   BareSdlLoop& operator=(const BareSdlLoop&) = delete;
 
-  // Draws and presents one frame of `load`; its wall time in milliseconds.
-  double Frame(const FrameLoad& load);
+  // Draws and presents one frame of `load`; its wall time in milliseconds. A `dimAlpha` above
+  // zero lays a translucent fill over the whole output before the present, as a panel's
+  // backdrop fading in would: the least such a frame costs on the renderer.
+  double Frame(const FrameLoad& load, int dimAlpha = 0);
 
  private:
   SDL_Renderer* renderer_;

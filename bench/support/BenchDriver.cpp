@@ -16,6 +16,14 @@ BenchDriver BenchDriver::FromArgs(int& argc, char** argv) {
       driver.name = argv[++i];
       continue;
     }
+    if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &driver.width, &driver.height) != 2 || driver.width <= 0 ||
+          driver.height <= 0) {
+        std::fprintf(stderr, "--size takes WIDTHxHEIGHT, not %s\n", argv[i]);
+        std::exit(2);
+      }
+      continue;
+    }
     argv[kept++] = argv[i];
   }
   argc = kept;
@@ -28,6 +36,8 @@ BenchDriver BenchDriver::FromArgs(int& argc, char** argv) {
 }
 
 void BenchDriver::Apply(engine::AppConfig& config) const {
+  config.width = width;
+  config.height = height;
   if (!window()) {
     config.video = engine::VideoMode::Headless;
     return;
