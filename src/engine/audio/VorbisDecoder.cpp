@@ -14,6 +14,19 @@ long TellRw(void* rw) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWop
 // The file stays ours to close.
 constexpr ov_callbacks kCallbacks{ReadRw, SeekRw, nullptr, TellRw};
 
+// Whether every link's codebooks build. libvorbis builds them only when decoding starts, and a
+// link whose build fails keeps the half-built books: the next attempt (a seek) decodes with them
+// and divides by zero. Built here once, they are kept for the decoding that follows.
+bool CodebooksBuild(OggVorbis_File& file) {
+  for (long link = 0; link < ov_streams(&file); ++link) {
+    vorbis_info* info = ov_info(&file, static_cast<int>(link));
+    vorbis_dsp_state dsp{};
+    if (!info || vorbis_synthesis_init(&dsp, info) != 0) return false;  // the library has cleared `dsp`
+    vorbis_dsp_clear(&dsp);
+  }
+  return true;
+}
+
 const char* Reason(int code) {
   switch (code) {
     case OV_EREAD: return "read error";
@@ -31,6 +44,10 @@ std::unique_ptr<AudioDecoder> VorbisDecoder::Open(RWopsPtr rw, std::string& erro
   OggVorbis_File& file = decoder->file_;
   if (const int code = ov_open_callbacks(decoder->rw_.get(), &file, nullptr, 0, kCallbacks); code < 0) {
     error = Reason(code);  // the library has cleared `file`
+    return nullptr;
+  }
+  if (!CodebooksBuild(file)) {
+    error = "bad Vorbis codebook";
     return nullptr;
   }
   const vorbis_info* info = ov_info(&file, -1);

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "engine/base/RegularFile.h"
 #include "engine/platform/PngFile.h"
@@ -20,6 +21,20 @@ constexpr png_uint_32 kMaxSide = 16384;
 constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;  // 256 MiB of RGBA
 // Compressed, the largest picture allowed is far smaller than this.
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// Whether every chunk fits in the file. libpng allocates a chunk's claimed length before it reads
+// the chunk: a forged length in a file of a hundred bytes would cost it gigabytes.
+bool ChunksFit(std::string_view bytes) {
+  constexpr std::size_t kSignature = 8, kFraming = 12;  // length, type, checksum
+  auto at = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[i])}; };
+  for (std::size_t pos = kSignature; pos + 8 <= bytes.size();) {
+    const std::uint32_t length = at(pos) << 24 | at(pos + 1) << 16 | at(pos + 2) << 8 | at(pos + 3);
+    if (length > bytes.size() - pos - 8 || bytes.size() - pos - 8 - length < 4) return false;
+    if (bytes.substr(pos + 4, 4) == "IEND") break;
+    pos += kFraming + length;
+  }
+  return true;
+}
 
 // libpng's state between the header and the last row, freed on every way out.
 class PngImage {
@@ -81,6 +96,10 @@ std::optional<Image> Image::LoadPNG(const std::filesystem::path& path, std::stri
 }
 
 std::optional<Image> Image::DecodePNG(std::string_view bytes, std::string& error) {
+  if (!ChunksFit(bytes)) {
+    error = "a chunk claims more bytes than the file holds";
+    return std::nullopt;
+  }
   PngImage png;
   if (!png_image_begin_read_from_memory(png.get(), bytes.data(), bytes.size())) {
     error = png->message;

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AudioTest.h"
@@ -99,6 +101,66 @@ std::string FirstBytes(const std::filesystem::path& file, std::size_t count) {
   return bytes.substr(0, count);
 }
 
+// Vorbis packs its headers least significant bit first.
+class BitCursor {
+ public:
+  BitCursor(std::string& bytes, std::size_t byte) : bytes_(bytes), bit_(byte * 8) {}
+  std::uint32_t Read(int bits) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bits; ++i, ++bit_) value |= std::uint32_t((Byte() >> (bit_ % 8)) & 1) << i;
+    return value;
+  }
+  void Write(int bits, std::uint32_t value) {
+    for (int i = 0; i < bits; ++i, ++bit_) {
+      const auto mask = static_cast<unsigned char>(1u << (bit_ % 8));
+      Byte() = static_cast<char>((value >> i) & 1 ? Byte() | mask : Byte() & ~mask);
+    }
+  }
+
+ private:
+  char& Byte() { return bytes_.at(bit_ / 8); }
+  std::string& bytes_;
+  std::size_t bit_;
+};
+
+// The Ogg page checksum (CRC-32, polynomial 0x04c11db7, not reflected) over a page whose own
+// checksum field is zero.
+std::uint32_t OggChecksum(std::string_view page) {
+  std::uint32_t crc = 0;
+  for (const char c : page) {
+    crc ^= std::uint32_t(static_cast<unsigned char>(c)) << 24;
+    for (int i = 0; i < 8; ++i) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  return crc;
+}
+
+// A game sound whose first codebook claims three one-bit codes: a code tree that cannot be built,
+// in headers that are otherwise sound.
+std::string WithUnbuildableCodebook(const std::filesystem::path& file) {
+  std::string bytes = FirstBytes(file, std::filesystem::file_size(file));
+  const std::size_t setup = bytes.find("\x05vorbis");
+  if (setup == std::string::npos) throw std::runtime_error("no setup header");
+  BitCursor book(bytes, setup + 8);  // past the count of codebooks
+  if (book.Read(24) != 0x564342) throw std::runtime_error("no codebook");
+  book.Read(16);  // dimensions
+  const std::uint32_t entries = book.Read(24);
+  if (book.Read(1) != 0) throw std::runtime_error("an ordered codebook");
+  const bool sparse = book.Read(1) != 0;
+  for (std::uint32_t entry = 0, ones = 0; entry < entries && ones < 3; ++entry) {
+    if (sparse && book.Read(1) == 0) continue;  // unused entry
+    book.Write(5, 0);                           // a length of 1
+    ++ones;
+  }
+  const std::size_t page = bytes.rfind("OggS", setup);
+  const auto segments = static_cast<unsigned char>(bytes.at(page + 26));
+  std::size_t size = 27 + segments;
+  for (std::size_t i = 0; i < segments; ++i) size += static_cast<unsigned char>(bytes.at(page + 27 + i));
+  bytes.replace(page + 22, 4, 4, '\0');
+  const std::uint32_t crc = OggChecksum(std::string_view(bytes).substr(page, size));
+  for (int i = 0; i < 4; ++i) bytes[page + 22 + std::size_t(i)] = static_cast<char>((crc >> (8 * i)) & 0xff);
+  return bytes;
+}
+
 // A WAVE whose data chunk claims `dataBytes` and holds 16 bytes.
 std::string WaveClaiming(std::uint32_t dataBytes) {
   test::TempFolder folder;
@@ -132,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest,
                                            BrokenCase{"RiffGarbage", "RIFF" + std::string(300, '\1')},
                                            BrokenCase{"WaveDataLongerThanTheFile", WaveClaiming(0xfffffff0u)},
                                            BrokenCase{"WaveAtOneFrameASecond", WaveAt(1)},
-                                           BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)}),
+                                           BrokenCase{"VorbisCutInItsHeaders", FirstBytes(kBop, 120)},
+                                           BrokenCase{"VorbisCodebookUnbuildable", WithUnbuildableCodebook(kBop)}),
                          [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ClipReaderTest, AVorbisFileCutInItsSamplesGivesWhatComesBeforeTheCut) {

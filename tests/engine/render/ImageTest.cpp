@@ -402,6 +402,13 @@ const BadCase kBadCases[] = {
        return bytes;
      },
      ""},
+    {"a chunk longer than the file",
+     [] {
+       std::string bytes = Valid();
+       bytes.insert(33, std::string("\x50\x4e\x47\x08iTXt", 8) + "xyz");  // after the header chunk
+       return bytes;
+     },
+     "a chunk claims more bytes than the file holds"},
     {"100000 pixels a side", [] { return HeaderOnly(100000, 100000); }, "100000 x 100000 pixels is too large"},
     {"one side past 16384", [] { return HeaderOnly(16385, 1); }, "16385 x 1 pixels is too large"},
     {"both sides allowed, too many pixels", [] { return HeaderOnly(16384, 8192); }, "16384 x 8192 pixels is too large"},
