@@ -109,7 +109,7 @@ constexpr std::array kOptions = {
            "the self-player's move: first-fit (the demo's) or greedy (most lines)",
            [](CommandLine& c, const Value& v) { c.demoPolicy = As<std::string>(v); }},
     Option{"--simulate", ValueKind::Whole, "N", "a number of games", 1, 10'000'000, "", "",
-           "plays N whole games by itself without drawing, as fast as it can, and\n"
+           "plays N whole games on the rules alone, as fast as it can, and\n"
            "prints their scores, moves and lengths (a balance check)",
            [](CommandLine& c, const Value& v) { c.simulate = As<std::uint64_t>(v); }},
     Option{"--report", ValueKind::Text, "FILE", "a file path", 0, kNoMax, "", "",
