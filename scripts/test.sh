@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/deps.sh"
-octile_install_deps clang-format clang-tidy
+octile_install_deps clang-format clang-tidy xvfb
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOCTILE_SANITIZE=ON -DOCTILE_WERROR=ON >/dev/null
 cmake --build "$build"
