@@ -13,7 +13,7 @@
 #include "engine/app/App.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "game/pieces/PattemTableObj.h"
+#include "game/rules/PattemTableObj.h"
 #include "support/TempFolder.h"
 
 namespace octile {

@@ -12,9 +12,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "game/board/Vec2.h"
-#include "game/pieces/Types.h"
 #include "game/rules/Board.h"
 #include "game/rules/Piece.h"
+#include "game/rules/Types.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {

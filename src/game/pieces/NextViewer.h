@@ -8,7 +8,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/pieces/Types.h"
+#include "game/rules/Types.h"
 
 namespace octile {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/pieces/Types.h"
 #include "game/rules/Dealer.h"
+#include "game/rules/Types.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/pieces/PattemTableObj.h"
+#include "game/rules/PattemTableObj.h"
 #include "game/rules/PieceTable.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/pieces/Types.h"
+#include "game/rules/Types.h"
 
 namespace engine {
 class GameObject;

@@ -6,11 +6,11 @@
 #include <array>
 #include <optional>
 
-#include "game/pieces/Types.h"
 #include "game/rules/Board.h"
 #include "game/rules/Dice.h"
 #include "game/rules/Piece.h"
 #include "game/rules/PieceTable.h"
+#include "game/rules/Types.h"
 #include "game/settings/GameDefine.h"
 
 namespace octile {

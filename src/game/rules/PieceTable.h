@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/pieces/PattemTableObj.h"
-#include "game/pieces/Types.h"
 #include "game/rules/Dice.h"
+#include "game/rules/PattemTableObj.h"
 #include "game/rules/Piece.h"
+#include "game/rules/Types.h"
 
 namespace octile {
 

@@ -6,8 +6,8 @@
 #include "engine/base/StopSignals.h"
 #include "game/app/SceneData.h"
 #include "game/pieces/AutoPlay.h"
-#include "game/pieces/PattemTableObj.h"
 #include "game/pieces/RandomDice.h"
+#include "game/rules/PattemTableObj.h"
 #include "game/rules/PieceTable.h"
 #include "game/rules/RulesGame.h"
 

@@ -20,8 +20,8 @@
 #include "game/app/SceneData.h"
 #include "game/app/SceneKit.h"
 #include "game/app/StateSnapshot.h"
-#include "game/presentation/DebugKeys.h"
 #include "game/presentation/FPSDisplay.h"
+#include "game/ui/DebugKeys.h"
 #include "game/ui/SelectLevelScript.h"
 #include "support/TempFolder.h"
 

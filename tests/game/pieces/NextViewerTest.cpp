@@ -15,7 +15,7 @@
 #include "game/board/Grid.h"
 #include "game/pieces/PattemCreater.h"
 #include "game/pieces/PlaneView.h"
-#include "game/pieces/Types.h"
+#include "game/rules/Types.h"
 #include "game/settings/GameDefine.h"
 #include "support/CaseName.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/pieces/PattemTableObj.h"
+#include "game/rules/PattemTableObj.h"
 
 namespace octile {
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/base/Json.h"
-#include "game/pieces/PattemTableObj.h"
+#include "game/rules/PattemTableObj.h"
 #include "support/CaseName.h"
 
 namespace octile {

@@ -1,4 +1,4 @@
-#include "game/pieces/LevelData.h"
+#include "game/rules/LevelData.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/pieces/Types.h"
+#include "game/rules/Types.h"
 
 namespace octile {
 

@@ -5,8 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/pieces/LevelData.h"
-#include "game/pieces/PattemInfor.h"
+#include "game/rules/LevelData.h"
+#include "game/rules/PattemInfor.h"
 
 namespace octile {
 

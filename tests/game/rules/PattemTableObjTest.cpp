@@ -1,4 +1,4 @@
-#include "game/pieces/PattemTableObj.h"
+#include "game/rules/PattemTableObj.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/pieces/PattemInfor.h"
+#include "game/rules/PattemInfor.h"
 
 #include <string>
 

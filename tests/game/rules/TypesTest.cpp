@@ -1,4 +1,4 @@
-#include "game/pieces/Types.h"
+#include "game/rules/Types.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/DebugKeys.h"
+#include "game/ui/DebugKeys.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
