@@ -8,32 +8,19 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/base/FileDescriptor.h"
+
 namespace engine::RegularFile {
 
 namespace {
 
 std::string Errno() { return std::strerror(errno); }
 
-// Closes the descriptor on every path out.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) {
   // Non-blocking so a FIFO opens at once; fstat then refuses it before any read.
-  Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, "missing"};
     return {ReadStatus::Failed, {}, Errno()};

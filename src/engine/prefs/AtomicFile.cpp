@@ -13,32 +13,13 @@
 #include <cstring>
 #include <ctime>
 
+#include "engine/base/FileDescriptor.h"
+
 namespace engine::AtomicFile {
 
 namespace {
 
 std::string Errno() { return std::strerror(errno); }
-
-// Closes a descriptor on every path out.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-  // Closes now, so a failing close (a late write error on some file systems) can be seen.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string UtcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -100,7 +81,7 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
     error = "cannot create " + temp.string() + ": " + Errno();
     return false;
   }
-  Fd fd(raw);
+  FileDescriptor fd(raw);
   const auto fail = [&](const std::string& what) {
     error = "cannot " + what + ": " + Errno();
     unlink(temp.c_str());
@@ -118,7 +99,7 @@ bool Write(const std::filesystem::path& path, std::string_view bytes, std::strin
 #else
   // The rename itself survives a power cut only once the folder is on disk.
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  Fd dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0 || fsync(dir.get()) != 0) {
     error = "the folder " + folder.string() + " cannot be synced: " + Errno();
     return false;

@@ -189,14 +189,18 @@ std::optional<GameBot::Move> GameBot::Choose(Strategy strategy) const {
   return best;
 }
 
+void GameBot::Glide(engine::Vector2 from, engine::Vector2 to) {
+  for (int i = 1; i <= kTravelFrames; ++i) {
+    MoveTo(from + (to - from) * (static_cast<float>(i) / kTravelFrames));
+    Step();
+  }
+}
+
 void GameBot::Drag(int slot, engine::Vector2 screen) {
   const engine::Vector2 from = SlotCenter(State(), slot);
   Press(from);
   Step();
-  for (int i = 1; i <= kTravelFrames; ++i) {
-    MoveTo(from + (screen - from) * (static_cast<float>(i) / kTravelFrames));
-    Step();
-  }
+  Glide(from, screen);
   if (GrowFrames() > kTravelFrames) Step(GrowFrames() - kTravelFrames);
   Release(screen);
   Step();

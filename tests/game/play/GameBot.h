@@ -81,6 +81,8 @@ class GameBot {
   void Press(engine::Vector2 screen);
   void MoveTo(engine::Vector2 screen);
   void Release(engine::Vector2 screen);
+  // A held pointer travels from `from` to `to` over kTravelFrames frames, a step a frame.
+  void Glide(engine::Vector2 from, engine::Vector2 to);
   // Press in one frame, release in the next, over the same point.
   void Tap(engine::Vector2 screen);
   // The back key goes down at the start of the next frame and up in the one after.

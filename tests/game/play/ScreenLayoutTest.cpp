@@ -275,10 +275,7 @@ TEST_P(LayoutCrossingTest, APieceCarriedAcrossKeepsInHandAndInSight) {
 
   // It still drops where the pointer now points.
   const engine::Vector2 target = GameBot::PointerFor(resized, move);
-  for (int i = 1; i <= GameBot::kTravelFrames; ++i) {
-    bot_.MoveTo(still + (target - still) * (static_cast<float>(i) / GameBot::kTravelFrames));
-    bot_.Step();
-  }
+  bot_.Glide(still, target);
   bot_.Step(10);
   bot_.Release(target);
   bot_.Step();

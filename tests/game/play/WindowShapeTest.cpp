@@ -55,10 +55,7 @@ TEST_F(WindowShapeTest, APieceCarriedAcrossAResizeDropsWhereThePointerNowPoints)
   EXPECT_EQ(resized.at("screen").at("width"), 1280);
   // The target in the new window's pixels: the snapshot maps the board anew.
   const engine::Vector2 target = GameBot::PointerFor(resized, move);
-  for (int i = 1; i <= GameBot::kTravelFrames; ++i) {
-    bot_.MoveTo(from + (target - from) * (static_cast<float>(i) / GameBot::kTravelFrames));
-    bot_.Step();
-  }
+  bot_.Glide(from, target);
   bot_.Step(10);
   bot_.Release(target);
   bot_.Step();
